@@ -1,0 +1,7 @@
+#include "common/Environment.h"
+
+Environment& environment()
+{
+    static Environment current;
+    return current;
+}
