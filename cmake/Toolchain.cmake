@@ -7,7 +7,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Designated initialisers leave fields at their defaults on purpose.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<BOOL:${ZUNO_WERROR}>:-Werror>)
+add_compile_options(-pipe -Wall -Wextra -Wno-missing-field-initializers $<$<BOOL:${ZUNO_WERROR}>:-Werror>)
 
 if(ZUNO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
