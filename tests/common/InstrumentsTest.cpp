@@ -11,7 +11,7 @@ TEST(Instruments, NamesGiveTheirIds)
         int segment;
         int id;
     } rows[] = {
-        {"OPTSTK", 2, 4}, {"FUTIVX", 2, 35}, {"OPTCOM", 21, 23}, {"FUTCOM", 8, 5}, {"COM", 6, 6},    {"SPOT", 22, 6},
+        {"OPTSTK", 2, 4}, {"FUTIVX", 2, 35}, {"OPTCOM", 21, 23}, {"FUTCOM", 8, 5},  {"COM", 6, 6},    {"SPOT", 22, 6},
         {"SPOT", 8, 7},   {"COM", 8, 7},     {"COMDTY", 8, 0},   {"EQUITY", 15, 0}, {"optidx", 2, 0}, {"", 2, 0},
     };
     for (const auto& row : rows)
@@ -38,9 +38,10 @@ TEST(Instruments, StatisticsChoiceGivesSegmentAndMarketType)
         const char* label;
         StatisticsMarket market;
     } rows[] = {
-        {1, "EQUITIES", {1, "1"}},   {3, "OPTSTK", {4, "3"}},     {5, "SPOT", {6, "1"}},     {7, "SPOT", {8, "2"}},
-        {11, "FUTURES", {16, "2"}},  {11, "FUTINT", {11, "2"}},   {21, "FUTURES", {21, "2"}}, {21, "OPTIONS", {21, "3"}},
-        {31, "EQUITIES", {31, "1"}}, {32, "EQUITIES", {32, "1"}}, {5, "AUCBI", {5, "2"}},    {9, "AUCTSO", {9, "2"}},
+        {1, "EQUITIES", {1, "1"}},   {3, "OPTSTK", {4, "3"}},    {5, "SPOT", {6, "1"}},
+        {7, "SPOT", {8, "2"}},       {11, "FUTURES", {16, "2"}}, {11, "FUTINT", {11, "2"}},
+        {21, "FUTURES", {21, "2"}},  {21, "OPTIONS", {21, "3"}}, {31, "EQUITIES", {31, "1"}},
+        {32, "EQUITIES", {32, "1"}}, {5, "AUCBI", {5, "2"}},     {9, "AUCTSO", {9, "2"}},
     };
     for (const auto& row : rows)
         EXPECT_EQ(getMarketIDMarketType(row.exchange, row.label), row.market) << row.exchange << row.label;

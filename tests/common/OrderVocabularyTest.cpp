@@ -19,7 +19,8 @@ TEST(OrderVocabulary, SidesStatusesAndResponsesHaveTexts)
     for (int status = 0; status <= 23; ++status)
         EXPECT_EQ(getOrderStatus(status).isEmpty(), status == 0 || status == 23) << status;
 
-    const QStringList responses{"", "Confirmed", "Modify Confirmed", "Cancelled", "Rejected", "Rejected", "Rejected", ""};
+    const QStringList responses{"",         "Confirmed", "Modify Confirmed", "Cancelled",
+                                "Rejected", "Rejected",  "Rejected",         ""};
     for (int type = 0; type < responses.size(); ++type)
         EXPECT_EQ(getOrderResponseType(type), responses[type]);
 }
@@ -90,11 +91,11 @@ TEST(OrderVocabulary, ProductNamesDependOnSegmentAndServerVersion)
         const char* version;
         const char* text;
     } rows[] = {
-        {"M", 1, "10.0.0.2", "MARGIN"},        {"M", 9, "10.0.0.2", "MARGIN"},      {"M", 2, "10.0.0.2", "INTRADAY"},
-        {"M", 2, "9.1.0.5", "MARGIN"},         {"M", 2, "9.1.0.5+", "INTRADAY"},    {"M", 33, "9.1.0.5", "OFS"},
-        {"D", 15, "10.0.0.2", "DELIVERY"},     {"D", 33, "10.0.0.2", "CARRYFORWARD"}, {"D", 2, "9.1.0.5", "DELIVERY"},
-        {"AM", 2, "10.0.0.2", "AMO MARGIN"},   {"AD", 2, "10.0.0.2", "AMO DELIVERY"}, {"MF", 1, "10.0.0.2", "MTF"},
-        {"MP", 2, "10.0.0.2", "MARGINPLUS"},   {"PT", 1, "10.0.0.2", "PTST"},
+        {"M", 1, "10.0.0.2", "MARGIN"},      {"M", 9, "10.0.0.2", "MARGIN"},        {"M", 2, "10.0.0.2", "INTRADAY"},
+        {"M", 2, "9.1.0.5", "MARGIN"},       {"M", 2, "9.1.0.5+", "INTRADAY"},      {"M", 33, "9.1.0.5", "OFS"},
+        {"D", 15, "10.0.0.2", "DELIVERY"},   {"D", 33, "10.0.0.2", "CARRYFORWARD"}, {"D", 2, "9.1.0.5", "DELIVERY"},
+        {"AM", 2, "10.0.0.2", "AMO MARGIN"}, {"AD", 2, "10.0.0.2", "AMO DELIVERY"}, {"MF", 1, "10.0.0.2", "MTF"},
+        {"MP", 2, "10.0.0.2", "MARGINPLUS"}, {"PT", 1, "10.0.0.2", "PTST"},
     };
     for (const auto& row : rows) {
         strManagerVersion = row.version;

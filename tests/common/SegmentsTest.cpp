@@ -83,12 +83,13 @@ TEST(Segments, ExchangeAndInstrumentChooseTheSegment)
         const char* instrument;
         int segment;
     } rows[] = {
-        {"NSE", "EQUITIES", 1},  {"NSE", "FUTIVX", 2},    {"BSE", "OPTSTK", 4},    {"MCX", "AUCTSO", 5},
-        {"MCX", "COM", 6},       {"NCDEX", "COMDTY", 8},  {"NSEL", "COM", 10},     {"MCXSX", "FUTINT", 11},
-        {"MCXSX", "CUR", 12},    {"MCXSX", "EQUITY", 15}, {"MCXSX", "OPTIDX", 16}, {"NSECDS", "INDEX", 14},
-        {"BA", "COM", 28},       {"BSECDS", "CUR", 39},   {"BSE", "FUTIVX", -1},   {"NCDEX", "COM", -1},
-        {"NSEL", "SPOT", -1},    {"BA", "SPOT", -1},      {"nse", "EQUITIES", -1}, {"NSE", "", -1},
-        {"NSE", "FUTIDX FUTIVX", -1},
+        {"NSE", "EQUITIES", 1},  {"NSE", "FUTIVX", 2},    {"BSE", "OPTSTK", 4},
+        {"MCX", "AUCTSO", 5},    {"MCX", "COM", 6},       {"NCDEX", "COMDTY", 8},
+        {"NSEL", "COM", 10},     {"MCXSX", "FUTINT", 11}, {"MCXSX", "CUR", 12},
+        {"MCXSX", "EQUITY", 15}, {"MCXSX", "OPTIDX", 16}, {"NSECDS", "INDEX", 14},
+        {"BA", "COM", 28},       {"BSECDS", "CUR", 39},   {"BSE", "FUTIVX", -1},
+        {"NCDEX", "COM", -1},    {"NSEL", "SPOT", -1},    {"BA", "SPOT", -1},
+        {"nse", "EQUITIES", -1}, {"NSE", "", -1},         {"NSE", "FUTIDX FUTIVX", -1},
     };
     for (const auto& row : rows)
         EXPECT_EQ(getMarketSegmentID(row.exchange, row.instrument), row.segment) << row.exchange << row.instrument;
