@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+/// A button whose caption is shown as it is given. To Qt an "&" marks a shortcut, and "M&M" is a real symbol.
+template <typename Base>
+class Captioned : public Base {
+public:
+    explicit Captioned(const QString& caption = {}, QWidget* parent = nullptr)
+        : Base(parent)
+    {
+        setCaption(caption);
+    }
+
+    void setCaption(QString caption) { setText(caption.replace(u'&', QStringLiteral("&&"))); }
+    QString caption() const { return this->text().replace(QStringLiteral("&&"), QStringLiteral("&")); }
+
+private:
+    using Base::setText;
+};
+
+using CheckBox = Captioned<QCheckBox>;
+using RadioButton = Captioned<QRadioButton>;
+
+/// A radio button drawn as its caption on a rectangle, for choosers that sit in a row.
+class RadioBtn : public RadioButton {
+    Q_OBJECT
+
+public:
+    explicit RadioBtn(const QString& caption = {}, QWidget* parent = nullptr);
+
+protected:
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+};
+
+/// A text button. Enter presses it while it has the focus.
+class Button : public Captioned<QPushButton> {
+    Q_OBJECT
+
+public:
+    enum class Kind { Normal, Primary, Buy, Sell, Link };
+
+    explicit Button(const QString& caption = {}, QWidget* parent = nullptr);
+    Button(const QString& caption, Kind kind, QWidget* parent = nullptr);
+
+    void setKind(Kind kind);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+/// A button that shows only a picture (see skins/Pictures.h), in the ink of its container.
+class IconButton : public Button {
+    Q_OBJECT
+
+public:
+    /// `description` is the tool tip, and what a screen reader says.
+    explicit IconButton(const QString& picture = {}, const QString& description = {}, QWidget* parent = nullptr);
+
+    void setPicture(const QString& picture);
+    const QString& picture() const { return m_picture; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_picture;
+};
