@@ -35,4 +35,11 @@ inline constexpr int C_S_ALERT_SET = 1;
 inline constexpr int C_S_ALERT_TRIGGERED = 2;
 inline constexpr int C_S_ALERT_DISSABLED = 3;
 
+// Reserved names that nothing reads.
+inline constexpr bool DEBUG_MODE = false;
+inline constexpr bool B_REMEMBER_LOGIN_ID = false;
+inline constexpr QLatin1StringView C_S_MW_HEADER{"Market Watch"};
+inline constexpr int C_S_CHARTS_SCRIP_AREACHART = 1;
+inline constexpr int C_S_CHARTS_INDEX_AREACHART = 2;
+
 } // namespace Constants
