@@ -54,7 +54,7 @@ ResponseListener::ResponseListener()
 
 ResponseListener::~ResponseListener()
 {
-    std::erase_if(bus().vEventRegister, [this](const SubscriptionObject& entry) { return entry.oListener == this; });
+    DataManager::unsubscribeAll(this);
 }
 
 void DataManager::setHost(AppHost* host)
@@ -78,6 +78,12 @@ void DataManager::subscribe(ResponseListener* listener, int code)
 void DataManager::unsubscribe(ResponseListener* listener, int code)
 {
     std::erase(bus().vEventRegister, SubscriptionObject{listener, code});
+}
+
+void DataManager::unsubscribeAll(const ResponseListener* listener)
+{
+    std::erase_if(bus().vEventRegister,
+                  [listener](const SubscriptionObject& entry) { return entry.oListener == listener; });
 }
 
 void DataManager::addResponse(QString message)

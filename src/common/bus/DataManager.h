@@ -32,6 +32,7 @@ public:
     /// Subscribing twice is the same as once.
     static void subscribe(ResponseListener* listener, int code);
     static void unsubscribe(ResponseListener* listener, int code);
+    static void unsubscribeAll(const ResponseListener* listener);
 
     static void addResponse(QString message);
     /// Queues a web answer and returns true, except for "404", "-101" and "-100", which go to the host.
