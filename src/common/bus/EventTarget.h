@@ -22,12 +22,10 @@ public:
     template <typename Context, typename Handler>
     void addEventListener(QLatin1StringView type, Context* context, Handler handler)
     {
-        add(type, context, [context, handler](CustomEvent& event) {
-            if constexpr (!std::is_member_function_pointer_v<Handler>)
-                call(event, handler);
-            else
-                call(event, handler, context);
-        });
+        if constexpr (std::is_member_function_pointer_v<Handler>)
+            add(type, context, [context, handler](CustomEvent& event) { call(event, handler, context); });
+        else
+            add(type, context, [handler](CustomEvent& event) { call(event, handler); });
     }
 
     void removeEventListener(QLatin1StringView type, const QObject* context);
