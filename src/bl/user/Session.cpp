@@ -28,6 +28,13 @@ Communicator& Session::comm()
     return *Comm;
 }
 
+bool Session::isOrderChannelUsable(bool bySocket) const
+{
+    if (!user || !Comm || !Communicator::getHttpConnectivity())
+        return false;
+    return !user->isStreaming() || (user->bIntractivePortConnect && (!bySocket || Comm->isInteractiveConnected()));
+}
+
 bool Session::validateExchangeAllowed(int mappedSegmentId) const
 {
     return user && Utilities::validateExchangeAllowed(QString::number(mappedSegmentId), user->iExchangeAllowed);

@@ -23,6 +23,9 @@ public:
     bool isLoggedOn() const { return user && user->bLogonSuccess; }
     /// `Comm`, which is made on the web-server address if there is none yet.
     Communicator& comm();
+    /// Whether an order could leave now: the web server is reachable and, in Streaming mode, the interactive socket has
+    /// logged in. One that goes `bySocket` also needs that socket to be open still.
+    bool isOrderChannelUsable(bool bySocket) const;
 
     /// Whether the user has the exchange segment with this mapped id; false with no user.
     bool validateExchangeAllowed(int mappedSegmentId) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bl/trading/marketdata/IndexObject.h"
+#include "bl/trading/watch/ProfileList.h"
 #include "bl/user/UserInfo.h"
 
 #include <QHash>
@@ -88,9 +90,11 @@ public:
     QString strCipherLoginMessage;
 
     // Watch lists and indices.
-    QString sDefaultProfileId;
-    /// The number of watch lists at login; 0 again once the last one is deleted.
-    int iPrevNosofProfile = 0;
+    ProfileList alProfileList;
+    /// The instrument pairs that the last full touchline start asked for; `MWProcess` keeps it.
+    QStringList ScripList;
+    /// The indices of the index bar, in its order.
+    QList<IndexObject> aIndexList;
     /// The broker's index list: entries joined by "#", their five fields by ",".
     QString bIndexListString;
 

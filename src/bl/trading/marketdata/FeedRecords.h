@@ -1,0 +1,28 @@
+#pragma once
+
+#include "bl/trading/marketdata/ScripKey.h"
+
+#include <QStringView>
+#include <QVarLengthArray>
+
+#include <optional>
+
+/// A quote, depth or index message holds one record for each instrument, joined by "#". Read a record's values from
+/// that record alone, or they may be another instrument's.
+namespace FeedRecords {
+
+/// Views into the message.
+using Records = QVarLengthArray<QStringView, 4>;
+
+/// Every piece that holds a "|", in order.
+Records split(QStringView message);
+Records split(QString&& message) = delete;
+
+/// The records of one instrument, in order.
+Records matching(QStringView message, ScripKey key);
+Records matching(QString&& message, ScripKey key) = delete;
+
+/// From the first tags 1 and 7; nothing unless both hold a number.
+std::optional<ScripKey> keyOf(QStringView record);
+
+} // namespace FeedRecords
