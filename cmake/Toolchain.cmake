@@ -16,6 +16,10 @@ if(ZUNO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(ZUNO_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # The sloppiness is what lets ccache work with precompiled headers; the base directory lets checkouts share it.
