@@ -1,0 +1,86 @@
+#pragma once
+
+#include "bl/trading/orders/IOrder.h"
+
+#include <memory>
+
+struct OrderDetails;
+using OrderDetailsPtr = std::shared_ptr<OrderDetails>;
+
+/// What is known of an order when its row is made or renewed.
+struct OrderRecord {
+    /// Its request type and market status are not taken over.
+    OrderFields order{};
+    QString time{};
+    qint64 pendingQty = 0;
+    qint64 tradedQty = 0;
+    int status = 0;
+    QString reason{};
+    int preOrderStatus = 0;
+    QString initiatedFrom{};
+    QString modifiedFrom{};
+};
+
+/// What is known of a trade.
+struct TradeRecord {
+    QString side{};
+    QString tradeNo{};
+    QString exchangeOrderId{};
+    QString gatewayOrderId{};
+    int clientOrderId = 0;
+    qint64 tradedQty = 0;
+    QString price{};
+    QString tradedValue{};
+    QString orderTime{};
+    QString productType{};
+    QString participantId{};
+    ScripPtr scrip{};
+    QString time{};
+    int preOrderStatus = 0;
+    QString initiatedFrom{};
+    QString modifiedFrom{};
+};
+
+/// One row of the order book or the trade book: an order, and what only the book knows of it. Whoever changes a row
+/// tells the views, through the book's list model.
+struct OrderDetails {
+    /// Null when the instrument is missing or cannot be traded. Tidies the COL flag and the protection.
+    static OrderDetailsPtr createOrderDetails(const OrderRecord& record);
+    /// Null when the instrument is missing or cannot be traded.
+    static OrderDetailsPtr createTradeDetails(const TradeRecord& record);
+    /// Renews the row, its saved values and its order, which stays the same object.
+    void updateOrderDetails(const OrderRecord& record);
+    /// The row's values, from which a copy with an order of its own can be made.
+    OrderRecord record() const;
+    /// Saves the current values as the ones that the server has confirmed.
+    void takeSnapshot();
+
+    OrderPtr oIOrder;
+    int iOrderStatus = 0;
+    qint64 iPendingQty = 0;
+    /// On a trade row, the quantity of that trade.
+    qint64 iTradedQty = 0;
+    QString sTradeNo;
+    QString sReason;
+    QString sTradedValue;
+    /// "yyyy-MM-dd HHmmss"; the books sort on it.
+    QString sTime;
+    int iPreOrderStatus = 0;
+    QString sInitiatedFrom;
+    QString sModifiedFrom;
+    /// Set by a cancellation. The books and the requests use the order's own time.
+    QString sGTTtime;
+
+    // What a refused modification or cancellation goes back to.
+    QString sOldPrice;
+    QString sOldTrigPrice;
+    QString sOldValidity;
+    QString sOldProductType;
+    QString sOldDays;
+    QString sOldOrderType;
+    qint64 iOldQuantity = 0;
+    qint64 iOldDiscQty = 0;
+    qint64 iOldTradedQty = 0;
+    qint64 iOldPendingQty = 0;
+    int iOldOrderStatus = 0;
+};
