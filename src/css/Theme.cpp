@@ -34,7 +34,7 @@ const ThemeColors darkColors{
     .busyIndicator = 0xFFA210U,
 };
 
-ThemeColors lightColors(QRgb window, QRgb surface, QRgb border, QRgb blue)
+ThemeColors lightColors(QRgb window, QRgb surface, QRgb border, QRgb fill)
 {
     ThemeColors colors = darkColors;
     colors.window = window;
@@ -45,7 +45,8 @@ ThemeColors lightColors(QRgb window, QRgb surface, QRgb border, QRgb blue)
     colors.text = COLOR_BLACK;
     colors.mutedText = 0x545C6BU;
     colors.faint = 0x9298A4U;
-    colors.accent = colors.primary = colors.header = blue;
+    colors.accent = 0x1F5AC8U;
+    colors.primary = colors.header = fill;
     colors.up = 0x0F6E31U;
     colors.down = colors.error = 0xB81D28U;
     colors.warning = 0x925200U;

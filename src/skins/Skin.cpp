@@ -21,6 +21,9 @@ QPushButton:hover { background: @buttonHover@; }
 QPushButton:pressed, QPushButton:checked { background: @buttonPressed@; }
 QPushButton:focus { border-color: @accent@; }
 QPushButton:disabled { background: transparent; border-color: @border@; color: @disabled@; }
+QPushButton[kind="radio"]:checked { border-color: @primary@; background: @primary@; color: @onFill@; }
+QPushButton[kind="radio"]:checked:focus { border-color: @text@; }
+QPushButton[kind="radio"]:checked:disabled { border-color: @border@; background: @border@; color: @muted@; }
 QPushButton[kind="icon"] { min-height: 0; padding: 0; border: none; }
 QPushButton[kind="link"] { padding: 0 4px; border-color: transparent; background: transparent; }
 QPushButton[kind="link"]:enabled { color: @accent@; }
@@ -41,14 +44,6 @@ QRadioButton::indicator:checked { border-color: @primary@; background: @primary@
 QCheckBox::indicator:focus, QRadioButton::indicator:focus { border-color: @text@; }
 QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { border-color: @border@; background: transparent; }
 QCheckBox::indicator:checked:disabled, QRadioButton::indicator:checked:disabled { background: @disabled@; }
-QRadioButton[segment="true"] { min-height: 30px; padding: 0 14px; spacing: 0; border: 1px solid @outline@;
-                               border-radius: 5px; background: @button@; color: @buttonText@; font-size: 11px; }
-QRadioButton[segment="true"]::indicator { width: 0; height: 0; border: none; image: none; }
-QRadioButton[segment="true"]:hover { background: @buttonHover@; }
-QRadioButton[segment="true"]:checked { border-color: @primary@; background: @primary@; color: @onFill@; }
-QRadioButton[segment="true"]:focus { border-color: @text@; }
-QRadioButton[segment="true"]:disabled { border-color: @border@; background: transparent; color: @disabled@; }
-QRadioButton[segment="true"]:checked:disabled { background: @border@; color: @muted@; }
 
 QTabWidget::pane { border: none; border-top: 1px solid @border@; }
 QTabBar { qproperty-drawBase: 0; outline: none; font-weight: bold; }

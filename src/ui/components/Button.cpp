@@ -7,13 +7,6 @@
 #include <QPainter>
 #include <QStyle>
 
-RadioBtn::RadioBtn(const QString& caption, QWidget* parent)
-    : RadioButton(caption, parent)
-{
-    setProperty("segment", true);
-    setCursor(Qt::PointingHandCursor);
-}
-
 Button::Button(const QString& caption, QWidget* parent)
     : Captioned(caption, parent)
 {
@@ -44,6 +37,14 @@ void Button::keyPressEvent(QKeyEvent* event)
         QPushButton::keyPressEvent(event);
     else if (!event->isAutoRepeat()) // A held key must not submit twice.
         click();
+}
+
+RadioBtn::RadioBtn(const QString& caption, QWidget* parent)
+    : Button(caption, parent)
+{
+    setProperty("kind", QStringLiteral("radio"));
+    setCheckable(true);
+    setAutoExclusive(true);
 }
 
 IconButton::IconButton(const QString& picture, const QString& description, QWidget* parent)

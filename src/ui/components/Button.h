@@ -24,17 +24,6 @@ private:
 using CheckBox = Captioned<QCheckBox>;
 using RadioButton = Captioned<QRadioButton>;
 
-/// A radio button drawn as its caption on a rectangle, for choosers that sit in a row.
-class RadioBtn : public RadioButton {
-    Q_OBJECT
-
-public:
-    explicit RadioBtn(const QString& caption = {}, QWidget* parent = nullptr);
-
-protected:
-    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
-};
-
 /// A text button. Enter presses it while it has the focus.
 class Button : public Captioned<QPushButton> {
     Q_OBJECT
@@ -49,6 +38,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+/// A radio button drawn as its caption on a rectangle, for choosers that sit in a row. Siblings exclude each other.
+class RadioBtn : public Button {
+    Q_OBJECT
+
+public:
+    explicit RadioBtn(const QString& caption = {}, QWidget* parent = nullptr);
 };
 
 /// A button that shows only a picture (see skins/Pictures.h), in the ink of its container.

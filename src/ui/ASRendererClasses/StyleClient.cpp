@@ -1,0 +1,66 @@
+#include "ui/ASRendererClasses/StyleClient.h"
+
+#include <QPainter>
+
+#include <numeric>
+
+namespace {
+
+constexpr int smallestFigure = 8;
+
+/// Paints what is behind the text, sets the pen and font, and returns the room for the text.
+QRect prepare(QPainter& painter, const QRect& cell, const TextStyle& style, const QColor& color)
+{
+    if (style.background.isValid())
+        painter.fillRect(cell, style.background);
+    painter.setFont(style.font);
+    painter.setPen(color.isValid() ? color : style.color);
+    return cell.marginsRemoved(style.padding);
+}
+
+bool fits(const QPainter& painter, const QRect& area, const QString& text)
+{
+    return painter.fontMetrics().horizontalAdvance(text) <= area.width();
+}
+
+void drawLine(QPainter& painter, const QRect& area, Qt::Alignment alignment, const QString& text)
+{
+    painter.drawText(area, alignment.toInt() | Qt::TextSingleLine | Qt::TextDontClip,
+                     fits(painter, area, text) ? text
+                                               : painter.fontMetrics().elidedText(text, Qt::ElideRight, area.width()));
+}
+
+} // namespace
+
+void StyleClient::drawText(QPainter& painter, const QRect& cell, const QString& text, const TextStyle& style,
+                           const QColor& color)
+{
+    drawLine(painter, prepare(painter, cell, style, color), style.alignment, text);
+}
+
+void StyleClient::drawFigure(QPainter& painter, const QRect& cell, const QString& text, const TextStyle& style,
+                             const QColor& color)
+{
+    const QRect area = prepare(painter, cell, style, color);
+    for (QFont font = style.font; font.pixelSize() > smallestFigure && !fits(painter, area, text);) {
+        font.setPixelSize(font.pixelSize() - 1);
+        painter.setFont(font);
+    }
+    drawLine(painter, area, (style.alignment & Qt::AlignVertical_Mask) | Qt::AlignRight, text);
+}
+
+QList<QRect> StyleClient::columns(const QRect& area, const QList<int>& weights)
+{
+    const int total = std::max(1, std::accumulate(weights.begin(), weights.end(), 0));
+    QList<QRect> cells;
+    cells.reserve(weights.size());
+    int used = 0;
+    int left = area.left();
+    for (const int weight : weights) {
+        used += weight;
+        const int next = area.left() + area.width() * used / total;
+        cells.append({left, area.top(), next - left, area.height()});
+        left = next;
+    }
+    return cells;
+}
