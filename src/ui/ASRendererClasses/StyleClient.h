@@ -13,7 +13,8 @@ public:
     /// One line, aligned and padded as the style says; it ends in an ellipsis if it is too long.
     static void drawText(QPainter& painter, const QRect& cell, const QString& text, const TextStyle& style,
                          const QColor& color = {});
-    /// A price or a quantity: right-aligned, and set smaller if it is too long, so that no digit is lost.
+    /// A price or a quantity: right-aligned. One that is too long is set smaller before any digit gives way to an
+    /// ellipsis.
     static void drawFigure(QPainter& painter, const QRect& cell, const QString& text, const TextStyle& style,
                            const QColor& color = {});
 
