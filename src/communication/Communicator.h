@@ -71,7 +71,7 @@ public:
     /// Starts watching the network afresh; `application` hears `NETWORK_AVAILABLE` and `NETWORK_NOT_AVAILABLE`.
     /// `address` is asked before each probe; by default the settings say what to probe.
     static void startHttpMonitor(EventTarget& application, std::function<QString()> address = {});
-    /// Must be called before the monitor's `application` is destroyed.
+    /// The monitor also stops when its `application` is destroyed.
     static void stopHttpMonitor();
     /// The monitor's verdict; false without a monitor and until its first report.
     static bool getHttpConnectivity();

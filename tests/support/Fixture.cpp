@@ -1,0 +1,61 @@
+#include "support/Fixture.h"
+
+#include "common/Deployment.h"
+#include "common/Settings.h"
+#include "common/bus/DataManager.h"
+#include "communication/Communicator.h"
+#include "standin/Deployment.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+Fixture::Fixture()
+{
+    DataManager::Clear();
+    EXPECT_TRUE(broker.start());
+    applyDeployment({
+        .settingsUrl = broker.settingsUrl(),
+        .brokerCode = standin::brokerCode,
+        .webServerUrl = broker.webServerUrl(),
+        .probeUrl = broker.url(),
+        .webKey = standin::webKey,
+        .webIv = standin::webIv,
+        .socketKey = standin::preLoginKey,
+        .reservedPassword = standin::reservedPassword,
+    });
+    Constants::C_S_WEBSERVER_URL = broker.webServerUrl();
+    DataManager::setHost(&host);
+    setNetworkAvailable(true);
+}
+
+Fixture::~Fixture()
+{
+    EXPECT_EQ(broker.malformedRequests(), 0) << "a trading server would not have accepted these bytes";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Exchanges outlive their channels, and would otherwise end in a later test.
+    qDeleteAll(QCoreApplication::instance()->findChildren<QNetworkAccessManager*>(Qt::FindDirectChildrenOnly));
+    Communicator::stopHttpMonitor();
+    DataManager::Clear();
+    DataManager::setHost(nullptr);
+}
+
+void Fixture::setNetworkAvailable(bool available)
+{
+    if (available) {
+        Communicator::startHttpMonitor(application, [] { return QString(); });
+    } else {
+        Communicator::stopHttpMonitor();
+        application.dispatchEvent({.type = CustomEvent::NETWORK_NOT_AVAILABLE, .bubbles = false, .cancellable = true});
+    }
+}
+
+bool Fixture::received(const standin::Topic& topic, int count) const
+{
+    return eventually([&] { return broker.count(topic) >= count; });
+}
+
+bool Fixture::webIsIdle()
+{
+    return eventually([] { return !QCoreApplication::instance()->findChild<QNetworkReply*>(); });
+}
