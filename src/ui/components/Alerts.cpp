@@ -1,0 +1,59 @@
+#include "ui/components/Alerts.h"
+
+#include "ui/components/Label.h"
+#include "ui/components/ScrollPane.h"
+
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+AlertsCB::AlertsCB()
+    : txtaMessage(new Label({}, u"fs14"_s))
+    , btnOk(addButton(u"OK"_s, Button::Kind::Primary))
+{
+    txtaMessage->setObjectName("txtaMessage");
+    txtaMessage->setWordWrap(true);
+    btnOk->setObjectName("btnOk");
+    // Enter answers the box, but OK does not take the focus: a space typed as the box appears would dismiss it unread.
+    setDefaultButton(btnOk);
+    connect(btnOk, &Button::clicked, this, &AlertsCB::btnOk_clickHandler);
+}
+
+void AlertsCB::setMessage(const QString& text, int /*type*/, Callback<> callback)
+{
+    txtaMessage->setText(text);
+    m_callback = std::move(callback);
+    reposition();
+}
+
+void AlertsCB::setMessage(const QString& text, int type, Callback<QWidget*> callback, QWidget* component)
+{
+    setMessage(text, type, {this, [callback, component = QPointer(component)] { callback(component); }});
+}
+
+void AlertsCB::btnOk_clickHandler()
+{
+    if (closePopUp())
+        m_callback();
+}
+
+Alerts::Alerts()
+{
+    setPreferredSize({420, 0});
+    txtaMessage->setMinimumSize(1, 48);
+    body()->addWidget(txtaMessage);
+}
+
+AlertsScrollable::AlertsScrollable()
+{
+    setPreferredSize({560, 400});
+    txtaMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* pane = new ScrollPane(txtaMessage);
+    body()->addWidget(pane);
+    setInitialFocus(pane);
+
+    const qreal dpi = screen()->physicalDotsPerInch();
+    // Polishing would otherwise put the skin's height back.
+    btnOk->ensurePolished();
+    btnOk->setFixedHeight(dpi <= 240 ? 45 : dpi <= 320 ? 55 : 75);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "common/Callback.h"
+#include "common/OrderSummary.h"
+#include "ui/components/PopUpPanel.h"
+
+#include <QList>
+
+/// What the two confirmations do: on Yes or No close, and then call back. Neither button is the default, so a key
+/// meant for the form behind cannot answer.
+class ConfirmationCB : public PopUpPanel {
+    Q_OBJECT
+
+protected:
+    ConfirmationCB();
+
+    void setCallbacks(Callback<> success, Callback<> fail);
+
+    Button* btnYes;
+    Button* btnNo;
+
+private:
+    void btnYes_clickHandler();
+    void btnNo_clickHandler();
+
+    Callback<> m_success;
+    Callback<> m_fail;
+};
+
+/// Asks a yes-or-no question.
+class ConfirmationAlerts : public ConfirmationCB {
+    Q_OBJECT
+
+public:
+    ConfirmationAlerts();
+
+    void setMessage(const QString& text, Callback<> success = {}, Callback<> fail = {});
+
+private:
+    Label* txtaMessage;
+};
+
+/// Shows an order and asks whether to send it.
+class ConfirmationOrder : public ConfirmationCB {
+    Q_OBJECT
+
+public:
+    ConfirmationOrder();
+
+    void setMessage(const OrderSummary& oOrderObject, Callback<> success, Callback<> fail);
+
+private:
+    QList<Label*> m_values;
+};

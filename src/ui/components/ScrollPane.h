@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QScrollArea>
+
+/// Lets content that is taller than its room scroll up and down, by wheel, keys or finger. It has no look of its own.
+class ScrollPane : public QScrollArea {
+    Q_OBJECT
+
+public:
+    /// Takes over `content`.
+    explicit ScrollPane(QWidget* content, QWidget* parent = nullptr);
+
+    /// The content's own size, so that the pane scrolls only when it must.
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+};
