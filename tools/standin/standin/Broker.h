@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standin/Market.h"
 #include "standin/Server.h"
 
 namespace standin {
@@ -8,6 +9,8 @@ namespace standin {
 /// above it that it needs, and calls `serve` for its topics.
 class Broker final : public Server {
 public:
+    Market market;
+
     /// The text of a deployment file that points a terminal at this broker, once it has started.
     QString deployment() const;
 };

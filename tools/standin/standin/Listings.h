@@ -1,0 +1,13 @@
+#pragma once
+
+#include "standin/Instrument.h"
+
+#include <vector>
+
+namespace standin {
+
+/// Everything the stand-in's exchanges list, at its opening price. Tokens are the same in every run; contracts expire
+/// in the months after `today`.
+std::vector<Instrument> listings(QDate today);
+
+} // namespace standin

@@ -1,0 +1,60 @@
+#include "standin/Market.h"
+
+#include "standin/Listings.h"
+
+#include <algorithm>
+
+namespace standin {
+
+Market::Market()
+    : m_instruments(listings(QDate::currentDate()))
+{
+}
+
+const Instrument* Market::find(qint64 segment, qint64 token) const
+{
+    for (const Instrument& listed : m_instruments) {
+        if (listed.segment == segment && listed.token == token)
+            return &listed;
+    }
+    return nullptr;
+}
+
+Instrument& Market::instrument(const QString& symbol, int segment, const QString& kind)
+{
+    for (Instrument& listed : m_instruments) {
+        if (listed.symbol == symbol && listed.segment == segment && (kind.isEmpty() || listed.kind == kind))
+            return listed;
+    }
+    qFatal("The stand-in lists no %s in segment %d.", qPrintable(symbol), segment);
+}
+
+void Market::trade(const Instrument& instrument, qint64 price, qint64 quantity)
+{
+    for (Instrument& listed : m_instruments) {
+        if (listed.segment != instrument.segment || listed.token != instrument.token)
+            continue;
+        Quote& quote = listed.quote;
+        quote.last = price;
+        quote.high = std::max(quote.high, price);
+        quote.low = std::min(quote.low, price);
+        quote.lastQuantity = quantity;
+        quote.volume += quantity;
+        quote.time = QDateTime::currentDateTime();
+        emit priceChanged(listed);
+    }
+}
+
+void Market::step()
+{
+    for (const Instrument& listed : m_instruments) {
+        if (m_random.bounded(2) == 0)
+            continue;
+        const qint64 stride = std::max<qint64>(1, listed.quote.close / listed.tick / 10000) * listed.tick;
+        const qint64 price = listed.quote.last + m_random.bounded(-2, 3) * stride;
+        trade(listed, std::clamp(price, listed.lowerLimit(), listed.upperLimit()),
+              qint64(m_random.bounded(1, 40)) * listed.lot);
+    }
+}
+
+} // namespace standin
