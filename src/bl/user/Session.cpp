@@ -1,5 +1,6 @@
 #include "bl/user/Session.h"
 
+#include "bl/trading/orders/OrderListManager.h"
 #include "bl/user/MessageManager.h"
 #include "common/Segments.h"
 #include "common/Settings.h"
@@ -14,7 +15,8 @@ Session::Session(AppHost& appHost)
 Session::~Session()
 {
     // The event loop may never turn again, so the roots go with this object and not by deferred deletion.
-    for (QObject* object : std::initializer_list<QObject*>{user.get(), Comm.get(), MessageMgr.get()}) {
+    for (QObject* object :
+         std::initializer_list<QObject*>{user.get(), Comm.get(), oOrderList.get(), MessageMgr.get()}) {
         if (object)
             object->setParent(this);
     }
@@ -56,6 +58,7 @@ void Session::clear()
     if (Comm)
         Comm->closeConnection();
     Comm.reset();
+    oOrderList.reset();
     MessageMgr.reset();
     user.reset();
     hMarketStatus.clear();

@@ -12,6 +12,7 @@
 
 class Communicator;
 class MessageManager;
+class OrderListManager;
 
 /// The roots of the current login. There is one for the whole run: a login fills it and `clear` empties it. A logout
 /// can happen inside any handler, so read a root again after every call that may reach the host, the bus or a listener.
@@ -49,6 +50,7 @@ public:
     /// Null before a login attempt and after its end, like the other roots.
     Owned<User> user;
     Owned<Communicator> Comm;
+    OwnedListener<OrderListManager> oOrderList;
     OwnedListener<MessageManager> MessageMgr;
     MarketStatusTable hMarketStatus;
     QList<MarketStatusRow> alMarketStatus;

@@ -90,6 +90,7 @@ void OrderDetails::updateOrderDetails(const OrderRecord& record)
     iPreOrderStatus = record.preOrderStatus;
     sInitiatedFrom = record.initiatedFrom;
     sModifiedFrom = record.modifiedFrom;
+    oBeforeRequest.reset();
     takeSnapshot();
 }
 

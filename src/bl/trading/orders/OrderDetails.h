@@ -83,4 +83,6 @@ struct OrderDetails {
     qint64 iOldTradedQty = 0;
     qint64 iOldPendingQty = 0;
     int iOldOrderStatus = 0;
+    /// The whole order as it was, from the sending of a modification or cancellation until its outcome is known.
+    std::optional<OrderFields> oBeforeRequest;
 };

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "bl/trading/orders/OrderDetails.h"
+
+#include <QAbstractListModel>
+
+#include <unordered_map>
+
+/// The rows of the order book or the trade book, newest first; rows of one time stay in the order of their arrival.
+/// A change is reported for its one row and never as a reset, so a selection stays on its record.
+class BookModel final : public QAbstractListModel {
+public:
+    /// Gives the `OrderDetailsPtr`.
+    static constexpr int RecordRole = Qt::UserRole;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    /// Null outside the list.
+    OrderDetailsPtr at(int row) const;
+    /// -1 for a record that is not listed.
+    int indexOf(const OrderDetails& record) const;
+
+    void add(const OrderDetailsPtr& record);
+    /// Reports a change of the record, and moves it if its time has changed.
+    void refresh(const OrderDetails& record);
+    void remove(const OrderDetails& record);
+
+private:
+    struct Entry {
+        OrderDetailsPtr record;
+        /// The time by which the entry was placed.
+        QString time;
+        quint64 arrival = 0;
+    };
+
+    int placeFor(const QString& time, quint64 arrival) const;
+
+    std::unordered_map<const OrderDetails*, Entry> m_entries;
+    /// Plain pointers, so that making room in a long list is one block move.
+    QList<const Entry*> m_rows;
+    quint64 m_arrivals = 0;
+};

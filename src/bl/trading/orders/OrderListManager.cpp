@@ -1,0 +1,226 @@
+#include "bl/trading/orders/OrderListManager.h"
+
+#include "bl/trading/orders/OrderManager.h"
+#include "bl/trading/orders/OrderUpdates.h"
+#include "bl/user/Session.h"
+#include "common/MessageCodes.h"
+#include "common/Numbers.h"
+#include "common/OrderVocabulary.h"
+#include "common/Settings.h"
+#include "common/Tags.h"
+#include "common/bus/Request.h"
+#include "common/bus/WebAnswer.h"
+#include "communication/Communicator.h"
+
+#include <algorithm>
+#include <limits>
+
+using namespace Constants;
+using namespace Utilities;
+
+namespace {
+
+QString getUserOrderRequest(int code, const User& user)
+{
+    return Request::web(code)
+        .add(C_V_TAG_USERCODE, user.sUserCode)
+        .add(C_V_TAG_SESSIONID, user.sOCToken)
+        .add(C_V_TAG_OC_PROFILE_CON, user.oUserInfo.sOCProfileDBConString)
+        .add(C_V_TAG_OC_TRANSACTION_CON, user.oUserInfo.sOCTransactionDBConString)
+        .dropBar()
+        .text();
+}
+
+bool isAdmitted(const OrderDetailsPtr& row)
+{
+    return row && !row->oIOrder->getProductType().isEmpty();
+}
+
+} // namespace
+
+OrderListManager::OrderListManager(Session& session)
+    : m_session(session)
+{
+    subscribe();
+}
+
+void OrderListManager::processOrderDownloadResponse(const QString& download)
+{
+    for (const QStringView text : BookRecord::split(download)) {
+        const OrderRecord record = readOrder(BookRecord(text));
+        if (isIntialOrdDN)
+            addOrder(record, ++m_now);
+        else
+            mergeOrder(record, ++m_now);
+    }
+}
+
+void OrderListManager::processTradeDownloadResponse(const QString& download, bool isAlert)
+{
+    for (const QStringView text : BookRecord::split(download)) {
+        if (const OrderDetailsPtr trade = addTrade(BookRecord(text)); trade && isAlert)
+            m_session.host.displayPopup(OrderUpdates::tradeText(*trade), ALERTYPE_INFO);
+    }
+}
+
+void OrderListManager::processOrderDownloadResponseWithGatewayOrderId(const QString& download,
+                                                                      const QString& gatewayOrderId)
+{
+    const OrderDetailsPtr row = findOrder(gatewayOrderId);
+    if (!row)
+        return;
+    for (const QStringView text : BookRecord::split(download)) {
+        if (const BookRecord record(text); record.gatewayOrderId() == gatewayOrderId) {
+            row->oIOrder->setScripDetails(record.scrip());
+            alOrdList.refresh(*row);
+            return;
+        }
+    }
+}
+
+void OrderListManager::downloadOrderDetails(const Callback<>& onFinished)
+{
+    const auto merge = [this, sent = ++m_now](const QString& reply) {
+        for (const QStringView text : BookRecord::split(reply))
+            mergeOrder(readOrder(BookRecord(text)), sent);
+    };
+    const auto finish = [this, onFinished] {
+        finishOrderDownload();
+        onFinished();
+    };
+    ++m_orderDownloadsOut;
+    download(C_V_MSGCODES_ORDERBOOK, {this, merge}, {this, finish});
+}
+
+// A reply travels apart from the stream and can undo a fill that overtook it. Only another download can tell.
+void OrderListManager::finishOrderDownload()
+{
+    if (--m_orderDownloadsOut == 0 && std::exchange(m_replyWasLate, false))
+        downloadOrderDetails();
+}
+
+void OrderListManager::downloadTradeDetails(const Callback<>& onFinished)
+{
+    download(C_V_MSGCODES_TRADEBOOK, {this, [this](const QString& reply) { processTradeDownloadResponse(reply); }},
+             onFinished);
+}
+
+void OrderListManager::downloadOrderDetailsWithGatewayOrderId(const QString& gatewayOrderId)
+{
+    const auto takeInstrument = [this, gatewayOrderId](const QString& reply) {
+        processOrderDownloadResponseWithGatewayOrderId(reply, gatewayOrderId);
+    };
+    download(C_V_MSGCODES_ORDERBOOK, {this, takeInstrument}, {});
+}
+
+void OrderListManager::download(int code, const SuccessCallback& onReply, const Callback<>& onFinished)
+{
+    if (!m_session.user || !m_session.Comm) {
+        onFinished();
+        return;
+    }
+    const auto receive = [&host = m_session.host, code, onReply, onFinished](const QString& reply) {
+        const bool expired = toInt(reply) == C_V_SESSION_EXPIRE;
+        if (!expired)
+            onReply(reply);
+        onFinished();
+        if (expired)
+            host.sessionExpired();
+        else if (code == C_V_MSGCODES_ORDERBOOK && WebAnswer::classify(reply) == WebAnswer::Kind::ServerFailure)
+            host.handleHTTPException(C_V_WEBSERVER_EXCEPTION);
+    };
+    m_session.Comm->sendHTTPRequest(getUserOrderRequest(code, *m_session.user), {this, receive}, onFinished);
+}
+
+OrderRecord OrderListManager::readOrder(const BookRecord& record)
+{
+    iNewClientOrderNo = std::max(iNewClientOrderNo, record.number(C_V_TAG_CLIENTORDERNO));
+    return record.toOrder();
+}
+
+void OrderListManager::addOrder(const OrderRecord& record, Moment moment)
+{
+    const OrderDetailsPtr row = OrderDetails::createOrderDetails(record);
+    if (!isAdmitted(row))
+        return;
+    oOrderList.insert(record.order.sGatewayOrderId, {row, moment});
+    alOrdList.add(row);
+}
+
+void OrderListManager::mergeOrder(const OrderRecord& record, Moment moment)
+{
+    if (!OrderManager::createOrder(record.order.oScrip->getInstrumentId()))
+        return;
+
+    const QString& gatewayOrderId = record.order.sGatewayOrderId;
+    if (!oOrderList.contains(gatewayOrderId) && m_placeholders.contains(record.order.iClientOrderId))
+        rekey(record.order.iClientOrderId, gatewayOrderId, moment);
+
+    const auto held = oOrderList.find(gatewayOrderId);
+    if (held == oOrderList.end()) {
+        addOrder(record, moment);
+        return;
+    }
+    m_replyWasLate |= held->heard > moment;
+    held->heard = std::max(held->heard, moment);
+    const OrderDetailsPtr row = held->row;
+    row->updateOrderDetails(record);
+    alOrdList.refresh(*row);
+}
+
+void OrderListManager::rekey(int clientOrderId, const QString& gatewayOrderId, Moment moment)
+{
+    const OrderDetailsPtr row = m_placeholders.take(clientOrderId);
+    row->oIOrder->setGatewayOrderId(gatewayOrderId);
+    oOrderList.insert(gatewayOrderId, {row, moment});
+}
+
+/// Null for a trade that is known already, or whose instrument cannot be traded.
+OrderDetailsPtr OrderListManager::addTrade(const BookRecord& record)
+{
+    const QString key = record.text(C_V_TAG_TRADENO) + u'*' + record.exchangeOrderId();
+    OrderDetailsPtr trade = oTradeList.contains(key) ? nullptr : OrderDetails::createTradeDetails(record.toTrade());
+    if (trade) {
+        oTradeList.insert(key);
+        m_filled[record.gatewayOrderId()] += trade->iTradedQty;
+        alTradedOrdList.add(trade);
+    }
+    return trade;
+}
+
+void OrderListManager::updateOrderList(const IOrder& order)
+{
+    if (order.getOrderRequestType() == C_V_ORDER_REQUEST_ENTRY) {
+        if (const OrderDetailsPtr row = OrderUpdates::placeholderFor(order); isAdmitted(row)) {
+            m_placeholders.insert(order.getClientOrderId(), row);
+            alOrdList.add(row);
+        }
+    } else if (const OrderDetailsPtr row = findOrder(order.getGatewayOrderId());
+               row && order.fields().changesPlacedOrder()) {
+        OrderUpdates::showRequest(*row, order);
+        alOrdList.refresh(*row);
+    }
+}
+
+void OrderListManager::withdrawRequest(const IOrder& order)
+{
+    if (!order.fields().changesPlacedOrder()) {
+        removeFromOrderList(order.getClientOrderId());
+    } else if (const OrderDetailsPtr row = findOrder(order.getGatewayOrderId()); row && row->oBeforeRequest) {
+        OrderUpdates::revert(*row);
+        alOrdList.refresh(*row);
+    }
+}
+
+void OrderListManager::removeFromOrderList(int clientOrderId)
+{
+    if (const OrderDetailsPtr row = m_placeholders.take(clientOrderId))
+        alOrdList.remove(*row);
+}
+
+int OrderListManager::getMaxClientOrderNo()
+{
+    if (iNewClientOrderNo == std::numeric_limits<int>::max())
+        iNewClientOrderNo = 0;
+    return ++iNewClientOrderNo;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "bl/trading/orders/BookModel.h"
+#include "common/Callback.h"
+#include "common/bus/DataManager.h"
+
+#include <QHash>
+#include <QSet>
+
+class BookRecord;
+class Session;
+
+/// The day's orders and trades of one login. The login answer fills it, and downloads and, in Streaming mode, the
+/// streamed order messages keep it current. Whenever a message does not add up with its row, it downloads the orders.
+class OrderListManager final : public QObject, public ResponseListener {
+public:
+    /// Subscribes at once.
+    explicit OrderListManager(Session& session);
+
+    /// To the streamed order messages; nothing in Lite mode.
+    void subscribe();
+    void unsubscribe();
+
+    BookModel& getOrderList() { return alOrdList; }
+    BookModel& getTradeList() { return alTradedOrdList; }
+    /// The row with this gateway order number, or null.
+    OrderDetailsPtr findOrder(const QString& gatewayOrderId) const { return oOrderList.value(gatewayOrderId).row; }
+
+    /// Takes records joined by "^^": as new rows while `isIntialOrdDN` is set, afterwards merged into those held.
+    void processOrderDownloadResponse(const QString& download);
+    /// With `isAlert`, each trade not known before is announced.
+    void processTradeDownloadResponse(const QString& download, bool isAlert = false);
+    /// Takes only the instrument, and only that of one order.
+    void processOrderDownloadResponseWithGatewayOrderId(const QString& download, const QString& gatewayOrderId);
+
+    /// `onFinished` is called after any reply or failure, which may be before the download returns.
+    void downloadOrderDetails(const Callback<>& onFinished = {});
+    void downloadTradeDetails(const Callback<>& onFinished = {});
+    void downloadOrderDetailsWithGatewayOrderId(const QString& gatewayOrderId);
+
+    void processMessage(const QString& message) override;
+
+    /// Shows a request that is about to be sent: a placeholder row for an entry, the new values on the row of a
+    /// modification or cancellation.
+    void updateOrderList(const IOrder& order);
+    /// Undoes `updateOrderList` for a request that failed on its way.
+    void withdrawRequest(const IOrder& order);
+    /// Removes the placeholder row with this client order number. An order that the gateway has numbered stays.
+    void removeFromOrderList(int clientOrderId);
+    /// Hands out the next client order number.
+    int getMaxClientOrderNo();
+
+private:
+    /// Counts the downloads sent and the messages heard, to tell which of two is the older.
+    using Moment = quint64;
+
+    struct HeldOrder {
+        OrderDetailsPtr row;
+        /// Of the newest message or download that spoke of the order.
+        Moment heard = 0;
+    };
+
+    void download(int code, const SuccessCallback& onReply, const Callback<>& onFinished);
+    void finishOrderDownload();
+    OrderRecord readOrder(const BookRecord& record);
+    void addOrder(const OrderRecord& record, Moment moment);
+    void mergeOrder(const OrderRecord& record, Moment moment);
+    void rekey(int clientOrderId, const QString& gatewayOrderId, Moment moment);
+    OrderDetailsPtr addTrade(const BookRecord& record);
+
+    OrderDetailsPtr rowFor(const BookRecord& message);
+    void processOrderAcknowledgeResponse(const BookRecord& message);
+    void acknowledgeEntry(const BookRecord& message);
+    void processOrderResponse(const BookRecord& message);
+    void processTradeResponse(const BookRecord& message);
+    void processTriggerOrderResponse(const BookRecord& message);
+
+    Session& m_session;
+    BookModel alOrdList;
+    BookModel alTradedOrdList;
+    /// By gateway order number.
+    QHash<QString, HeldOrder> oOrderList;
+    /// The rows that have none yet, by client order number.
+    QHash<int, OrderDetailsPtr> m_placeholders;
+    /// The trade number, "*" and the exchange order number of every trade.
+    QSet<QString> oTradeList;
+    /// The sum of each order's trades, by gateway order number.
+    QHash<QString, qint64> m_filled;
+    int iNewClientOrderNo = 0;
+
+    Moment m_now = 0;
+    int m_orderDownloadsOut = 0;
+    /// A reply has overwritten a row that may have been newer than it.
+    bool m_replyWasLate = false;
+};
