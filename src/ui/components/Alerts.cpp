@@ -9,13 +9,10 @@ using namespace Qt::StringLiterals;
 
 AlertsCB::AlertsCB()
     : txtaMessage(new Label({}, u"fs14"_s))
-    , btnOk(addButton(u"OK"_s, Button::Kind::Primary))
+    , btnOk(addOkButton())
 {
     txtaMessage->setObjectName("txtaMessage");
     txtaMessage->setWordWrap(true);
-    btnOk->setObjectName("btnOk");
-    // Enter answers the box, but OK does not take the focus: a space typed as the box appears would dismiss it unread.
-    setDefaultButton(btnOk);
     connect(btnOk, &Button::clicked, this, &AlertsCB::btnOk_clickHandler);
 }
 

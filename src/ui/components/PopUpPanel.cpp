@@ -95,6 +95,14 @@ Button* PopUpPanel::addButton(const QString& caption, Button::Kind kind)
     return button;
 }
 
+Button* PopUpPanel::addOkButton()
+{
+    Button* button = addButton(u"OK"_s, Button::Kind::Primary);
+    button->setObjectName("btnOk");
+    setDefaultButton(button);
+    return button;
+}
+
 void PopUpPanel::setTitleColor(const QColor& color)
 {
     m_titleColor = color;

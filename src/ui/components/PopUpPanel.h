@@ -25,6 +25,9 @@ public:
     QVBoxLayout* body() const { return m_body; }
     /// Adds a button to the right end of the row under the body.
     Button* addButton(const QString& caption, Button::Kind kind = Button::Kind::Normal);
+    /// Adds "OK", named "btnOk", as the default button. It does not take the focus, so a space typed as the pop-up
+    /// appears does not dismiss it unread.
+    Button* addOkButton();
 
     void setTitleColor(const QColor& color);
     void setBackgroundColor(const QColor& color);

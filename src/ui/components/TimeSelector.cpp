@@ -39,10 +39,7 @@ TimeSelector::TimeSelector()
     spinnerSec = addSpinner(row, "spinnerSec", u"Seconds"_s, aMinSec);
     setInitialFocus(spinnerHours);
 
-    Button* btnOk = addButton(u"OK"_s, Button::Kind::Primary);
-    btnOk->setObjectName("btnOk");
-    setDefaultButton(btnOk);
-    connect(btnOk, &Button::clicked, this, &TimeSelector::btnOk_clickHandler);
+    connect(addOkButton(), &Button::clicked, this, &TimeSelector::btnOk_clickHandler);
     Button* btnCancel = addButton(u"Cancel"_s);
     btnCancel->setObjectName("btnCancel");
     connect(btnCancel, &Button::clicked, this, &TimeSelector::closePopUp);

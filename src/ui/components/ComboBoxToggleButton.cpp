@@ -1,0 +1,60 @@
+#include "ui/components/ComboBoxToggleButton.h"
+
+#include "css/Customization.h"
+#include "skins/Pictures.h"
+#include "skins/Skin.h"
+#include "ui/ASRendererClasses/StyleClient.h"
+
+#include <QPainter>
+
+using namespace Constants;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int glyphWidth = 26;
+constexpr int glyphSize = 16;
+
+} // namespace
+
+ComboBoxToggleButton::ComboBoxToggleButton(QWidget* parent)
+    : Button({}, parent)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize ComboBoxToggleButton::sizeHint() const
+{
+    const int captionWidth = QFontMetrics(textStyle(SolidColor_CBTSFont).font).horizontalAdvance(caption());
+    return {Metrics::gap + captionWidth + Metrics::gap + glyphWidth, Metrics::controlHeight};
+}
+
+QSize ComboBoxToggleButton::minimumSizeHint() const
+{
+    return {2 * glyphWidth, Metrics::controlHeight};
+}
+
+void ComboBoxToggleButton::paintEvent(QPaintEvent* /*event*/)
+{
+    const ThemeColors& colors = themeColors();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled())
+        painter.setOpacity(Metrics::disabledOpacity);
+
+    // The gradient sets in late, because in one theme its end is too light to carry the caption.
+    QLinearGradient gradient(width() - 2 * glyphWidth, 0, width(), 0);
+    gradient.setColorAt(0, SolidColor_CBTSGredientStart);
+    gradient.setColorAt(1, SolidColor_CBTSGredientEnd);
+    painter.setBrush(gradient);
+    const QColor outline =
+        hasFocus() ? mixed(colors.accent, colors.onFill, 0.3F) : mixed(colors.border, colors.text, 0.12F);
+    const qreal inset = hasFocus() ? 1 : 0.5;
+    painter.setPen(QPen(outline, 2 * inset));
+    painter.drawRoundedRect(QRectF(rect()) - (QMarginsF() + inset), Metrics::radius, Metrics::radius);
+
+    StyleClient::drawText(painter, rect().adjusted(Metrics::gap, 0, -glyphWidth, 0), caption(),
+                          textStyle(SolidColor_CBTSFont));
+    paintPicture(painter, QRect(width() - glyphWidth, 0, glyphWidth, height()), u"chevronDown"_s, glyphSize,
+                 readableOn(SolidColor_CBTSGredientEnd));
+}
