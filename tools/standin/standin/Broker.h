@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standin/Market.h"
+#include "standin/OrderDesk.h"
 #include "standin/Server.h"
 
 namespace standin {
@@ -10,6 +11,7 @@ namespace standin {
 class Broker final : public Server {
 public:
     Market market;
+    OrderDesk orders{*this, market};
 
     /// The text of a deployment file that points a terminal at this broker, once it has started.
     QString deployment() const;

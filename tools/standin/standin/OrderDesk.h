@@ -1,0 +1,76 @@
+#pragma once
+
+#include "standin/Market.h"
+#include "standin/Order.h"
+#include "standin/Server.h"
+
+#include <QSet>
+
+#include <deque>
+#include <optional>
+
+namespace standin {
+
+/// Takes orders by either route and keeps the day's orders and trades, in one account that every login shares. A limit
+/// order fills when the last price reaches its own, a market order at once. Whichever way a request came, the messages
+/// about it go to every logged-in interactive socket.
+class OrderDesk {
+public:
+    /// Who refuses a request.
+    enum class Refuser {
+        /// In the acknowledgement; no response follows.
+        Gateway,
+        /// In a response of the error status.
+        Exchange,
+        /// In a response marked with tag 456; an entry is refused as by the exchange.
+        RiskSystem,
+    };
+
+    OrderDesk(Server& server, Market& market);
+
+    /// Oldest first.
+    const std::deque<Order>& orders() const { return m_orders; }
+    const std::deque<Trade>& trades() const { return m_trades; }
+    /// The order with this gateway number, which must exist.
+    const Order& order(const QString& gatewayNo) const;
+    /// As the login answer and the downloads list them.
+    QStringList orderRecords() const;
+    QStringList tradeRecords() const;
+
+    /// Enters a day order as the client's dealer would, and returns its gateway number.
+    QString place(const Instrument& instrument, Side side, qint64 quantity, qint64 price, const Word& product = "D");
+    /// Trades up to so much of a pending order at its own price, wherever the market stands.
+    void fill(const QString& gatewayNo, qint64 quantity);
+    /// Refuses the next entry, modification or cancellation.
+    void rejectNextOrder(const Word& reason, Refuser refuser = Refuser::Exchange);
+    /// Sends the next message of this code twice.
+    void repeatNextMessage(int code) { m_repeated.insert(code); }
+
+private:
+    struct Refusal {
+        QString reason;
+        Refuser refuser = Refuser::Exchange;
+    };
+
+    void receive(const Fields& request);
+    void enter(const Fields& request, const std::optional<Refusal>& refusal);
+    Order& book(const Instrument& instrument, const Fields& terms);
+    void accept(Order& order);
+    void change(const Fields& request, std::optional<Refusal> refusal);
+    void cancel(Order& order);
+    void match(Order& order, bool onArrival);
+    void trade(Order& order, qint64 quantity, qint64 price);
+
+    void acknowledge(const Fields& request, const QString& gatewayNo, const QString& error);
+    void push(int code, const Fields& body);
+    Order* find(const QString& gatewayNo);
+
+    Server& m_server;
+    Market& m_market;
+    std::deque<Order> m_orders;
+    std::deque<Trade> m_trades;
+    std::optional<Refusal> m_nextRefusal;
+    QSet<int> m_repeated;
+};
+
+} // namespace standin
