@@ -25,24 +25,16 @@ struct QuoteCounter : ResponseListener {
     qint64 characters = 0;
 };
 
-/// From socket bytes to a bus listener, with a read and a drain for every frame.
+/// From socket bytes to a bus listener.
 void framesToListener(benchmark::State& state)
 {
-    const QByteArrayList& chunks = frames();
+    frames(); // Made before the timing starts.
     QuoteCounter counter;
     DataManager::subscribe(&counter, 209);
     FrameReader reader;
 
-    for ([[maybe_unused]] auto iteration : state) {
-        for (const QByteArray& chunk : chunks) {
-            reader.append(chunk);
-            while (const auto messages = reader.next(keys)) {
-                for (const QString& message : *messages)
-                    DataManager::addResponse(message);
-            }
-            DataManager::handleResponse();
-        }
-    }
+    for ([[maybe_unused]] auto iteration : state)
+        deliverAll(reader);
     DataManager::Clear();
     checkReceived(state, counter.characters);
 }

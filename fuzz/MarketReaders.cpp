@@ -1,0 +1,75 @@
+#include "Fuzz.h"
+#include "bl/trading/instruments/Market.h"
+#include "bl/trading/marketdata/Depth.h"
+#include "bl/trading/marketdata/FeedRecords.h"
+#include "bl/trading/watch/QuoteList.h"
+#include "bl/user/Session.h"
+#include "common/Segments.h"
+
+using namespace Constants;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct SilentHost final : AppHost {
+    void sessionExpired() override {}
+    void handleHTTPException(int /*code*/) override {}
+    void displayPopup(const QString& /*text*/, int /*type*/) override {}
+    void ShowTriggeredAlert(const QString& /*text*/) override {}
+    bool openAddress(const QString& /*address*/) override { return false; }
+};
+
+QList<ScripPtr> readInstruments(const QString& text)
+{
+    QList<ScripPtr> scrips{Scrip::createScrip(text, u"|"_s), Scrip::createScrip(text, u"$"_s)};
+    if (const auto profile = Profile::createProfile(text))
+        scrips += profile->alScripList;
+    for (const ScripPtr& scrip : std::as_const(scrips))
+        require(scrip->getScripDesc() == scrip->description(), "an instrument has one description");
+
+    const ProfileReply reply = ProfileReply::ofUpdate(text);
+    require((reply.outcome == ProfileReply::Outcome::Done) != reply.saved.sProfileId.isEmpty(),
+            "a list is saved exactly when it has an id");
+    return scrips;
+}
+
+void readMarketStatus(const QString& text)
+{
+    SilentHost host;
+    Session session(host);
+    session.user = makeOwned<User>();
+    session.user->iExchangeAllowed = {C_V_MAPPED_NSE_CASH, C_V_MAPPED_NSE_DERIVATIVES, C_V_MAPPED_BSE_CASH,
+                                      C_V_MAPPED_MCX_DERIVATIVES, C_V_MAPPED_MSX_CASH, C_V_MAPPED_OFS_IPO_BONDS};
+    session.user->iLoginAllowed = session.user->iExchangeAllowed;
+
+    Market::setMarketStatusData(session, text);
+    const QList<MarketStatusRow> rows = session.alMarketStatus;
+    Market::setMarketStatusData(session, text);
+    require(session.alMarketStatus == rows, "a repeated status changes nothing");
+}
+
+void readQuotes(const QString& text, const QList<ScripPtr>& scrips)
+{
+    QuoteList list;
+    list.load(scrips, false);
+    list.processMarketWatchResponse(text);
+
+    for (const MWRObjectPtr& row : list.rows()) {
+        require(row->sLTP.contains(u'.') && row->sBuyPrice.contains(u'.'), "a price is shown with its point");
+        if (FeedRecords::matching(text, ScripKey::of(*row->oScrip)).isEmpty())
+            require(row->iChange == 0 && row->sBuyQty == u"0", "a row takes only its own records");
+    }
+    const Depth depth = Depth::read(text);
+    require(std::max(depth.buy.size(), depth.sell.size()) <= Depth::levelsPerSide, "a side has five levels at most");
+}
+
+} // namespace
+
+// The quotes go to the instruments read from the same input, so that they meet every segment and locator.
+void fuzz(QByteArrayView input)
+{
+    constexpr int watchListSize = 20;
+    const QString text = QString::fromUtf8(input);
+    readMarketStatus(text);
+    readQuotes(text, readInstruments(text).mid(0, watchListSize));
+}
