@@ -38,8 +38,8 @@ void readMarketStatus(const QString& text)
     SilentHost host;
     Session session(host);
     session.user = makeOwned<User>();
-    session.user->iExchangeAllowed = {C_V_MAPPED_NSE_CASH, C_V_MAPPED_NSE_DERIVATIVES, C_V_MAPPED_BSE_CASH,
-                                      C_V_MAPPED_MCX_DERIVATIVES, C_V_MAPPED_MSX_CASH, C_V_MAPPED_OFS_IPO_BONDS};
+    session.user->iExchangeAllowed = {C_V_MAPPED_NSE_CASH,        C_V_MAPPED_NSE_DERIVATIVES, C_V_MAPPED_BSE_CASH,
+                                      C_V_MAPPED_MCX_DERIVATIVES, C_V_MAPPED_MSX_CASH,        C_V_MAPPED_OFS_IPO_BONDS};
     session.user->iLoginAllowed = session.user->iExchangeAllowed;
 
     Market::setMarketStatusData(session, text);

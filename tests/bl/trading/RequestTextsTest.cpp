@@ -32,11 +32,11 @@ protected:
         }
     }
 
-    const ScripPtr option = Scrip::createScripFromDetails(2, 317, "ALPHA", "XX", "26JUN2014", "150000", "CE", "OPTSTK");
+    const ScripPtr option = Scrip::createScripFromDetails(2, 317, "ALPHA", "EQ", "26JUN2014", "150000", "CE", "OPTSTK");
     const ScripPtr share = Scrip::createScripFromDetails(3, 22, "BETA", "A", "", "", "", "");
     const PositionConversion conversion{
         .scrip = option, .side = 2, .quantity = 50, .productType = "D", .clientOrderNo = 9};
-    const QString conversionBody = "4=TOKEN|1=2|7=317|31=ALPHA|32=XX|10=9|28=9|11=2|12=50|59=TRADER|55=317|22=1|368=D|"
+    const QString conversionBody = "4=TOKEN|1=2|7=317|31=ALPHA|32=EQ|10=9|28=9|11=2|12=50|59=TRADER|55=317|22=1|368=D|"
                                    "32=|33=26JUN2014|34=150000|35=CE|43=|";
 };
 
@@ -47,9 +47,12 @@ TEST_F(RequestTexts, AreRightToTheCharacter)
     strManagerVersion = QString("9.1.0.5");
     user().iExchangeAllowed = {8, 1};
     Session& s = session;
-    const QString shortHeader = "|67=TRADER|396=HO|397=|GroupCode=|4=TOKEN|-100=PROFILE|-104=MANAGER|-103=|-105=|-50=9.1.0.5|";
-    const QString fullHeader = "|67=TRADER|396=HO|397=UC1|GroupCode=GC1|4=TOKEN|-100=PROFILE|-104=MANAGER|-103=RMSQUEUE|";
-    const QString orderMessages = "64=-25|67=TRADER|396=|397=UC1|GroupCode=|4=TOKEN|-100=PROFILE|-104=MANAGER|-103=|-105=|-50=9.1.0.5|";
+    const QString shortHeader =
+        "|67=TRADER|396=HO|397=|GroupCode=|4=TOKEN|-100=PROFILE|-104=MANAGER|-103=|-105=|-50=9.1.0.5|";
+    const QString fullHeader =
+        "|67=TRADER|396=HO|397=UC1|GroupCode=GC1|4=TOKEN|-100=PROFILE|-104=MANAGER|-103=RMSQUEUE|";
+    const QString orderMessages =
+        "64=-25|67=TRADER|396=|397=UC1|GroupCode=|4=TOKEN|-100=PROFILE|-104=MANAGER|-103=|-105=|-50=9.1.0.5|";
     const QString connections = "4=TOKEN|-100=PROFILE|-104=MANAGER";
     const QString statisticsEnd = "|309=0|310=9999999|36=10";
     const AlertRequest alert{"8", "22", "LTP", "Value", ">", "12.5", "10", "100", "DAY", "note"};
@@ -59,7 +62,8 @@ TEST_F(RequestTexts, AreRightToTheCharacter)
     expectTexts({
         {[&] { getPeriodicites(s, {}, {}); }, "64=-19" + shortHeader},
         {[&] { getFundsView(s, 3, {}, {}); }, "64=-20" + fullHeader + "-105=|-50=9.1.0.5|Periodicity=3"},
-        {[&] { getNetPosition(s, 1, "M", {}, {}); }, "64=-21" + fullHeader + "-105=|-50=9.1.0.5|368=M|Position=1|-105=FEED"},
+        {[&] { getNetPosition(s, 1, "M", {}, {}); },
+         "64=-21" + fullHeader + "-105=|-50=9.1.0.5|368=M|Position=1|-105=FEED"},
         {[&] { getStockView(s, {}, {}); }, "64=-22" + fullHeader + "-105=FEED|-50=9.1.0.5|-122=8$1"},
         {[&] { getOrderMessage(s, {}, {}); }, orderMessages},
         {[&] { getExchangeMessage(s, 8, "2", {}, {}); }, "64=-29|4=TOKEN|-100=PROFILE|1=8|Hours=2"},
@@ -69,7 +73,9 @@ TEST_F(RequestTexts, AreRightToTheCharacter)
         {[&] { getLinksValues(s, {}, {}); }, "64=-39"},
         {[&] { getAlertSignDetails(s, {}, {}); }, "64=-42|" + connections + "|"},
         {[&] { sendSetAlertRequest(s, alert, {}, {}); },
-         "64=-43|" + connections + "|1=8|7=22|-116=LTP|-117=Value|-118=>|-119=12.5|-120=10|399=100|16=DAY|1003=note|67=TRADER|397=UC1|-50=9.1.0.5|"},
+         "64=-43|" + connections
+             + "|1=8|7=22|-116=LTP|-117=Value|-118=>|-119=12.5|-120=10|399=100|16=DAY|1003=note|67=TRADER|397=UC1|-50="
+               "9.1.0.5|"},
         {[&] { getAlertsPendingRequest(s, {}, {}); }, "64=-44|" + connections + "|397=UC1|"},
         {[&] { sendDeleteAlertRequest(s, 8, 22, "5", {}, {}); }, "64=-45|" + connections + "|397=UC1|1=8|7=22|-115=5|"},
         {[&] { SendHoldingsRequest(s, 0, {}, {}); },
@@ -85,18 +91,22 @@ TEST_F(RequestTexts, AreRightToTheCharacter)
 
         {[&] { SendTopGainerRequest(s, 1, 3, 1, "EQ"); }, trading(157, "4=TOKEN|95=1|1=3|38=1|32=EQ" + statisticsEnd)},
         {[&] { SendTopGainerRequest(s, 0, 3, 1, ""); }, trading(157, "4=TOKEN|95=2|1=3|38=1|32=" + statisticsEnd)},
-        {[&] { SendMostActiveSecurities(s, 1, 2, 4, "A|4=X^|^B"); }, trading(159, "4=TOKEN|95=1|1=2|38=4|32=A4XB" + statisticsEnd)},
+        {[&] { SendMostActiveSecurities(s, 1, 2, 4, "A|4=X^|^B"); },
+         trading(159, "4=TOKEN|95=1|1=2|38=4|32=A4XB" + statisticsEnd)},
         {[&] { SendMostActiveSecurities(s, 7, 2, 4, ""); }, trading(159, "4=TOKEN|95=2|1=2|38=4|32=" + statisticsEnd)},
         {[&] { sentPositionConversionRequest(s, conversion); }, trading(250, conversionBody + "-102=QUEUE|")},
 
-        {[&] { MWProcess::sendTouchLineStartRequest(s, MWProcess::tokenText({share, option})); },
+        {[&] {
+             MWProcess::sendTouchLineStartRequest(s, MWProcess::tokenText({share, option}));
+         },
          trading(206, "1=3$7=22|1=2$7=317|230=1|4=TOKEN|", "^^|-100=PROFILE|-105=FEED")},
         {[&] { MWProcess::sendIndexStartRequest(s, 26000); },
          trading(1002, "1=-1|230=1|4=TOKEN|Index=26000|", "^^|-100=PROFILE|-105=FEED|")},
 
         {[&] { Profile::updateProfileServer(s, fresh, {}, {}); },
          "64=-15|4=TOKEN|397=UC1|-100=PROFILE|83=-1|84=GOLD|61=2|36=2|1=3$7=22|1=2$7=317"},
-        {[&] { Profile::updateProfileServer(s, saved, {}, {}); }, "64=-15|4=TOKEN|397=UC1|-100=PROFILE|83=7|84=OIL|36=0"},
+        {[&] { Profile::updateProfileServer(s, saved, {}, {}); },
+         "64=-15|4=TOKEN|397=UC1|-100=PROFILE|83=7|84=OIL|36=0"},
         {[&] { Profile::removeProfileServer(s, saved, {}, {}); }, "64=-14|TOKEN^^UC1^^PROFILE^^7"},
     });
 

@@ -23,33 +23,44 @@ enum class Form {
 
 /// Where a field of a quote goes, and in which form.
 struct Target {
-    QString MWRObject::*text = nullptr;
+    QString* text = nullptr;
     Form form = Form::AsSent;
 };
 
-/// Indexed by tag.
-constexpr auto targets = [] {
-    std::array<Target, C_V_TAG_NETCHANGEINRS + 1> table{};
-    table[C_V_TAG_LTQ] = {&MWRObject::sLTQ, Form::AsSent};
-    table[C_V_TAG_NETCHANGEINRS] = {&MWRObject::sNetChg, Form::AsSent};
-    table[C_V_TAG_BUYQTY] = {&MWRObject::sBuyQty, Form::AsSent};
-    table[C_V_TAG_SELLQTY] = {&MWRObject::sSellQty, Form::AsSent};
-    table[C_V_TAG_VOLUME] = {&MWRObject::sVolume, Form::AsSent};
-    table[C_V_TAG_OPENPRICE] = {&MWRObject::sOpen, Form::Price};
-    table[C_V_TAG_HIGHPRICE] = {&MWRObject::sHigh, Form::Price};
-    table[C_V_TAG_LOWPRICE] = {&MWRObject::sLow, Form::Price};
-    table[C_V_TAG_CLOSEPRICE] = {&MWRObject::sClose, Form::Price};
-    table[C_V_TAG_BUYPRICE] = {&MWRObject::sBuyPrice, Form::Price};
-    table[C_V_TAG_SELLPRICE] = {&MWRObject::sSellPrice, Form::Price};
-    table[C_V_TAG_ATP] = {&MWRObject::sATP, Form::Price};
-    table[C_V_TAG_LIFETIMEHIGH] = {&MWRObject::sLifeTimeHigh, Form::SignedPrice};
-    table[C_V_TAG_LIFETIMELOW] = {&MWRObject::sLifeTimeLow, Form::SignedPrice};
-    return table;
-}();
-
-Target targetOf(int tag)
+Target targetOf(MWRObject& row, int tag)
 {
-    return tag >= 0 && tag < std::ssize(targets) ? targets[tag] : Target{};
+    switch (tag) {
+    case C_V_TAG_LTQ:
+        return {&row.sLTQ, Form::AsSent};
+    case C_V_TAG_NETCHANGEINRS:
+        return {&row.sNetChg, Form::AsSent};
+    case C_V_TAG_BUYQTY:
+        return {&row.sBuyQty, Form::AsSent};
+    case C_V_TAG_SELLQTY:
+        return {&row.sSellQty, Form::AsSent};
+    case C_V_TAG_VOLUME:
+        return {&row.sVolume, Form::AsSent};
+    case C_V_TAG_OPENPRICE:
+        return {&row.sOpen, Form::Price};
+    case C_V_TAG_HIGHPRICE:
+        return {&row.sHigh, Form::Price};
+    case C_V_TAG_LOWPRICE:
+        return {&row.sLow, Form::Price};
+    case C_V_TAG_CLOSEPRICE:
+        return {&row.sClose, Form::Price};
+    case C_V_TAG_BUYPRICE:
+        return {&row.sBuyPrice, Form::Price};
+    case C_V_TAG_SELLPRICE:
+        return {&row.sSellPrice, Form::Price};
+    case C_V_TAG_ATP:
+        return {&row.sATP, Form::Price};
+    case C_V_TAG_LIFETIMEHIGH:
+        return {&row.sLifeTimeHigh, Form::SignedPrice};
+    case C_V_TAG_LIFETIMELOW:
+        return {&row.sLifeTimeLow, Form::SignedPrice};
+    default:
+        return {};
+    }
 }
 
 DecimalDetails decimalsOf(const Scrip& scrip)
@@ -123,8 +134,8 @@ void MWRObject::applyQuote(QStringView record)
     // In the order sent: of a bid in tag 3 and one in the depth, the later stands.
     for (const Parser::Element& field : Parser::elements(record)) {
         const int tag = field.tag();
-        if (const Target target = targetOf(tag); target.text) {
-            this->*target.text = shownText(valueOf(field), target.form, decimals);
+        if (const Target target = targetOf(*this, tag); target.text) {
+            *target.text = shownText(valueOf(field), target.form, decimals);
         } else if (tag == C_V_TAG_LTP) {
             applyLastPrice(*this, valueOf(field), decimals);
         } else if (tag == C_V_TAG_BUYORSELL) {

@@ -41,7 +41,8 @@ TEST(IndexObject, IsStoredUnderItsFieldNames)
 {
     const IndexObject index{"8", "19000", "BIG", "Big 30", "BSE", "0", 1};
     const QJsonObject record = QJsonDocument::fromJson(R"({"MarketSegmentId": "8", "Token": "19000", "Symbol": "BIG",
-        "Description": "Big 30", "ExchangeName": "BSE", "IsDefault": "0", "Selected": 1})").object();
+        "Description": "Big 30", "ExchangeName": "BSE", "IsDefault": "0", "Selected": 1})")
+                                   .object();
 
     EXPECT_EQ(index.toJson(), record);
     EXPECT_EQ(IndexObject::fromJson(record), index);

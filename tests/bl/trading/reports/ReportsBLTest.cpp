@@ -1,5 +1,4 @@
 #include "bl/trading/reports/ReportsBL.h"
-
 #include "common/WireValues.h"
 #include "common/bus/DataManager.h"
 #include "communication/Communicator.h"
@@ -53,7 +52,8 @@ TEST_F(Reports, OnlyZeroOrAnEmptyAnswerConfirmsALiteConversion)
         QStringList popups{};
         int expiries = 0;
     } cases[] = {
-        {"0", {"64=252"}}, {"", {"64=252"}}, {"1", {}, notSent}, {"<html>Error</html>", {}, notSent}, {"-100", {}, {}, 1},
+        {"0", {"64=252"}},   {"", {"64=252"}}, {"1", {}, notSent}, {"<html>Error</html>", {}, notSent},
+        {"-100", {}, {}, 1},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.answer);

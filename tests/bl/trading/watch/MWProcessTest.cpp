@@ -1,5 +1,4 @@
 #include "bl/trading/watch/MWProcess.h"
-
 #include "common/WireValues.h"
 #include "support/SessionFixture.h"
 

@@ -1,6 +1,5 @@
-#include "bl/trading/watch/QuoteList.h"
-
 #include "bl/trading/watch/MWProcess.h"
+#include "bl/trading/watch/QuoteList.h"
 
 #include <gtest/gtest.h>
 
