@@ -42,12 +42,6 @@ Label* addLine(QVBoxLayout* lines, const QString& styleName, const char* name = 
     return label;
 }
 
-void addBoundLine(QVBoxLayout* lines, const QString& styleName, Bindable<QString>& setting)
-{
-    Label* label = addLine(lines, styleName);
-    setting.bind(label, [label](const QString& text) { label->setText(text); });
-}
-
 } // namespace
 
 AboutG::AboutG(const std::optional<AboutUser>& user, QWidget* parent)
@@ -80,8 +74,15 @@ QWidget* AboutG::buildProductGroup()
     groove->setSpacing(0);
     groove->addWidget(new blackLine1);
     groove->addWidget(new whiteLine1);
-    addBoundLine(lines, StyleAbtG14, C_S_VENDOR_NAME);
-    addBoundLine(lines, StyleAbtG12, C_S_ABOUT);
+
+    Label* vendor = addLine(lines, StyleAbtG14);
+    C_S_VENDOR_NAME.bind(vendor, [vendor](const QString& name) { vendor->setText(name); });
+    Label* trademark = addLine(lines, StyleAbtG12, "lblAbout");
+    const auto showTrademark = [trademark](const QString& /*changed*/) {
+        trademark->setText(C_S_PRODUCT_NAME.value() + u' ' + C_S_ABOUT.value().trimmed());
+    };
+    C_S_PRODUCT_NAME.bind(trademark, showTrademark);
+    C_S_ABOUT.bind(trademark, showTrademark);
     return group;
 }
 

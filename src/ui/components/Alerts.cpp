@@ -50,7 +50,7 @@ AlertsScrollable::AlertsScrollable()
     setInitialFocus(pane);
 
     const qreal dpi = screen()->physicalDotsPerInch();
-    // Polishing would otherwise put the skin's height back.
-    btnOk->ensurePolished();
-    btnOk->setFixedHeight(dpi <= 240 ? 45 : dpi <= 320 ? 55 : 75);
+    const int height = dpi <= 240 ? 45 : dpi <= 320 ? 55 : 75;
+    // The skin's own minimum would undo `setFixedHeight`. A sheet's height leaves out the border.
+    btnOk->setStyleSheet(u"min-height: %1px"_s.arg(height - 2));
 }

@@ -23,8 +23,12 @@ public:
     }
 
 protected:
-    void paintRow(QPainter& painter, const QRect& row, const QModelIndex& index, bool /*selected*/) const override
+    void paintRow(QPainter& painter, const QRect& row, const QModelIndex& index, bool selected) const override
     {
+        // The theme's line between rows is too harsh on this fill, and the frame already closes the last row.
+        const bool isLast = index.row() == index.model()->rowCount() - 1;
+        const QColor line = mixed(background(index, selected), textStyle(StyleCDLR).color, isLast ? 0 : 0.2F);
+        painter.fillRect(row.left(), row.bottom(), row.width(), 1, line);
         drawText(painter, row.adjusted(Metrics::gap, 0, -Metrics::gap, 0), index.data().toString(),
                  textStyle(StyleCDLR));
     }

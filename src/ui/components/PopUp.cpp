@@ -86,9 +86,11 @@ bool PopUp::focusNextPrevChild(bool next)
     for (QWidget* widget = step(start); widget != start; widget = step(widget)) {
         if (isAncestorOf(widget) && isTabStop(widget)) {
             widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            break;
+            return true;
         }
     }
+    if (!isTabStop(start))
+        setFocus();
     return true;
 }
 

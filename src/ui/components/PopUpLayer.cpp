@@ -194,7 +194,11 @@ bool PopUpLayer::stopsInput(QWidget* receiver, QEvent* event) const
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::InputMethod:
-        return receiver->window() == m_window && !top()->holds(receiver);
+        if (receiver->window() != m_window || top()->holds(receiver))
+            return false;
+        // The pop-up has lost the focus, as when the control that had it is deleted. The next key must find it again.
+        top()->takeFocus();
+        return true;
     case QEvent::MouseButtonRelease:
         // A button that was down when the pop-up appeared still has the mouse, and would be clicked.
         if (auto* button = qobject_cast<QAbstractButton*>(receiver);

@@ -20,6 +20,10 @@ TEST_F(AboutAndLinks, ThePanelFollowsTheSettingsWhenAskedAgain)
     EXPECT_EQ(textOf("lblProductVersion"), "10.0.0.2 (Build # 4.3.0.0 )");
     EXPECT_EQ(textOf("lblProductName"), "ZaviZador");
 
+    C_S_PRODUCT_NAME = "Rapid";
+    C_S_ABOUT = "is ours.";
+    EXPECT_EQ(textOf("lblAbout"), "Rapid is ours.");
+
     configurable_strManagerVersion = "";
     CUST_MEM_PRODUCTNAME_EXISTS = true;
     about->setAboutDetails();

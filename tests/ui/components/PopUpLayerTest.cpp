@@ -89,6 +89,11 @@ TEST_F(PopUpLayerTest, TabGoesRoundInsideTheTopPopUp)
     pressKey(&window, Qt::Key_Backtab);
     EXPECT_TRUE(named(form, "first")->hasFocus());
     EXPECT_EQ(visibleTexts(form), QStringList({"Form", "3", "2"}));
+
+    delete named(form, "first");
+    pressKey(&window, Qt::Key_Tab);
+    pressKey(&window, Qt::Key_Tab);
+    EXPECT_TRUE(named(form, "second")->hasFocus());
 }
 
 TEST_F(PopUpLayerTest, FocusAskedForBehindAPopUpIsGivenWhenItCloses)

@@ -57,6 +57,7 @@ TEST_F(SharedPopUps, ALongMessageScrollsAndOkCallsBackOnceAfterClosing)
     EXPECT_GT(pane->verticalScrollBar()->value(), 0);
 
     auto* ok = named<Button>(box, "btnOk");
+    EXPECT_EQ(ok->height(), 45);
     ok->click();
     ok->click();
     EXPECT_EQ(calls, QStringList{"ok"});
