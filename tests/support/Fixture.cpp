@@ -14,16 +14,7 @@ Fixture::Fixture()
 {
     DataManager::Clear();
     EXPECT_TRUE(broker.start());
-    applyDeployment({
-        .settingsUrl = broker.settingsUrl(),
-        .brokerCode = standin::brokerCode,
-        .webServerUrl = broker.webServerUrl(),
-        .probeUrl = broker.url(),
-        .webKey = standin::webKey,
-        .webIv = standin::webIv,
-        .socketKey = standin::preLoginKey,
-        .reservedPassword = standin::reservedPassword,
-    });
+    deploy();
     Constants::C_S_WEBSERVER_URL = broker.webServerUrl();
     DataManager::setHost(&host);
     setNetworkAvailable(true);
@@ -40,13 +31,27 @@ Fixture::~Fixture()
     DataManager::setHost(nullptr);
 }
 
-void Fixture::setNetworkAvailable(bool available)
+void Fixture::deploy() const
+{
+    applyDeployment({
+        .settingsUrl = broker.settingsUrl(),
+        .brokerCode = standin::brokerCode,
+        .webServerUrl = broker.webServerUrl(),
+        .probeUrl = broker.url(),
+        .webKey = standin::webKey,
+        .webIv = standin::webIv,
+        .socketKey = standin::preLoginKey,
+        .reservedPassword = standin::reservedPassword,
+    });
+}
+
+void Fixture::setNetworkAvailable(bool available, EventTarget& target)
 {
     if (available) {
-        Communicator::startHttpMonitor(application, [] { return QString(); });
+        Communicator::startHttpMonitor(target, [] { return QString(); });
     } else {
         Communicator::stopHttpMonitor();
-        application.dispatchEvent({.type = CustomEvent::NETWORK_NOT_AVAILABLE, .bubbles = false, .cancellable = true});
+        target.dispatchEvent({.type = CustomEvent::NETWORK_NOT_AVAILABLE, .bubbles = false, .cancellable = true});
     }
 }
 

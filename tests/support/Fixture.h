@@ -21,7 +21,11 @@ protected:
 
     /// Sets the monitor's verdict and announces it on `application`. The fixture's monitor sends no probes, so moving
     /// the clock never changes it.
-    void setNetworkAvailable(bool available);
+    void setNetworkAvailable(bool available) { setNetworkAvailable(available, application); }
+    static void setNetworkAvailable(bool available, EventTarget& target);
+
+    /// Applies deployment settings that point at `broker`.
+    void deploy() const;
     /// Waits until the broker has received `count` requests of a topic in all.
     [[nodiscard]] bool received(const standin::Topic& topic, int count = 1) const;
     /// Waits until every HTTP exchange has ended and its outcome has been delivered.

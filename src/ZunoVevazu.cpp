@@ -1,0 +1,96 @@
+#include "ZunoVevazu.h"
+
+#include "skins/Skin.h"
+#include "ui/shell/BaseView.h"
+
+ZunoVevazu::ZunoVevazu(const QString& productType)
+    : ZunoCB(productType)
+{
+    applySkin();
+}
+
+void ZunoVevazu::showEvent(QShowEvent* /*event*/)
+{
+    if (!std::exchange(m_started, true))
+        displayAppStartScreen();
+}
+
+View* ZunoVevazu::createScreen(Screen screen)
+{
+    switch (screen) {
+    case Screen::Login:
+        break;
+
+    case Screen::RegisterSetting:
+        break;
+
+    case Screen::ChangePassword:
+        break;
+
+    case Screen::MarketWatch:
+        break;
+    }
+    Q_UNIMPLEMENTED();
+    return new BaseView;
+}
+
+void ZunoVevazu::displayIndexSelectionList(Callback<> /*onClose*/)
+{
+    Q_UNIMPLEMENTED();
+}
+
+void ZunoVevazu::displayOrderEntryPopup(const std::shared_ptr<IOrder>& /*order*/, const QString& /*value*/,
+                                        int /*side*/)
+{
+    Q_UNIMPLEMENTED();
+}
+
+void ZunoVevazu::displaySetAlertPopup()
+{
+    Q_UNIMPLEMENTED();
+}
+
+void ZunoVevazu::displaySetEventScannerPopup()
+{
+    Q_UNIMPLEMENTED();
+}
+
+SymbolLookupPopup* ZunoVevazu::displaySymbolLookupPopup(int /*activity*/, int /*mode*/, int /*side*/,
+                                                        bool /*orderEntryVisible*/)
+{
+    Q_UNIMPLEMENTED();
+    popUpCallBack();
+    return nullptr;
+}
+
+void ZunoVevazu::displayProfileNameSelectorPopup(Callback<const QString&> /*onNamed*/)
+{
+    Q_UNIMPLEMENTED();
+}
+
+ProfilePopUp* ZunoVevazu::displayProfilePopup()
+{
+    Q_UNIMPLEMENTED();
+    return nullptr;
+}
+
+SecondLevelAuthPopup* ZunoVevazu::displaySecondLevelAuthPopup(const QString& /*userId*/, const QString& /*groupId*/,
+                                                              int /*mode*/, int /*vendorId*/,
+                                                              bool /*cipherLinkEnabled*/, int /*cipherValidity*/,
+                                                              const QString& /*cipherLoginMessage*/)
+{
+    Q_UNIMPLEMENTED();
+    return nullptr;
+}
+
+ChangePTNPopup* ZunoVevazu::displayChangePTNPopup()
+{
+    Q_UNIMPLEMENTED();
+    return nullptr;
+}
+
+ChangePasswdPopup* ZunoVevazu::displayChangePasswdPopup()
+{
+    Q_UNIMPLEMENTED();
+    return nullptr;
+}

@@ -1,0 +1,71 @@
+#include "ZunoVevazu.h"
+#include "common/Deployment.h"
+#include "common/Environment.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDesktopServices>
+#include <QStandardPaths>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int badDeploymentStatus = 2;
+
+struct Options {
+    QString deploymentPath;
+    QString storeDirectory;
+};
+
+/// Exits on `--help`, `--version` and an unknown option.
+Options readOptions()
+{
+    const QCommandLineOption config(u"config"_s, u"Read the deployment settings from FILE."_s, u"FILE"_s,
+                                    defaultDeploymentPath());
+    const QCommandLineOption dataDir(u"data-dir"_s, u"Keep the local stores in DIR."_s, u"DIR"_s,
+                                     QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"The Zuno trading terminal."_s);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({config, dataDir});
+    parser.process(QCoreApplication::arguments());
+    return {parser.value(config), parser.value(dataDir)};
+}
+
+/// Needs no display, so that help and a faulty deployment are reported on a bare console too.
+bool configure(int argc, char** argv)
+{
+    const QCoreApplication console(argc, argv);
+    const Options options = readOptions();
+    environment() = {
+        .edition = QStringLiteral(ZUNO_EDITION),
+        .storeDirectory = options.storeDirectory,
+        .addressOpener = QDesktopServices::openUrl,
+    };
+
+    const DeploymentResult result = readDeployment(options.deploymentPath);
+    if (!result.deployment) {
+        QTextStream(stderr) << "zuno: " << result.error << Qt::endl;
+        return false;
+    }
+    applyDeployment(*result.deployment);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setApplicationName(u"zuno"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZUNO_VERSION));
+    if (!configure(argc, argv))
+        return badDeploymentStatus;
+
+    const QApplication application(argc, argv);
+    ZunoVevazu zuno;
+    zuno.show();
+    return QApplication::exec();
+}
