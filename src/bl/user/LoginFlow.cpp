@@ -3,6 +3,7 @@
 #include "bl/user/AccountRequests.h"
 #include "bl/user/LoginAnswer.h"
 #include "bl/user/LoginRequests.h"
+#include "bl/user/Logoff.h"
 #include "bl/user/Session.h"
 #include "common/Delimiters.h"
 #include "common/LocalStore.h"
@@ -296,7 +297,7 @@ void LoginFlow::logOff()
 {
     m_sockets.socketDisconnect();
     if (m_session.isLoggedOn())
-        LoginRequests::sendLogoutRequest(m_session);
+        Logoff::sendLogoutRequest(m_session);
     m_session.clear();
 }
 

@@ -73,16 +73,4 @@ bool sendForceLogoutRequest(Session& session)
     return sendWithOptions(session, withCredentials(C_V_MSGCODES_FORCE_LOGOFF_REQUEST, *session.user));
 }
 
-void sendLogoutRequest(Session& session)
-{
-    const User& user = *session.user;
-    Request request = Request::trading(C_V_MSGCODES_LOGOFFREQUEST);
-    request.add(C_V_TAG_USERID, user.sUserId)
-        .add(C_V_TAG_GROUPID, user.sGroupId)
-        .add(C_V_TAG_SESSIONID, user.sOCToken)
-        .add(C_V_TAG_OC_PROFILE_CON, user.oUserInfo.sOCProfileDBConString)
-        .add(C_V_TAG_OC_MSMQ_PATH, user.oUserInfo.sOCMsmqpath);
-    session.comm().sendHTTPRequest(request.dropBar().text());
-}
-
 } // namespace LoginRequests

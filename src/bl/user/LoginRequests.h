@@ -5,7 +5,7 @@
 class Session;
 class User;
 
-/// The requests that open and close a session. What sends needs the session to have a user.
+/// The requests that open a session. What sends needs the session to have a user.
 namespace LoginRequests {
 
 QString transactionId(const User& user);
@@ -15,7 +15,5 @@ QString createSocketLoginRequest(const User& user, bool broadcast);
 bool sendLoginRequest(Session& session);
 /// Ends the user's session elsewhere; it is answered like the login request.
 bool sendForceLogoutRequest(Session& session);
-/// Its answer is not read.
-void sendLogoutRequest(Session& session);
 
 } // namespace LoginRequests
