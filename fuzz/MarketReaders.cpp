@@ -1,4 +1,5 @@
 #include "Fuzz.h"
+#include "SilentHost.h"
 #include "bl/trading/instruments/Market.h"
 #include "bl/trading/marketdata/Depth.h"
 #include "bl/trading/marketdata/FeedRecords.h"
@@ -10,14 +11,6 @@ using namespace Constants;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct SilentHost final : AppHost {
-    void sessionExpired() override {}
-    void handleHTTPException(int /*code*/) override {}
-    void displayPopup(const QString& /*text*/, int /*type*/) override {}
-    void ShowTriggeredAlert(const QString& /*text*/) override {}
-    bool openAddress(const QString& /*address*/) override { return false; }
-};
 
 QList<ScripPtr> readInstruments(const QString& text)
 {

@@ -19,8 +19,8 @@ void downloadBrokerSetting(const QString& address, const QString& brokerCode, in
                            const SuccessCallback& onAnswer, const FailureCallback& onFailure)
 {
     const QString code = IS_ENCRYPTION_ON ? AES::encryptString(brokerCode) : brokerCode;
-    const QString query
-        = u"?BrokerCode=%1&ver=%2&app=%3"_s.arg(code, QString::number(CodeVersion), QString::number(applicationKind));
+    const QString query =
+        u"?BrokerCode=%1&ver=%2&app=%3"_s.arg(code, QString::number(CodeVersion), QString::number(applicationKind));
     // The exchange outlives its channel.
     Communicator(address).sendQuery(query, onAnswer, onFailure);
 }

@@ -1,8 +1,8 @@
 #include "bl/user/SettingsAnswer.h"
 
+#include "common/Delimiters.h"
 #include "common/Settings.h"
 #include "common/Texts.h"
-#include "common/Delimiters.h"
 #include "common/Validation.h"
 #include "common/WebAddress.h"
 #include "common/bus/Parser.h"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "common/AppHost.h"
+
+/// An application that ignores whatever it is asked.
+struct SilentHost final : AppHost {
+    void sessionExpired() override {}
+    void handleHTTPException(int /*code*/) override {}
+    void displayPopup(const QString& /*text*/, int /*type*/) override {}
+    void ShowTriggeredAlert(const QString& /*text*/) override {}
+    bool openAddress(const QString& /*address*/) override { return false; }
+};
