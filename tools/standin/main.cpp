@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <QTimer>
 
 #include <sys/signalfd.h>
 
@@ -38,6 +39,17 @@ int failWith(const QString& reason)
     return 1;
 }
 
+void printLogins(const standin::Broker& broker)
+{
+    QTextStream out(stdout);
+    out << "The stand-in broker is at " << broker.url() << "\n\nLog in with the password " << standin::firstPassword
+        << " as\n";
+    for (const standin::Account& account : broker.accounts.all())
+        out << "  " << account.userId.leftJustified(9) << account.purpose << '\n';
+    out << "Every token, PTN and 2FA password is " << standin::firstSecondFactor << "; to synchronize, follow it with "
+        << standin::nextSecondFactor << '.' << Qt::endl;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -64,6 +76,10 @@ int main(int argc, char** argv)
     if (options.isSet(configOption) && !writeFile(options.value(configOption), broker.deployment()))
         return failWith(u"cannot write "_s + options.value(configOption));
 
-    QTextStream(stdout) << "The stand-in broker is at " << broker.url() << Qt::endl;
+    QTimer trading;
+    QObject::connect(&trading, &QTimer::timeout, &broker.market, &standin::Market::step);
+    trading.start(std::chrono::seconds(1));
+
+    printLogins(broker);
     return QCoreApplication::exec();
 }

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "standin/AccountDesk.h"
+#include "standin/FeedDesk.h"
+#include "standin/InstrumentDesk.h"
+#include "standin/LoginDesk.h"
 #include "standin/Market.h"
 #include "standin/OrderDesk.h"
 #include "standin/Server.h"
+#include "standin/SettingsDesk.h"
+#include "standin/WatchListDesk.h"
 
 namespace standin {
 
@@ -12,6 +18,15 @@ class Broker final : public Server {
 public:
     Market market;
     OrderDesk orders{*this, market};
+    FeedDesk feeds{*this, market};
+    InstrumentDesk instruments{*this, market};
+    StatusDesk status{*this, market};
+    SettingsDesk settings{*this};
+    Accounts accounts{*this, market};
+    LoginAnswer loginAnswer{*this, market, status, orders};
+    LoginDesk logins{*this, accounts, loginAnswer};
+    AccountDesk accountDesk{*this, accounts};
+    WatchListDesk watchLists{*this, market, accounts};
 
     /// The text of a deployment file that points a terminal at this broker, once it has started.
     QString deployment() const;

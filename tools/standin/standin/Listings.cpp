@@ -64,7 +64,7 @@ constexpr std::array rows{
     Row{BseCash, 19000, "INDEX", "SENSEX", "SENSEX", 2551640},
     Row{BseCash, 19001, "INDEX", "MIDCAP", "MIDCAP", 918235},
     Row{Mcx, 323, "INDEX", "MCX", "MCX", 392480},
-    Row{NcdexSpot, 5001, "INDEX", "DHAANYA", "DHAANYA", 264170},
+    Row{NcdexSpot, 5001, "INDEX", "DHAANYA", "DHAANYA", 26417000, 1, 5, 10000},
     Row{Adx, 26047, "INDEX", "ADX", "ADX", 482395},
     Row{Dfm, 26059, "INDEX", "DFM", "DFM", 461250},
 };
@@ -141,8 +141,11 @@ std::vector<Instrument> listings(QDate today)
             instrument.isin = u"ZZ%1"_s.arg(instrument.assetToken, 10, 10, QChar(u'0'));
 
         if (instrument.kind.startsWith("OPT"_L1)) {
-            instrument.expiry = expiry(today, 1);
-            addOptions(all, instrument, row.price);
+            for (int month = 0; month < 2; ++month) {
+                instrument.token = row.token + 20 * month;
+                instrument.expiry = expiry(today, month + 1);
+                addOptions(all, instrument, row.price);
+            }
         } else if (instrument.kind.startsWith("FUT"_L1)) {
             for (int month = 0; month < 2; ++month) {
                 instrument.token = row.token + month;

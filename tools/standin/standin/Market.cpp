@@ -20,6 +20,16 @@ const Instrument* Market::find(qint64 segment, qint64 token) const
     return nullptr;
 }
 
+QList<const Instrument*> Market::named(const Fields& request) const
+{
+    QList<const Instrument*> found;
+    for (const QString& pair : request.values(1)) {
+        if (const Instrument* listed = find(pair.section(u'$', 0, 0).toInt(), Fields::parse(pair, u'$').number(7)))
+            found << listed;
+    }
+    return found;
+}
+
 Instrument& Market::instrument(const QString& symbol, int segment, const QString& kind)
 {
     for (Instrument& listed : m_instruments) {

@@ -19,6 +19,8 @@ public:
     const std::vector<Instrument>& instruments() const { return m_instruments; }
     /// Null when nothing is listed under that token.
     const Instrument* find(qint64 segment, qint64 token) const;
+    /// What the "1=segment$7=token" elements of a request name, in order, leaving out what is not listed.
+    QList<const Instrument*> named(const Fields& request) const;
     /// The first listing of a symbol, which must exist: `instrument("ALPHA", NseDerivatives, "OPTSTK")`.
     Instrument& instrument(const QString& symbol, int segment = NseCash, const QString& kind = {});
 

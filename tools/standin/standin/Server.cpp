@@ -179,6 +179,8 @@ void Server::receive(const Request& request)
 
 void Server::handToDesk(const Request& request)
 {
+    if (admit && !admit(request))
+        return;
     if (const Handler desk = route(topicOf(request)).desk)
         desk(request);
     else

@@ -60,6 +60,8 @@ public:
 
     /// Names a topic's desk. Without one, a POST gets an empty answer, a GET 404 and a socket request nothing.
     void serve(const Topic& topic, Handler handler);
+    /// Sees each request on its way to a desk, and keeps it from there by returning false.
+    std::function<bool(const Request&)> admit;
 
     /// The open sockets of one port, oldest first.
     QList<SocketLink*> sockets(Channel channel) const;
