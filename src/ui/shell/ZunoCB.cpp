@@ -58,7 +58,7 @@ ZunoCB::ZunoCB(const QString& productType)
 
 ZunoCB::~ZunoCB()
 {
-    // Screens and pop-ups use the session to the last, so they go before it. A pop-up may own another's anchor.
+    // Screens and pop-ups use the session to the last, so they go before it.
     while (const auto* popUp = findChild<PopUp*>(QString(), Qt::FindDirectChildrenOnly))
         delete popUp;
     delete m_navigator;
