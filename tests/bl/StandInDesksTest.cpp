@@ -3,6 +3,7 @@
 #include "bl/trading/watch/MWProcess.h"
 #include "bl/trading/watch/Profile.h"
 #include "bl/trading/watch/QuoteList.h"
+#include "bl/user/LoginAnswer.h"
 #include "common/WireValues.h"
 #include "communication/Communicator.h"
 #include "standin/Codecs.h"
@@ -133,6 +134,21 @@ TEST_F(StandInDesks, LoginsFollowTheAccountAndAForcedOneEndsTheEarlierSession)
     EXPECT_EQ(ask("64=-13|4=" + earlier), "-100");
     Market::setMarketStatusData(session, ask("64=-13|4=" + later));
     EXPECT_EQ(session.alMarketStatus.value(0), (MarketStatusRow{"NSE EQUITY", "Normal", "Open"}));
+}
+
+TEST_F(StandInDesks, TheTerminalAcceptsEveryAccountsLoginAnswer)
+{
+    for (const standin::Account& account : broker.accounts.all()) {
+        SCOPED_TRACE(account.userId.toStdString());
+        logOn();
+        const QString answer = broker.loginAnswer.text(account, 10000, {});
+        ASSERT_EQ(LoginAnswer::processLoginResponse(session, answer), LoginAnswer::Outcome::Accepted);
+        EXPECT_EQ(user().oUserInfo.iOCBroadcastPort, broker.port(Channel::Broadcast));
+        EXPECT_EQ(user().iVendorID, int(account.vendor));
+        EXPECT_EQ(user().b2FATransEnabled, account.secondFactorForOrders);
+        EXPECT_EQ(user().bIsCipherLnkEnabled, account.vendor == standin::Account::Cipher);
+        EXPECT_EQ(session.alMarketStatus.size(), account.segments.size());
+    }
 }
 
 TEST_F(StandInDesks, TheSettingsPageNeedsTheBrokerCodeAndRulesTheFrames)
