@@ -1,0 +1,64 @@
+#include "ui/trading/marketwatch/Holders.h"
+
+#include "ui/trading/marketwatch/HostedPanel.h"
+
+using namespace Qt::StringLiterals;
+
+HostedPanel* createPanel(Holder holder)
+{
+    switch (holder) {
+    case Holder::IndexBar:
+        return new HostedPanel(u"Indices"_s);
+    case Holder::BestFive:
+        return new HostedPanel(u"Best Five"_s);
+    case Holder::ScripChart:
+        return new HostedPanel(u"Chart"_s);
+    case Holder::IndexChart:
+        return new HostedPanel(u"Index Chart"_s);
+    case Holder::OrderMessages:
+        return new HostedPanel(u"Order"_s);
+    case Holder::BrokerMessages:
+        return new HostedPanel(u"Broker"_s);
+    case Holder::ExchangeMessages:
+        return new HostedPanel(u"Exchange"_s);
+    case Holder::News:
+        return new HostedPanel(u"News"_s);
+    case Holder::OrderBook:
+        return new HostedPanel(u"OrderBook"_s);
+    case Holder::TradeBook:
+        return new HostedPanel(u"TradeBook"_s);
+    case Holder::NetPositions:
+        return new HostedPanel(u"Net Position"_s);
+    case Holder::Holdings:
+        return new HostedPanel(u"Holdings"_s);
+    case Holder::Funds:
+        return new HostedPanel(u"Funds View"_s);
+    case Holder::PurchasePower:
+        return new HostedPanel(u"Purchase Power"_s);
+    case Holder::StockView:
+        return new HostedPanel(u"Stock View"_s);
+    case Holder::TopGainers:
+        return new HostedPanel(u"Top Gainers"_s);
+    case Holder::TopLosers:
+        return new HostedPanel(u"Top Losers"_s);
+    case Holder::MostActiveByVolume:
+        return new HostedPanel(u"Most Active By Volume"_s);
+    case Holder::MostActiveByValue:
+        return new HostedPanel(u"Most Active By Value"_s);
+    case Holder::SecurityInformation:
+        return new HostedPanel(u"Security Information"_s);
+    case Holder::MarketStatus:
+        return new HostedPanel(u"Market Status"_s);
+    case Holder::Membership:
+        return new HostedPanel(u"Membership Details"_s);
+    case Holder::ExchangeMaster:
+        return new HostedPanel(u"Exchange Master"_s);
+    case Holder::UserSettings:
+        return new HostedPanel(u"User Settings"_s);
+    case Holder::FairValueCalculator:
+        return new HostedPanel(u"Fair Value Calculator"_s);
+    case Holder::OptionCalculator:
+        return new HostedPanel(u"Option Calculator"_s);
+    }
+    Q_UNREACHABLE();
+}

@@ -1,0 +1,53 @@
+#include "ui/trading/marketwatch/MessagesArea.h"
+
+#include "ui/trading/marketwatch/HostedPanels.h"
+
+#include <QGridLayout>
+#include <QStackedWidget>
+#include <QTabBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Tab {
+    Holder holder;
+    QLatin1StringView label;
+};
+
+constexpr std::array MessagesMenu{
+    Tab{Holder::OrderMessages, "Order"_L1},
+    Tab{Holder::BrokerMessages, "Broker"_L1},
+    Tab{Holder::ExchangeMessages, "Exchange"_L1},
+    Tab{Holder::News, "News"_L1},
+};
+constexpr int brokerTab = 1;
+
+} // namespace
+
+MessagesArea::MessagesArea(HostedPanels& panels, bool newsAllowed)
+{
+    auto* stack = new QStackedWidget;
+    auto* btnBarMessages = new QTabBar;
+    btnBarMessages->setObjectName("btnBarMessages");
+    btnBarMessages->setDrawBase(false);
+    for (const Tab& tab : MessagesMenu) {
+        if (tab.holder == Holder::News && !newsAllowed)
+            continue;
+        HostedPanel* panel = panels.create(tab.holder);
+        panel->setTitle({});
+        stack->addWidget(panel);
+        btnBarMessages->addTab(tab.label);
+    }
+    stack->setCurrentIndex(brokerTab);
+    btnBarMessages->setCurrentIndex(brokerTab);
+    connect(btnBarMessages, &QTabBar::currentChanged, stack, [stack](int index) {
+        stack->setCurrentIndex(index);
+        static_cast<HostedPanel*>(stack->currentWidget())->tabChosen();
+    });
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins({});
+    grid->addWidget(stack, 0, 0);
+    grid->addWidget(btnBarMessages, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+}
