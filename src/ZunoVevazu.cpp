@@ -2,6 +2,7 @@
 
 #include "skins/Skin.h"
 #include "ui/shell/BaseView.h"
+#include "ui/trading/marketwatch/MarketWatch.h"
 
 ZunoVevazu::ZunoVevazu(const QString& productType)
     : ZunoCB(productType)
@@ -28,7 +29,7 @@ View* ZunoVevazu::createScreen(Screen screen)
         break;
 
     case Screen::MarketWatch:
-        break;
+        return new MarketWatch;
     }
     Q_UNIMPLEMENTED();
     return new BaseView;

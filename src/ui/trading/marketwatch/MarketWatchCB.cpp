@@ -27,14 +27,14 @@ void MarketWatchCB::onActivateComplete()
 
 void MarketWatchCB::viewActivate()
 {
-    DataManager::subscribe(this, C_V_MSGCODES_MULTIPLE_TOUCHLINE_RESPONSE);
+    DataManager::subscribe(this, C_V_MSGCODES_MARKETWATCH_RESPONSE);
     m_panels.tell(&HostedPanel::reactivate);
 }
 
 void MarketWatchCB::viewDeactivate()
 {
     m_watch.stopQuotes();
-    DataManager::unsubscribe(this, C_V_MSGCODES_MULTIPLE_TOUCHLINE_RESPONSE);
+    DataManager::unsubscribe(this, C_V_MSGCODES_MARKETWATCH_RESPONSE);
     m_panels.deactivate();
 }
 
