@@ -15,7 +15,8 @@ void Terminal::submitLogin(Mode mode, const QString& account)
 {
     LoginFlow flow(session(), LoginFlow::Purpose::Login);
     QObject::connect(&flow, &LoginFlow::done, zuno, [this] { zuno->replaceScreens(Screen::MarketWatch); });
-    flow.start({.userId = account, .password = broker.accounts[account].password, .streaming = mode == Mode::Streaming});
+    flow.start(
+        {.userId = account, .password = broker.accounts[account].password, .streaming = mode == Mode::Streaming});
     ASSERT_TRUE(eventually([&] { return marketWatch() != nullptr; })) << popUpText(zuno).toStdString();
 }
 
@@ -78,7 +79,8 @@ void Terminal::turnPagesTo(QWidget* widget)
         if (auto* faces = qobject_cast<FlipPanel*>(around); faces && !widget->isVisibleTo(faces))
             faces->flip();
         if (qobject_cast<MessagesArea*>(around))
-            around->findChild<QTabBar*>(u"btnBarMessages"_s)->setCurrentIndex(static_cast<QStackedWidget*>(widget->parentWidget())->indexOf(widget));
+            around->findChild<QTabBar*>(u"btnBarMessages"_s)
+                ->setCurrentIndex(static_cast<QStackedWidget*>(widget->parentWidget())->indexOf(widget));
     }
     settle();
 }

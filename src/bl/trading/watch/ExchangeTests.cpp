@@ -21,5 +21,6 @@ bool ifADXDFM(const User& user)
 
 bool ifDGCXGBOT(const User& user)
 {
-    return hasAny(user, {C_V_MAPPED_DGCX_SPOT, C_V_MAPPED_DGCX_DERIVATIVES, C_V_MAPPED_GBOT_SPOT, C_V_MAPPED_GBOT_DERIVATIVES});
+    return hasAny(
+        user, {C_V_MAPPED_DGCX_SPOT, C_V_MAPPED_DGCX_DERIVATIVES, C_V_MAPPED_GBOT_SPOT, C_V_MAPPED_GBOT_DERIVATIVES});
 }

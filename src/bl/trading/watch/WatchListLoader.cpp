@@ -55,7 +55,7 @@ void WatchListLoader::loadProfileList(const QString& id, bool select)
     const ProfileList& lists = m_session.user->alProfileList;
     PickList entries;
     for (const Profile& profile : lists.all())
-        entries.append({profile.sProfileId, profile.sProfileName});
+        entries.append(PickItem{profile.sProfileId, profile.sProfileName});
     m_entries = entries;
 
     const QString wanted = select ? id : m_selectedId;
@@ -93,7 +93,7 @@ void WatchListLoader::loadProfile()
 
 void WatchListLoader::selectUnsavedList(const QString& name)
 {
-    m_entries.append({{}, name});
+    m_entries.append(PickItem{{}, name});
     m_selectedId.clear();
     emit listsChanged();
 }

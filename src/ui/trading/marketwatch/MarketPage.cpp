@@ -82,7 +82,8 @@ void MarketPage::buildBooks()
     auto* books = new FlipPanel(orders, trades);
     for (HostedPanel* face : {orders, trades}) {
         const bool isTradeBook = face == trades;
-        face->addScreenIcon(Img_refresh, u"Refresh"_s, [this, isTradeBook] { emit booksRefreshRequested(isTradeBook); });
+        face->addScreenIcon(Img_refresh, u"Refresh"_s,
+                            [this, isTradeBook] { emit booksRefreshRequested(isTradeBook); });
         face->addScreenIcon(Img_flip, isTradeBook ? u"Show orders"_s : u"Show trades"_s, [books] { books->flip(); });
     }
     m_lower->setPages({{.cells = {{m_watchList}}}, {.cells = {{m_zoom.add(books, {orders, trades})}}}});

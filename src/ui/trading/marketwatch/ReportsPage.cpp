@@ -48,7 +48,7 @@ ReportsPage::ReportsPage(const User& user, HostedPanels& panels, PanelZoom& zoom
         auto* area = new PagedArea;
         area->setObjectName(name);
         column->addWidget(area, 1);
-        m_rows.append({area, {}});
+        m_rows.append(Row{area, {}});
     }
 
     const bool hasAdxDfm = ifADXDFM(user);
@@ -68,7 +68,7 @@ void ReportsPage::setPortrait(bool portrait)
         for (QWidget* panel : row.panels) {
             if (pages.isEmpty() || pages.last().cells.size() == perPage)
                 pages.emplaceBack();
-            pages.last().cells.append({panel});
+            pages.last().cells.append(PagedArea::Cell{panel});
         }
         row.area->setPages(pages);
     }
