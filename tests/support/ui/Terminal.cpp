@@ -1,6 +1,7 @@
 #include "support/ui/Terminal.h"
 
 #include "bl/user/LoginFlow.h"
+#include "bl/user/Registration.h"
 #include "ui/components/Button.h"
 #include "ui/trading/marketwatch/FlipPanel.h"
 #include "ui/trading/marketwatch/MessagesArea.h"
@@ -13,6 +14,7 @@ using namespace std::chrono_literals;
 
 void Terminal::submitLogin(Mode mode, const QString& account)
 {
+    ASSERT_TRUE(Registration::processRegistrationResponse(session(), broker.settings.fields(), {}));
     LoginFlow flow(session(), LoginFlow::Purpose::Login);
     QObject::connect(&flow, &LoginFlow::done, zuno, [this] { zuno->replaceScreens(Screen::MarketWatch); });
     flow.start(
