@@ -1,0 +1,66 @@
+#include "../tests/support/RecordingHost.h"
+#include "Fuzz.h"
+#include "bl/trading/orders/OrderListManager.h"
+#include "bl/user/Session.h"
+#include "common/OrderVocabulary.h"
+#include "common/Settings.h"
+
+using namespace Constants;
+
+namespace {
+
+void requireSorted(const BookModel& book)
+{
+    for (int row = 0; row < book.rowCount(); ++row) {
+        require(book.indexOf(*book.at(row)) == row, "a record is found where it stands");
+        require(row == 0 || book.at(row - 1)->sTime >= book.at(row)->sTime, "a book is newest first");
+    }
+}
+
+/// Enters an order like the newest one, or changes that.
+void request(OrderListManager& store, int requestType, bool fails)
+{
+    const OrderDetailsPtr newest = store.getOrderList().at(0);
+    if (!newest)
+        return;
+    const OrderPtr order = newest->oIOrder->clone();
+    order->setOrderRequestType(requestType);
+    if (requestType == C_V_ORDER_REQUEST_ENTRY)
+        order->setClientOrderId(store.getMaxClientOrderNo());
+    store.updateOrderList(*order);
+    if (fails)
+        store.withdrawRequest(*order);
+}
+
+} // namespace
+
+// Each line is one event, and its first character says which.
+void fuzz(QByteArrayView input)
+{
+    RecordingHost host;
+    Session session(host);
+    session.user = makeOwned<User>();
+    OrderListManager store(session);
+
+    for (const QString& line : QString::fromUtf8(input).split(u'\n', Qt::SkipEmptyParts)) {
+        const char16_t event = line.front().unicode();
+        const QString text = line.sliced(1);
+        isIntialOrdDN = event == u'L';
+        if (event == u'L' || event == u'O') {
+            store.processOrderDownloadResponse(text);
+        } else if (event == u'T') {
+            store.processTradeDownloadResponse(text, true);
+            const int trades = store.getTradeList().rowCount();
+            store.processTradeDownloadResponse(text, true);
+            require(store.getTradeList().rowCount() == trades, "a trade is stored once");
+        } else if (event == u'I') {
+            store.processOrderDownloadResponseWithGatewayOrderId(text, QStringLiteral("G1"));
+        } else if (event >= u'1' && event <= u'3') {
+            request(store, event - u'0', !text.isEmpty());
+        } else {
+            store.processMessage(text);
+        }
+    }
+    requireSorted(store.getOrderList());
+    requireSorted(store.getTradeList());
+}
