@@ -1,0 +1,309 @@
+#include "bl/trading/orders/ExchangeManager.h"
+
+#include "bl/trading/orders/OrderManager.h"
+#include "common/Numbers.h"
+#include "common/OrderVocabulary.h"
+#include "common/Segments.h"
+#include "common/Settings.h"
+#include "communication/Communicator.h"
+#include "support/SampleOrders.h"
+#include "support/TradingFixture.h"
+
+#include <QRandomGenerator>
+#include <QTimer>
+
+using namespace Constants;
+using namespace Utilities;
+using standin::OrderDesk;
+
+namespace {
+
+const QString notConnected = "1|Re-establishing server connection. Kindly try after sometime.";
+const QString notSent = "Failed to send order request.";
+
+class SendingOrders : public TradingFixture {
+protected:
+    /// For ALPHA, which stands at 101.50; by default it buys 100 at 100.05.
+    QString submit(const QString& changes = {})
+    {
+        return ExchangeManager::SubmitOrder(session, *sampleOrder(C_V_NSE_CASH, "EQUITIES", changes)).text();
+    }
+
+    /// The price is in wire units.
+    void modify(const OrderDetails& row, qint64 quantity, qint64 price)
+    {
+        const OrderPtr order = OrderManager::setModifyOrder(row.oIOrder->clone(), quantity);
+        order->setPrice(QString::number(price));
+        ExchangeManager::sendOrderRequest(session, *order);
+    }
+
+    void cancel(const OrderDetails& row)
+    {
+        const OrderPtr order = row.oIOrder->clone();
+        order->setOrderRequestType(C_V_ORDER_REQUEST_CANCEL);
+        ExchangeManager::sendOrderRequest(session, *order);
+    }
+
+    static QString line(const QString& gatewayNo, const QString& otherNo, const QList<qint64>& figures)
+    {
+        QString text = gatewayNo + ' ' + otherNo;
+        for (const qint64 figure : figures)
+            text += ' ' + QString::number(figure);
+        return text;
+    }
+
+    QStringList ourBooks()
+    {
+        QStringList lines;
+        for (int i = 0; i < orderBook().rowCount(); ++i) {
+            const OrderDetails& row = *orderBook().at(i);
+            const OrderFields& order = row.oIOrder->fields();
+            lines << line(order.sGatewayOrderId, order.sExchangeOrderId,
+                          {row.iOrderStatus, order.sOrderSide == "BUY" ? 1 : 2, getOrderType(order.sOrderType),
+                           order.iQuantity, row.iTradedQty, row.iPendingQty, order.iDiscQty, toInt64(order.sPrice),
+                           toInt64(order.sTriggerPrice)});
+        }
+        for (int i = 0; i < tradeBook().rowCount(); ++i) {
+            const OrderDetails& row = *tradeBook().at(i);
+            lines << line(row.oIOrder->getGatewayOrderId(), row.sTradeNo,
+                          {row.iTradedQty, toInt64(row.oIOrder->getPrice())});
+        }
+        return lines;
+    }
+
+    QStringList brokersBooks() const
+    {
+        QStringList lines;
+        for (const standin::Order& order : broker.orders.orders()) {
+            lines << line(order.gatewayNo, order.exchangeNo,
+                          {order.status, order.side, order.type, order.traded + order.pending, order.traded,
+                           order.pending, order.disclosed, order.price, order.trigger});
+        }
+        for (const standin::Trade& trade : broker.orders.trades())
+            lines << line(trade.order.gatewayNo, trade.number, {trade.quantity, trade.price});
+        return lines;
+    }
+
+    testing::AssertionResult booksAgree()
+    {
+        if (!trafficSettles())
+            return testing::AssertionFailure() << "the traffic does not settle";
+        QStringList onlyOurs = ourBooks();
+        QStringList onlyTheirs = brokersBooks();
+        onlyTheirs.removeIf([&onlyOurs](const QString& each) { return onlyOurs.removeOne(each); });
+        if (onlyOurs.isEmpty() && onlyTheirs.isEmpty())
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "we have " << onlyOurs.join("; ") << ", the broker " << onlyTheirs.join("; ");
+    }
+};
+
+TEST_F(SendingOrders, ARefusedOrderIsNeitherNumberedNorSent)
+{
+    startStreaming();
+    EXPECT_EQ(ExchangeManager::SubmitOrder(session, *sampleOrder(C_V_DGCX_SPOT)).text(), "1|Invalid exchange name");
+    EXPECT_EQ(submit("side=HOLD"), "1|Invalid Order Side");
+    ASSERT_TRUE(trafficSettles());
+    EXPECT_EQ(broker.count(121) + orderBook().rowCount(), 0);
+    EXPECT_EQ(store().getMaxClientOrderNo(), 1);
+}
+
+TEST_F(SendingOrders, AnUnusableChannelLeavesTheBookAndTheSideAlone)
+{
+    startStreaming();
+    setNetworkAvailable(false);
+    EXPECT_EQ(submit(), notConnected);
+    const OrderPtr marginPlus = sampleOrder(C_V_NSE_CASH, "EQUITIES", "request=2, product=MARGINPLUS");
+    EXPECT_EQ(ExchangeManager::sendOrderRequest(session, *marginPlus), ExchangeManager::SendResult::NotConnected);
+    EXPECT_EQ(marginPlus->getOrderSide(), "BUY");
+
+    setNetworkAvailable(true);
+    user().bIntractivePortConnect = false;
+    EXPECT_EQ(submit(), notConnected);
+
+    user().bIntractivePortConnect = true;
+    bORDER_VIA_SOCKET_FOR_ZUNO = true;
+    broker.closeSockets(standin::Channel::Interactive);
+    ASSERT_TRUE(eventually([this] { return !session.Comm->isInteractiveConnected(); }));
+    const QSignalSpy insertions(&orderBook(), &BookModel::rowsInserted);
+    EXPECT_EQ(submit(), notConnected);
+
+    ASSERT_TRUE(webIsIdle());
+    EXPECT_EQ(broker.count(121) + orderBook().rowCount() + insertions.size(), 0);
+    EXPECT_EQ(store().getMaxClientOrderNo(), 4);
+}
+
+TEST_F(SendingOrders, TheSwitchPicksTheRouteAndTheRowShowsAtOnce)
+{
+    startStreaming();
+    for (const bool viaSocket : {false, true}) {
+        bORDER_VIA_SOCKET_FOR_ZUNO = viaSocket;
+        EXPECT_EQ(submit(), "0|Order Submitted");
+        EXPECT_EQ(orderBook().at(orderBook().rowCount() - 1)->iOrderStatus, C_V_ORDERSTATUS_DEVICEXMITTED);
+        EXPECT_TRUE(booksAgree());
+        EXPECT_EQ(broker.last(121).channel, viaSocket ? standin::Channel::Interactive : standin::Channel::Web);
+    }
+    EXPECT_EQ(broker.count(-23), 0);
+}
+
+TEST_F(SendingOrders, InLiteModeOnlyADownloadChangesTheBooks)
+{
+    submit("price=0");
+    ASSERT_TRUE(trafficSettles());
+    EXPECT_EQ(orderBook().rowCount(), 0);
+    for (int refreshes = 0; refreshes < 2; ++refreshes) {
+        store().downloadOrderDetails();
+        store().downloadTradeDetails();
+        EXPECT_TRUE(booksAgree());
+    }
+    EXPECT_EQ(tradeBook().rowCount(), 1);
+}
+
+TEST_F(SendingOrders, AFailedPostIsReportedAndUndone)
+{
+    startStreaming();
+    submit();
+    ASSERT_TRUE(booksAgree());
+    for (const char* answer : {"1", "", "Error", "-101"}) {
+        host.popups.clear();
+        broker.every(121).answer(answer);
+        submit();
+        modify(*orderBook().at(0), 30, 10000);
+        cancel(*orderBook().at(0));
+        EXPECT_TRUE(booksAgree()) << answer;
+        EXPECT_EQ(host.popups, QStringList(3, notSent));
+    }
+    EXPECT_EQ(broker.count(-23), 0);
+
+    broker.every(121).answer("-100");
+    submit();
+    EXPECT_TRUE(eventually([this] { return host.expiries == 1; }));
+}
+
+TEST_F(SendingOrders, AnOrderWhoseAnswerIsLostIsLookedForAndNotSentAgain)
+{
+    broker.next(121).run([this](const standin::Request& request) {
+        broker.orders.place(broker.market.instrument("ALPHA"), standin::Buy, 100, 10005);
+        request.drop();
+    });
+    submit();
+    EXPECT_TRUE(booksAgree());
+    EXPECT_EQ(orderBook().rowCount(), 1);
+    EXPECT_EQ(host.popups, QStringList{notSent});
+    EXPECT_EQ(broker.count(121), 1);
+}
+
+/// Bursts of requests and market events, each begun before the answers to the one before are in.
+class RandomTrading : public SendingOrders {
+protected:
+    qint64 anyPrice() { return 10100 + 5 * random.bounded(21); }
+    QString anyTypedPrice() { return alpha.priceText(anyPrice()); }
+    bool oneIn(int chances) { return random.bounded(chances) == 0; }
+
+    OrderDetailsPtr anyPendingRow()
+    {
+        QList<OrderDetailsPtr> rows;
+        for (const standin::Order& order : broker.orders.orders()) {
+            if (const auto row = store().findOrder(order.gatewayNo); row && row->iOrderStatus == C_V_ORDERSTATUS_PENDING)
+                rows << row;
+        }
+        return rows.isEmpty() ? nullptr : rows[random.bounded(rows.size())];
+    }
+
+    void enter()
+    {
+        const bool buys = oneIn(2);
+        const QString price = anyTypedPrice();
+        const QStringList kinds{"price=" + price,
+                                "price=" + price + ", disclosed=20",
+                                "price=" + price + ", type=SL, trigger=" + price,
+                                buys ? "price=101.00" : "price=102.00",
+                                "price=" + price + ", validity=IOC",
+                                "price=0, request=4"};
+        const QString changes = kinds[random.bounded(kinds.size())] + (buys ? ", side=BUY" : ", side=SELL");
+        ASSERT_EQ(submit(changes), "0|Order Submitted") << changes;
+    }
+
+    void change(const OrderDetails& row)
+    {
+        if (oneIn(4))
+            cancel(row);
+        else
+            modify(row, random.bounded(1, 150), oneIn(2) ? anyPrice() : toInt64(row.oIOrder->getPrice()));
+    }
+
+    void misbehave()
+    {
+        const auto& trades = broker.orders.trades();
+        switch (random.bounded(5)) {
+        case 0:
+            broker.orders.rejectNextOrder("Refused", OrderDesk::Refuser(random.bounded(3)));
+            break;
+        case 1:
+            broker.orders.repeatNextMessage(QList{122, 123, 124, 150}[random.bounded(4)]);
+            break;
+        case 2:
+            if (!trades.empty())
+                broker.push(standin::message(124, trades[random.bounded(quint32(trades.size()))].record()));
+            break;
+        case 3:
+            store().downloadTradeDetails();
+            break;
+        default:
+            // A reply that the stream overtakes.
+            broker.next(-23).run([this](const standin::Request& request) {
+                const QString reply = broker.orders.orderRecords().join("^^");
+                QTimer::singleShot(3, &broker, [request, reply] { request.answer(reply); });
+            });
+            store().downloadOrderDetails();
+        }
+    }
+
+    void act()
+    {
+        const OrderDetailsPtr row = anyPendingRow();
+        const int action = random.bounded(10);
+        if (!row || action < 1)
+            enter();
+        else if (action < 4)
+            change(*row);
+        else if (action < 7)
+            broker.orders.fill(row->oIOrder->getGatewayOrderId(), random.bounded(1, 40));
+        else if (action < 9)
+            misbehave();
+        else
+            broker.market.setPrice(alpha, anyPrice());
+    }
+
+    void trade(quint32 seed)
+    {
+        random.seed(seed);
+        startStreaming();
+        for (int burst = 0; burst < 45; ++burst) {
+            // Sent in pieces, the stream lags behind the downloads.
+            broker.wire.largestPiece = oneIn(3) ? 400 : 0;
+            for (int actions = random.bounded(1, 9); actions > 0; --actions) {
+                act();
+                for (int turns = random.bounded(4); turns > 0; --turns)
+                    settle();
+            }
+            ASSERT_TRUE(booksAgree()) << "after burst " << burst;
+        }
+        EXPECT_GT(tradeBook().rowCount(), 20);
+    }
+
+    QRandomGenerator random;
+    const standin::Instrument& alpha = broker.market.instrument("ALPHA");
+};
+
+TEST_F(RandomTrading, OverTheSocketLeavesTheBooksEqualToTheBrokers)
+{
+    bORDER_VIA_SOCKET_FOR_ZUNO = true;
+    trade(1);
+}
+
+TEST_F(RandomTrading, OverTheWebLeavesTheBooksEqualToTheBrokers)
+{
+    trade(2);
+}
+
+} // namespace
