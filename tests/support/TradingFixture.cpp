@@ -26,11 +26,11 @@ void TradingFixture::startStreaming()
 {
     const QString key = "sixteen letters.";
     user().iLoginMode = VAL_MODE_STREAMING;
-    session.Comm->initiateSocketCH(
-        {.mode = VAL_MODE_STREAMING, .reinitiate = true, .interactive = {"127.0.0.1", broker.port(Channel::Interactive)}});
-    ASSERT_TRUE(eventually([this] {
-        return session.Comm->isInteractiveConnected() && !broker.sockets(Channel::Interactive).isEmpty();
-    }));
+    session.Comm->initiateSocketCH({.mode = VAL_MODE_STREAMING,
+                                    .reinitiate = true,
+                                    .interactive = {"127.0.0.1", broker.port(Channel::Interactive)}});
+    ASSERT_TRUE(eventually(
+        [this] { return session.Comm->isInteractiveConnected() && !broker.sockets(Channel::Interactive).isEmpty(); }));
 
     broker.sockets(Channel::Interactive).last()->logIn(user().sUserId, key);
     session.Comm->setInteractiveLogin(true, key);

@@ -1,5 +1,4 @@
 #include "bl/trading/orders/ExchangeManager.h"
-
 #include "bl/trading/orders/OrderManager.h"
 #include "common/Numbers.h"
 #include "common/OrderVocabulary.h"
@@ -93,7 +92,8 @@ protected:
         onlyTheirs.removeIf([&onlyOurs](const QString& each) { return onlyOurs.removeOne(each); });
         if (onlyOurs.isEmpty() && onlyTheirs.isEmpty())
             return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "we have " << onlyOurs.join("; ") << ", the broker " << onlyTheirs.join("; ");
+        return testing::AssertionFailure()
+               << "we have " << onlyOurs.join("; ") << ", the broker " << onlyTheirs.join("; ");
     }
 };
 
@@ -203,7 +203,8 @@ protected:
     {
         QList<OrderDetailsPtr> rows;
         for (const standin::Order& order : broker.orders.orders()) {
-            if (const auto row = store().findOrder(order.gatewayNo); row && row->iOrderStatus == C_V_ORDERSTATUS_PENDING)
+            if (const auto row = store().findOrder(order.gatewayNo);
+                row && row->iOrderStatus == C_V_ORDERSTATUS_PENDING)
                 rows << row;
         }
         return rows.isEmpty() ? nullptr : rows[random.bounded(rows.size())];
@@ -234,7 +235,7 @@ protected:
     void misbehave()
     {
         const auto& trades = broker.orders.trades();
-        switch (random.bounded(5)) {
+        switch (random.bounded(6)) {
         case 0:
             broker.orders.rejectNextOrder("Refused", OrderDesk::Refuser(random.bounded(3)));
             break;
@@ -247,6 +248,10 @@ protected:
             break;
         case 3:
             store().downloadTradeDetails();
+            break;
+        case 4:
+            // A reply that overtakes the stream.
+            store().processOrderDownloadResponse(broker.orders.orderRecords().join("^^"));
             break;
         default:
             // A reply that the stream overtakes.

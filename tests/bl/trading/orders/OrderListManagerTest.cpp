@@ -11,7 +11,8 @@ namespace {
 /// The first value of a tag counts, so `fields` overrides: by default G1 buys 100 ALPHA at 5.00, all pending.
 QString record(const QString& fields = {})
 {
-    return fields + "|1=1|7=1001|31=ALPHA|32=EQ|28=G1|18=E1|10=1|11=1|72=1|12=100|250=100|14=500|15=0|16=1|368=D|20=5|254=60";
+    return fields
+           + "|1=1|7=1001|31=ALPHA|32=EQ|28=G1|18=E1|10=1|11=1|72=1|12=100|250=100|14=500|15=0|16=1|368=D|20=5|254=60";
 }
 
 QString summary(const OrderDetails& row)
@@ -79,9 +80,10 @@ protected:
 
 TEST_F(OrderStore, ReadsAnOrderRecord)
 {
-    load({record("1=21|43=FUTCOM|11=2|72=4|250=40|13=50|15=490|16=7|477=101500|21=3|18=NONE|60= P1 |19=Why|383=A1|416=2|"
-                 "903=ADMIN|55=01234567890123456789012ZS|513=1|480=AON|481=5|57=ON|486= 250 "),
-          record("28=G2|253=7|18=0|416=2x|477=101500|903=ADMIN|904=NRI|55=01234567890123456789012ZS|254=0")});
+    load(
+        {record("1=21|43=FUTCOM|11=2|72=4|250=40|13=50|15=490|16=7|477=101500|21=3|18=NONE|60= P1 |19=Why|383=A1|416=2|"
+                "903=ADMIN|55=01234567890123456789012ZS|513=1|480=AON|481=5|57=ON|486= 250 "),
+         record("28=G2|253=7|18=0|416=2x|477=101500|903=ADMIN|904=NRI|55=01234567890123456789012ZS|254=0")});
 
     EXPECT_EQ(summary(row()), "PENDING 60+40=100 @500");
     EXPECT_EQ(row().sTime, "1980-01-01 000100");
@@ -106,7 +108,8 @@ TEST_F(OrderStore, ReadsAnOrderRecord)
 TEST_F(OrderStore, LoginRowsAreListedNewestFirstAndSetTheNumbering)
 {
     isIntialOrdDN = true;
-    load({record(), record("28=G2|10=2|1=2|43=INDEX"), "500", record("28=G3|10=41|368=??"), record("28=G4|10=4|254=99")});
+    load({record(), record("28=G2|10=2|1=2|43=INDEX"), "500", record("28=G3|10=41|368=??"),
+          record("28=G4|10=4|254=99")});
     EXPECT_EQ(listed(), "G4/4 G1/1");
     EXPECT_EQ(store().getMaxClientOrderNo(), 42);
     EXPECT_EQ(store().getMaxClientOrderNo(), 43);
@@ -207,10 +210,9 @@ TEST_F(OrderStream, ANewOrderGoesFromPlaceholderToExecuted)
     EXPECT_EQ(order->oIOrder->getOrderTime(), "1");
 
     EXPECT_EQ(listed(), "G2/2 G1/1");
-    EXPECT_EQ(host.popups,
-              QStringList({" ALPHA EQ NSE EQ BUY DELIVERY RL 100@5.00 DAY Confirmed, See the book",
-                           "TRADE: NO 7 BUY ALPHA EQ NSE EQ 30@4.95 EXECUTED",
-                           "TRADE: NO 8 BUY ALPHA EQ NSE EQ 70@5.00 EXECUTED"}));
+    EXPECT_EQ(host.popups, QStringList({" ALPHA EQ NSE EQ BUY DELIVERY RL 100@5.00 DAY Confirmed, See the book",
+                                        "TRADE: NO 7 BUY ALPHA EQ NSE EQ 30@4.95 EXECUTED",
+                                        "TRADE: NO 8 BUY ALPHA EQ NSE EQ 70@5.00 EXECUTED"}));
     EXPECT_EQ(downloads(), 0);
 }
 
@@ -219,7 +221,8 @@ TEST_F(OrderStream, AGatewayRejectShowsOnTheRowOrElseInABox)
     enter(2);
     deliver("64=123|23=1|10=2|19=No margin|28=");
     EXPECT_EQ(listed(), "G1/1 /2");
-    EXPECT_EQ(summary(*orderBook().at(1)) + ' ' + orderBook().at(1)->sReason, "GATEWAY REJECT 0+100=100 @500 No margin");
+    EXPECT_EQ(summary(*orderBook().at(1)) + ' ' + orderBook().at(1)->sReason,
+              "GATEWAY REJECT 0+100=100 @500 No margin");
     EXPECT_TRUE(host.popups.isEmpty());
 
     store().updateOrderList(*sampleOrder(C_V_NSE_CASH, "EQUITIES", "request=4, number=3"));
@@ -273,7 +276,8 @@ TEST_F(OrderStream, EveryRefusalOfAChangePutsTheRowBack)
         load({record()});
         const OrderFields before = row().oIOrder->fields();
         modify("qty=90, price=505");
-        modify("qty=80, price=510, type=SL, trigger=505, validity=GTT, until=101500, product=MARGIN, disclosed=10, days=2, "
+        modify("qty=80, price=510, type=SL, trigger=505, validity=GTT, until=101500, product=MARGIN, disclosed=10, "
+               "days=2, "
                "fill=2, private=5, protection=250, col=2, time=1");
         acknowledge("23=2");
         EXPECT_EQ(summary(row()), "OMS Modify Xmitted 0+80=80 @510");

@@ -1,6 +1,5 @@
-#include "bl/trading/orders/OrderRequest.h"
-
 #include "bl/trading/orders/ExchangeManager.h"
+#include "bl/trading/orders/OrderRequest.h"
 #include "common/Segments.h"
 #include "support/SampleOrders.h"
 #include "support/TradingFixture.h"
@@ -9,7 +8,7 @@ using namespace Constants;
 
 namespace {
 
-class OrderRequest : public TradingFixture { };
+class OrderRequest : public TradingFixture {};
 
 TEST_F(OrderRequest, IsRightToTheCharacterForEveryKindOfOrder)
 {
@@ -24,13 +23,15 @@ TEST_F(OrderRequest, IsRightToTheCharacterForEveryKindOfOrder)
          "1=1|7=1001|72=1|11=1|12=100|13=20|14=10005|15=0|16=1|59=TRADER|368=D|22=1|43=|31=ALPHA|29=EQUITIES|32=EQ|33=|"
          "34=|35=|47=1|48=5|254=0|486=|60=P1|10=1|462=0|"},
         {C_V_NSE_DERIVATIVES, "FUTSTK", "side=SELL, type=SL, trigger=100.10, product=INTRADAY, col=2",
-         "1=2|7=1002|72=3|11=2|12=100|13=0|14=10005|15=10010|16=1|59=TRADER|368=M|22=1|43=FUTSTK|31=ALPHA|29=FUTSTK|32=|"
+         "1=2|7=1002|72=3|11=2|12=100|13=0|14=10005|15=10010|16=1|59=TRADER|368=M|22=1|43=FUTSTK|31=ALPHA|29=FUTSTK|32="
+         "|"
          "33=26JUN2014|34=|35=|47=50|48=5|254=0|486=|57=2|60=|10=2|462=0|"},
         {C_V_NSE_DERIVATIVES, "OPTIDX", "request=2, gateway=700001, exchangeId=E77, time=1086000000, number=41, col=1",
          "1=2|7=1002|72=1|11=1|12=100|13=0|14=10005|15=0|16=1|59=TRADER|18=E77|368=D|22=2|43=OPTIDX|31=ALPHA|29=OPTIDX|"
          "32=|33=26JUN2014|34=150000|35=CE|47=50|48=5|254=1086000000|486=|57=1|60=|28=700001|10=41|462=0|"},
         {C_V_NSX_DERIVATIVES, "FUTCUR", "request=4, validity=IOC, col=1",
-         "1=13|7=1013|72=1|11=1|12=100|13=0|14=601225000|15=0|16=4|59=TRADER|368=D|22=1|43=FUTCUR|31=ALPHA|29=FUTCUR|32=|"
+         "1=13|7=1013|72=1|11=1|12=100|13=0|14=601225000|15=0|16=4|59=TRADER|368=D|22=1|43=FUTCUR|31=ALPHA|29=FUTCUR|"
+         "32=|"
          "33=26JUN2014|34=|35=|47=1|48=25000|254=|486=|57=1|60=|10=3|462=0|"},
         {C_V_MCX_DERIVATIVES, "FUTCOM", "price=0, protection=250, validity=GTD, days=5",
          "1=5|7=1005|72=2|11=1|12=100|13=100|14=0|15=0|16=2|21=5|59=TRADER|368=D|22=1|43=FUTCOM|31=ALPHA|29=FUTCOM|32=|"
@@ -78,7 +79,8 @@ TEST_F(OrderRequest, FieldsFollowTheSegment)
         {C_V_DFM_CASH, "EQUITIES", "fill=Select, private=7", "|16=1|480=|481=7|59="},
     };
     for (const Case& each : cases) {
-        const QString text = createOrderRequest(sampleOrder(each.segment, each.instrument, each.changes)->fields(), user());
+        const QString text =
+            createOrderRequest(sampleOrder(each.segment, each.instrument, each.changes)->fields(), user());
         EXPECT_TRUE(text.contains(each.run)) << each.run << " is not in " << text;
     }
 
