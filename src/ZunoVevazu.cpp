@@ -1,6 +1,7 @@
 #include "ZunoVevazu.h"
 
 #include "skins/Skin.h"
+#include "ui/login/AccountPopups.h"
 #include "ui/shell/BaseView.h"
 #include "ui/trading/marketwatch/MarketWatch.h"
 
@@ -75,23 +76,20 @@ ProfilePopUp* ZunoVevazu::displayProfilePopup()
     return nullptr;
 }
 
-SecondLevelAuthPopup* ZunoVevazu::displaySecondLevelAuthPopup(const QString& /*userId*/, const QString& /*groupId*/,
-                                                              int /*mode*/, int /*vendorId*/,
-                                                              bool /*cipherLinkEnabled*/, int /*cipherValidity*/,
-                                                              const QString& /*cipherLoginMessage*/)
+SecondLevelAuthPopup* ZunoVevazu::displaySecondLevelAuthPopup(const QString& userId, const QString& groupId, int mode,
+                                                              int vendorId, bool cipherLinkEnabled, int cipherValidity,
+                                                              const QString& cipherLoginMessage)
 {
-    Q_UNIMPLEMENTED();
-    return nullptr;
+    return openSingle<SecondLevelAuthPopup>(
+        SecondFactorPrompt{userId, groupId, mode, vendorId, cipherLinkEnabled, cipherValidity, cipherLoginMessage});
 }
 
 ChangePTNPopup* ZunoVevazu::displayChangePTNPopup()
 {
-    Q_UNIMPLEMENTED();
-    return nullptr;
+    return openSingle<ChangePTNPopup>();
 }
 
 ChangePasswdPopup* ZunoVevazu::displayChangePasswdPopup()
 {
-    Q_UNIMPLEMENTED();
-    return nullptr;
+    return openSingle<ChangePasswdPopup>();
 }

@@ -12,6 +12,7 @@ namespace {
 using Field = PasswordForm::Field;
 
 constexpr int shortestPassword = 6;
+constexpr int shortestPtn = 6;
 
 struct Box {
     Field field;
@@ -138,6 +139,24 @@ std::optional<FormFault> checkPasswordChange(const PasswordForm& form)
                                 {confirmation, notOnlyPunctuation},
                                 {confirmation, sameAsNew},
                             });
+}
+
+std::optional<PtnFault> checkPtnChange(const PtnForm& form)
+{
+    using enum PtnForm::Field;
+    if (form.ptn.isEmpty())
+        return PtnFault{Ptn, u"Please enter PTN."_s};
+    if (form.newPtn.isEmpty())
+        return PtnFault{NewPtn, u"Please enter New PTN."_s};
+    if (form.newPtn.size() < shortestPtn)
+        return PtnFault{None, u"New PTN should be >= 6 characters."_s};
+    if (form.confirmPtn.isEmpty())
+        return PtnFault{ConfirmPtn, u"Please enter Confirm PTN."_s};
+    if (form.newPtn == form.ptn)
+        return PtnFault{None, u"New PTN cannot be same as Old PTN."_s};
+    if (form.newPtn != form.confirmPtn)
+        return PtnFault{None, u"Enter Confirm PTN same as New PTN."_s};
+    return std::nullopt;
 }
 
 } // namespace FormChecks

@@ -24,7 +24,21 @@ struct FormFault {
     QString text;
 };
 
-/// Each takes a tidied form, and gives nothing when it may be sent.
+/// What the user typed to change the PTN. Blanks count, and are sent.
+struct PtnForm {
+    enum class Field { None, Ptn, NewPtn, ConfirmPtn };
+
+    QString ptn{};
+    QString newPtn{};
+    QString confirmPtn{};
+};
+
+struct PtnFault {
+    PtnForm::Field field;
+    QString text;
+};
+
+/// Each gives nothing when the form may be sent. A `PasswordForm` must have been tidied.
 namespace FormChecks {
 
 inline constexpr int longestId = 10;
@@ -35,5 +49,7 @@ std::optional<FormFault> checkLogin(const PasswordForm& form);
 std::optional<FormFault> checkLoginWithNewPassword(const PasswordForm& form);
 /// A logged-in user's change. The ids are the session's and go unchecked; punctuation alone is no password here.
 std::optional<FormFault> checkPasswordChange(const PasswordForm& form);
+
+std::optional<PtnFault> checkPtnChange(const PtnForm& form);
 
 } // namespace FormChecks
