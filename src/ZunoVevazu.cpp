@@ -2,6 +2,9 @@
 
 #include "skins/Skin.h"
 #include "ui/login/AccountPopups.h"
+#include "ui/login/ChangePassword.h"
+#include "ui/login/Login.h"
+#include "ui/setting/RegisterSetting.h"
 #include "ui/shell/BaseView.h"
 #include "ui/trading/marketwatch/MarketWatch.h"
 
@@ -21,13 +24,13 @@ View* ZunoVevazu::createScreen(Screen screen)
 {
     switch (screen) {
     case Screen::Login:
-        break;
+        return new Login;
 
     case Screen::RegisterSetting:
-        break;
+        return new RegisterSetting;
 
     case Screen::ChangePassword:
-        break;
+        return new ChangePassword;
 
     case Screen::MarketWatch:
         return new MarketWatch;

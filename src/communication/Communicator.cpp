@@ -1,6 +1,7 @@
 #include "communication/Communicator.h"
 
 #include "common/MessageCodes.h"
+#include "common/Settings.h"
 #include "common/Tags.h"
 #include "common/WireValues.h"
 #include "common/bus/DataManager.h"
@@ -176,4 +177,12 @@ void Communicator::stopHttpMonitor()
 bool Communicator::getHttpConnectivity()
 {
     return monitorHTTP && monitorHTTP->available();
+}
+
+void Communicator::lookForNetworkAt(const QString& address, const Callback<>& then)
+{
+    if (monitorHTTP && !monitorHTTP->available() && C_V_HTTP_MONITOR_URL.isEmpty())
+        monitorHTTP->probeOnce(address, then);
+    else
+        then();
 }

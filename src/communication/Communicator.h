@@ -75,6 +75,9 @@ public:
     static void stopHttpMonitor();
     /// The monitor's verdict; false without a monitor and until its first report.
     static bool getHttpConnectivity();
+    /// While the monitor finds no network, and has only a broker's address to go by, lets an answer from `address`
+    /// convince it too. Calls `then` whatever the outcome; at once if there is nothing to find out.
+    static void lookForNetworkAt(const QString& address, const Callback<>& then);
 
 signals:
     /// A logged-in socket, interactive or broadcast, was closed by the server or broke. Never follows our own close.

@@ -50,6 +50,16 @@ void ReachabilityMonitor::probe()
                });
 }
 
+void ReachabilityMonitor::probeOnce(const QString& address, const Callback<>& then)
+{
+    Http::send({.method = Http::Method::Head, .url = address, .timeLimit = probeTimeLimit},
+               [self = QPointer(this), then](const Http::Outcome& outcome) {
+                   if (self && outcome.status != 0)
+                       self->onReached();
+                   then();
+               });
+}
+
 void ReachabilityMonitor::onReached()
 {
     m_missesInARow = 0;

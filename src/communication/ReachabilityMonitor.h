@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Callback.h"
 #include "common/Clock.h"
 
 #include <QObject>
@@ -19,6 +20,8 @@ public:
     static QString configuredAddress();
 
     void start() { probe(); }
+    /// One extra probe of another address. An answer counts, a miss does not.
+    void probeOnce(const QString& address, const Callback<>& then);
     /// False until the first probe has been answered.
     bool available() const { return m_available; }
 

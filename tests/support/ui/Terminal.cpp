@@ -1,8 +1,8 @@
 #include "support/ui/Terminal.h"
 
-#include "bl/user/LoginFlow.h"
 #include "bl/user/Registration.h"
 #include "ui/components/Button.h"
+#include "ui/login/Login.h"
 #include "ui/trading/marketwatch/FlipPanel.h"
 #include "ui/trading/marketwatch/MessagesArea.h"
 #include "ui/trading/marketwatch/PagedArea.h"
@@ -12,14 +12,42 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+bool Terminal::atLoginScreen() const
+{
+    return eventually([this] { return screen<Login>() && !topPopUp(zuno); });
+}
+
+bool Terminal::atMarketWatch() const
+{
+    return eventually([this] { return marketWatch() != nullptr; });
+}
+
+void Terminal::fill(const QString& box, const QString& text) const
+{
+    typeInto(named(zuno, box), text);
+}
+
+void Terminal::tapLogin(Mode mode, const QString& account, const QString& password)
+{
+    ASSERT_TRUE(atLoginScreen()) << popUpText(zuno).toStdString();
+    const auto set = [this](const QString& name, bool on) {
+        auto* control = activeView()->findChild<QAbstractButton*>(name);
+        if (control->isVisible() && control->isChecked() != on)
+            tap(control);
+    };
+    if (activeView()->findChild<QWidget*>(u"txtMemberId"_s)->isVisible())
+        fill(u"txtMemberId"_s, standin::memberId);
+    fill(u"txtLogin"_s, account);
+    fill(u"txtPassword"_s, password.isEmpty() ? broker.accounts[account].password : password);
+    set(u"tglBtnStreaming"_s, mode == Mode::Streaming);
+    set(u"chkTC"_s, true);
+    tapButton(zuno, u"Login"_s);
+}
+
 void Terminal::submitLogin(Mode mode, const QString& account)
 {
-    ASSERT_TRUE(Registration::processRegistrationResponse(session(), broker.settings.fields(), {}));
-    LoginFlow flow(session(), LoginFlow::Purpose::Login);
-    QObject::connect(&flow, &LoginFlow::done, zuno, [this] { zuno->replaceScreens(Screen::MarketWatch); });
-    flow.start(
-        {.userId = account, .password = broker.accounts[account].password, .streaming = mode == Mode::Streaming});
-    ASSERT_TRUE(eventually([&] { return marketWatch() != nullptr; })) << popUpText(zuno).toStdString();
+    ASSERT_NO_FATAL_FAILURE(tapLogin(mode, account));
+    ASSERT_TRUE(atMarketWatch()) << popUpText(zuno).toStdString();
 }
 
 void Terminal::logIn(Mode mode, const QString& account)

@@ -14,6 +14,15 @@ protected:
     /// The same, as far as the first sight of the market watch.
     void submitLogin(Mode mode, const QString& account = QStringLiteral("TRADER"));
 
+    /// Fills in the login form, with the member id and the terms where it asks for them, and taps Login. With no
+    /// password given, it types the account's.
+    void tapLogin(Mode mode, const QString& account = QStringLiteral("TRADER"), const QString& password = {});
+    /// Types over what the named box holds.
+    void fill(const QString& box, const QString& text) const;
+
+    /// Waits until the login screen is shown with no pop-up over it.
+    [[nodiscard]] bool atLoginScreen() const;
+    [[nodiscard]] bool atMarketWatch() const;
     /// Null while another screen is shown.
     MarketWatch* marketWatch() const { return screen<MarketWatch>(); }
     const QList<MWRObjectPtr>& rows() const { return marketWatch()->watchList().oMWList.rows(); }

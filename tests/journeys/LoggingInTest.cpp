@@ -1,0 +1,153 @@
+#include "common/LocalStore.h"
+#include "common/Settings.h"
+#include "standin/Deployment.h"
+#include "support/ui/Terminal.h"
+#include "ui/components/RowList.h"
+#include "ui/components/TextInput.h"
+#include "ui/login/ChangePassword.h"
+#include "ui/login/Login.h"
+#include "ui/setting/RegisterSetting.h"
+
+#include <QJsonObject>
+
+using namespace Constants;
+using standin::Channel;
+using standin::SettingsDesk;
+
+namespace {
+
+class LoggingIn : public Terminal {
+protected:
+    void SetUp() override {}
+
+    TextInput* box(const char* name) const { return named<TextInput>(zuno, name); }
+
+    void changePasswordTo(const QString& password) const
+    {
+        fill("txtPassword", standin::firstPassword);
+        fill("txtNewPassword", password);
+        fill("txtConfirmPassword", password);
+        tapButton(zuno, "Submit");
+    }
+
+    void registerWith(const standin::Broker& other, const QString& code) const
+    {
+        fill("txtBrokerIPOrDNS", other.url().chopped(1));
+        tap(box("txtBrokerVDir"));
+        box("txtBrokerVDir")->clear();
+        fill("txtBrokerCode", code);
+        tapButton(zuno, "Update Settings");
+    }
+};
+
+} // namespace
+
+TEST_F(LoggingIn, AFirstStartLeadsThroughMemberIdAndTermsToTheMarketWatch)
+{
+    broker.settings.set(SettingsDesk::MemberIds, "ON");
+    broker.settings.set(SettingsDesk::TermsCheck, "ON");
+    start();
+    EXPECT_EQ(popUpText(zuno), "Initializing Application");
+    EXPECT_FALSE(visibleTexts(activeView()).contains("Member Id"));
+    ASSERT_TRUE(atLoginScreen());
+    EXPECT_TRUE(box("txtMemberId")->hasFocus());
+    EXPECT_FALSE(named(zuno, "imgLogin")->isEnabled());
+    tap(named(zuno, "lblTC"));
+    EXPECT_EQ(openedAddresses, QStringList{broker.url("Terms.aspx")});
+
+    tapButton(zuno, "Membership Info");
+    EXPECT_TRUE(eventually([&] { return visibleTexts(zuno).contains(": ZZB000000011"); }));
+    tapButton(zuno, "Exchange Timings");
+    EXPECT_TRUE(eventually([&] { return rowTexts(named<RowList>(zuno, "lstExchangeTimings")).contains("MCX"); }));
+
+    tapLogin(Mode::Lite, "trader", "wrong123");
+    ASSERT_TRUE(eventually([&] { return session().user && !session().user->sAuthMsg.isEmpty(); }));
+    EXPECT_TRUE(shows(session().user->sAuthMsg));
+    tapButton(zuno, "OK");
+
+    tapButton(zuno, "Remember my Id");
+    fill("txtPassword", standin::firstPassword);
+    pressKey(zuno, Qt::Key_Return);
+    ASSERT_TRUE(atMarketWatch());
+    EXPECT_FALSE(session().user->isStreaming());
+    EXPECT_EQ(LocalStore::read(USER_RMS), (QJsonObject{{"sMemberId", "HO"}, {"sUserId", "TRADER"}}));
+}
+
+TEST_F(LoggingIn, StreamingLogsInOnBothSocketsAndForcesOutAnotherSession)
+{
+    broker.accounts.beginSession(broker.accounts["TRADER"]);
+    start();
+    logIn(Mode::Streaming);
+    EXPECT_EQ(broker.count(257), 1);
+    EXPECT_EQ(popUpText(zuno), "");
+    for (const Channel channel : {Channel::Interactive, Channel::Broadcast}) {
+        ASSERT_EQ(broker.sockets(channel).size(), 1);
+        EXPECT_TRUE(broker.sockets(channel).first()->isLoggedIn());
+    }
+
+    zuno->sendLogoutRequest();
+    EXPECT_TRUE(screen<Login>());
+    EXPECT_EQ(popUpText(zuno), "") << "the settings are downloaded once in a run";
+    logIn(Mode::Lite);
+}
+
+TEST_F(LoggingIn, AClosedSocketPortLeavesALiteSession)
+{
+    broker.refuse(Channel::Interactive);
+    start();
+    submitLogin(Mode::Streaming);
+    EXPECT_TRUE(visibleTexts(zuno).contains("Fail to established server socket connect, login in Lite mode."));
+    EXPECT_FALSE(session().user->isStreaming());
+    EXPECT_TRUE(eventually([&] { return !rows().isEmpty() && !rows().first()->sLifeTimeHigh.isEmpty(); }));
+}
+
+TEST_F(LoggingIn, AnExpiredPasswordIsChangedOnTheWayIn)
+{
+    broker.settings.set(SettingsDesk::MemberIds, "ON");
+    start();
+    tapLogin(Mode::Lite, "EXPIRED");
+    ASSERT_TRUE(eventually([&] { return screen<ChangePassword>(); }));
+    EXPECT_TRUE(shows(session().user->sAuthMsg));
+    tapButton(zuno, "OK");
+    EXPECT_EQ(box("txtMemberId")->text(), "HO");
+    EXPECT_EQ(box("txtLogin")->text(), "EXPIRED");
+
+    changePasswordTo("older123");
+    ASSERT_TRUE(eventually([&] { return box("txtNewPassword")->text().isEmpty(); }));
+    tapButton(zuno, "OK");
+    EXPECT_EQ(box("txtConfirmPassword")->text(), "");
+    EXPECT_TRUE(box("txtNewPassword")->hasFocus());
+
+    changePasswordTo("fresh123");
+    ASSERT_TRUE(atMarketWatch());
+    EXPECT_TRUE(session().user->isStreaming());
+    EXPECT_EQ(broker.accounts["EXPIRED"].password, "fresh123");
+}
+
+TEST_F(LoggingIn, RegisteringBringsAnotherBrokersCaptionsAndServer)
+{
+    standin::Broker other;
+    ASSERT_TRUE(other.start());
+    other.wire.webCipher = false;
+    other.settings.set(12, "Live");
+    start();
+    ASSERT_TRUE(atLoginScreen());
+    tapButton(zuno, "Register");
+    tapButton(zuno, "Edit Settings");
+
+    registerWith(other, "1");
+    ASSERT_TRUE(shows("Invalid broker code"));
+    EXPECT_EQ(other.count("BrokerSettings.aspx"), 2) << "a refusal is tried once more";
+    tapButton(zuno, "OK");
+    EXPECT_TRUE(box("txtBrokerCode")->hasFocus());
+
+    registerWith(other, standin::brokerCode);
+    ASSERT_TRUE(atLoginScreen());
+    tapButton(zuno, "Change Password");
+    EXPECT_TRUE(visibleTexts(zuno).contains("Live"));
+    tapButton(zuno, "Cancel");
+
+    logIn(Mode::Lite);
+    EXPECT_EQ(broker.count(101), 0);
+    EXPECT_FALSE(other.last(101).enciphered);
+}
