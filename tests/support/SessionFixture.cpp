@@ -1,5 +1,6 @@
 #include "support/SessionFixture.h"
 
+#include "bl/user/LoginFlow.h"
 #include "common/Segments.h"
 #include "common/WireValues.h"
 #include "communication/Communicator.h"
@@ -40,6 +41,27 @@ void SessionFixture::logOn()
     servers.sRMSMsmqpath = "RMSQUEUE";
 
     session.comm().initiateSocketCH({.mode = VAL_MODE_LITE});
+}
+
+void SessionFixture::logIn(Mode mode, const QString& account)
+{
+    LoginFlow flow(session, LoginFlow::Purpose::Login);
+    std::optional<QString> problem;
+    const auto note = [&problem](const QString& text) { problem = text; };
+    QObject::connect(&flow, &LoginFlow::refused, note);
+    QObject::connect(&flow, &LoginFlow::failed, note);
+    QObject::connect(&flow, &LoginFlow::fellBackToLite, note);
+    QObject::connect(&flow, &LoginFlow::secondFactorNeeded, &flow, &LoginFlow::confirmSecondFactor);
+    QObject::connect(&flow, &LoginFlow::done, [&problem] { problem = problem.value_or(QString()); });
+
+    flow.start({.memberId = standin::memberId,
+                .userId = account,
+                .password = broker.accounts[account].password,
+                .streaming = mode == Mode::Streaming});
+    ASSERT_TRUE(eventually([&] { return problem.has_value(); }));
+    ASSERT_EQ(problem->toStdString(), "");
+    ASSERT_TRUE(webIsIdle());
+    broker.forgetRequests();
 }
 
 void SessionFixture::deliver(const QString& message)

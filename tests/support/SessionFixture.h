@@ -2,6 +2,7 @@
 
 #include "bl/user/Session.h"
 #include "support/Fixture.h"
+#include "support/Mode.h"
 
 /// A session that is logged on in Lite mode without a login having happened, its requests going to the stand-in.
 ///
@@ -13,6 +14,9 @@ protected:
 
     /// Starts a new session in place of the current one.
     void logOn();
+    /// Replaces the session by a real login to one of the stand-in's accounts, sockets, order store and all. A second
+    /// factor counts as given. The broker forgets the login's requests.
+    void logIn(Mode mode, const QString& account = "TRADER");
     User& user() { return *session.user; }
     /// Hands a message to the bus's listeners, as if a server had sent it.
     static void deliver(const QString& message);

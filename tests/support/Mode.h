@@ -1,0 +1,4 @@
+#pragma once
+
+/// How a test logs in.
+enum class Mode { Lite, Streaming };
