@@ -108,7 +108,7 @@ void LoginFlow::confirmSecondFactor()
     if (m_stage == Stage::FactorBeforeLogin) {
         m_factorConfirmed = true;
         sendLoginRequest();
-    } else if (m_stage == Stage::FactorAfterLogin && m_session.isLoggedOn()) {
+    } else if (m_stage == Stage::FactorAfterLogin && ownsSession()) {
         handOver();
     }
 }
@@ -117,12 +117,15 @@ void LoginFlow::cancel()
 {
     if (m_stage == Stage::Idle)
         return;
-    logOff();
+    if (ownsSession())
+        logOff();
     endAttempt();
 }
 
 void LoginFlow::processMessage(const QString& message)
 {
+    if (!ownsSession())
+        return;
     switch (toInt(FindValueInString(message, C_V_TAG_MSGCODE))) {
     case C_V_HTTP_CONNECT_EXCEPTION:
         if (m_stage == Stage::WebLogin)
@@ -133,9 +136,15 @@ void LoginFlow::processMessage(const QString& message)
         fallBackToLite();
         break;
     default:
-        if (m_stage == Stage::WebLogin && m_session.user)
+        if (m_stage == Stage::WebLogin)
             onLoginAnswer(message);
     }
+}
+
+/// False once a logout, or another screen's attempt, has taken this attempt's user away.
+bool LoginFlow::ownsSession() const
+{
+    return m_user && m_user == m_session.user.get();
 }
 
 void LoginFlow::onFactorStatus(const QString& answer)
@@ -173,6 +182,7 @@ void LoginFlow::sendLoginRequest()
                         streaming ? VAL_MODE_STREAMING : VAL_MODE_LITE,
                         streaming ? C_S_LOGIN_VEVAZU_STREAMING : C_S_LOGIN_VEVAZU_REFRESH, m_details.termsAccepted);
     User& user = *m_session.user;
+    m_user = &user;
     emit progress(sendingText);
     user.bSendLoginRequest = LoginRequests::sendLoginRequest(m_session);
     // Without a network the attempt has already ended, inside the send.
@@ -253,7 +263,7 @@ void LoginFlow::onSocketLost()
 void LoginFlow::fallBackToLite()
 {
     const bool pastWebLogin = m_stage == Stage::SocketLogins || m_stage == Stage::FactorAfterLogin;
-    if (!pastWebLogin || !m_session.isLoggedOn() || !m_session.user->isStreaming())
+    if (!pastWebLogin || !ownsSession() || !m_session.user->isStreaming())
         return;
     m_sockets.socketDisconnect();
     m_session.user->iLoginMode = VAL_MODE_LITE;

@@ -4,6 +4,8 @@
 #include "bl/user/SocketLogin.h"
 #include "common/bus/LatestRequest.h"
 
+class User;
+
 /// What a login form holds, checked, the ids trimmed and in upper case.
 struct LoginDetails {
     QString memberId{};
@@ -58,6 +60,7 @@ signals:
 private:
     enum class Stage { Idle, FactorStatus, FactorBeforeLogin, WebLogin, SocketLogins, FactorAfterLogin };
 
+    bool ownsSession() const;
     void onFactorStatus(const QString& answer);
     void onFactorStatusFailed();
     void sendLoginRequest();
@@ -82,6 +85,7 @@ private:
 
     Stage m_stage = Stage::Idle;
     LoginDetails m_details;
+    QPointer<User> m_user;
     bool m_forced = false;
     bool m_factorConfirmed = false;
     bool bSocketConnectionFailed = false;

@@ -1,7 +1,6 @@
-#include "bl/user/LoginAnswer.h"
-
 #include "bl/trading/orders/OrderListManager.h"
 #include "bl/user/FeatureRows.h"
+#include "bl/user/LoginAnswer.h"
 #include "bl/user/SessionIndices.h"
 #include "bl/user/ToolSettings.h"
 #include "common/LocalStore.h"
@@ -20,8 +19,20 @@ protected:
     /// The shortest answer that is whole, with some rows replaced or added.
     static QStringList answer(const QMap<int, QString>& changes = {})
     {
-        QStringList rows{"64=102|70=10000|19=Hello|4=T1", "1|p|t|m|f|c|6|7|8|9|10|11|q|13|r|15|16|17|18|19|20",
-                         "Name", "GC", "EQ", "DERV", "BSE", "1", "1|8", "", "ON", "9.1.0.5", "MARGIN", "0"};
+        QStringList rows{"64=102|70=10000|19=Hello|4=T1",
+                         "1|p|t|m|f|c|6|7|8|9|10|11|q|13|r|15|16|17|18|19|20",
+                         "Name",
+                         "GC",
+                         "EQ",
+                         "DERV",
+                         "BSE",
+                         "1",
+                         "1|8",
+                         "",
+                         "ON",
+                         "9.1.0.5",
+                         "MARGIN",
+                         "0"};
         for (const auto [row, text] : changes.asKeyValueRange()) {
             rows.resize(std::max<qsizetype>(rows.size(), row + 1));
             rows[row] = text;
@@ -103,10 +114,9 @@ TEST_F(ReadingTheLoginAnswer, IsAcceptedRefusedOrUnreadable)
         EXPECT_FALSE(session.isLoggedOn());
     }
 
-    for (const QStringList& rows :
-         {answer().first(1), answer().first(7), answer().first(13), answer({{1, "1|p"}}), answer({{13, "1"}}),
-          answer({{13, "-1"}}), answer({{13, "1"}, {14, "83=1|36=9"}}), answer({{14, "2"}, {15, "10=1|"}}),
-          answer({{14, "0"}, {15, "99999999999"}})})
+    for (const QStringList& rows : {answer().first(1), answer().first(7), answer().first(13), answer({{1, "1|p"}}),
+                                    answer({{13, "1"}}), answer({{13, "-1"}}), answer({{13, "1"}, {14, "83=1|36=9"}}),
+                                    answer({{14, "2"}, {15, "10=1|"}}), answer({{14, "0"}, {15, "99999999999"}})})
         EXPECT_EQ(apply(rows, VAL_MODE_STREAMING), Outcome::Unreadable) << qPrintable(rows.join("^^"));
 }
 
@@ -131,10 +141,11 @@ TEST_F(ReadingTheLoginAnswer, EachFeatureRowReachesItsOwnSetting)
         numbered[row] = QString(" %1 ").arg(row);
     applyFeatures(numbered);
 
-    EXPECT_EQ((QList{user().iVendorID, iAdminSquareOffAllowed, user().iLoginAllowed.value(0), C_V_INDEXSUBSCRIPTION_MODE,
-                     C_V_MCXSX_EQ_DQPERC, C_V_MCXSX_FAO_DQPERC, ZAVIZADOR_NOS_OF_INDEX_DISPLAY, C_V_ADXQTY_FORDQ,
-                     C_V_ADX_MAXDQ, C_V_ADX_MINDQ, C_V_BSECDSDQ_ALLOWED}),
-              (QList{3, 4, 5, 9, 14, 15, 31, 32, 33, 34, 37}));
+    EXPECT_EQ(
+        (QList{user().iVendorID, iAdminSquareOffAllowed, user().iLoginAllowed.value(0), C_V_INDEXSUBSCRIPTION_MODE,
+               C_V_MCXSX_EQ_DQPERC, C_V_MCXSX_FAO_DQPERC, ZAVIZADOR_NOS_OF_INDEX_DISPLAY, C_V_ADXQTY_FORDQ,
+               C_V_ADX_MAXDQ, C_V_ADX_MINDQ, C_V_BSECDSDQ_ALLOWED}),
+        (QList{3, 4, 5, 9, 14, 15, 31, 32, 33, 34, 37}));
     EXPECT_EQ((QStringList{user().saProductAllowedForUser.value(0), user().sNSXDERVParticipantID,
                            user().saCRPProductTypeAllowedForUser.value(0), user().sNewsVendorId.value(0),
                            user().sNewsCategories.value(0), user().sIISSessionId, user().sDGCXDERVParticipantID,
@@ -196,7 +207,8 @@ TEST_F(ReadingTheLoginAnswer, IndicesStartFromTheDefaultsAndLoseOnlyWhatTheBroke
 TEST_F(ReadingTheLoginAnswer, ToolSettingsComeBackAtTheNextLogin)
 {
     const auto inForce = [] {
-        return QStringList{C_S_DEFAULT_EQUITY_PRODUCT_TYPE, C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE, DISABLE_ADMIN_MSG_POPUP};
+        return QStringList{C_S_DEFAULT_EQUITY_PRODUCT_TYPE, C_S_DEFAULT_DERIVATIVE_PRODUCT_TYPE,
+                           DISABLE_ADMIN_MSG_POPUP};
     };
     apply(answer());
     EXPECT_EQ(inForce(), (QStringList{"MARGIN", "CARRYFORWARD", "Off"}));

@@ -1,11 +1,11 @@
-#include "bl/user/LoginFlow.h"
-
 #include "bl/trading/orders/OrderListManager.h"
+#include "bl/user/LoginFlow.h"
 #include "bl/user/Registration.h"
 #include "common/LocalStore.h"
 #include "common/Settings.h"
 #include "common/WireValues.h"
 #include "communication/Communicator.h"
+#include "standin/Deployment.h"
 #include "support/BusRecorder.h"
 #include "support/Printers.h"
 #include "support/SessionFixture.h"
@@ -98,8 +98,7 @@ TEST_F(LoggingIn, LiteSendsTheCredentialsAndHandsOverOnTheAnswer)
 
     EXPECT_EQ(login.next(), QStringList{"done"});
     EXPECT_EQ(login.progress, (QStringList{"Sending request to server", "Logged in successfully."}));
-    EXPECT_EQ(body(broker.last(101)),
-              "67=TRADER|68=a\021b\022c1|51=4|391=TRADER-50224100703|322=|396=|400=6|-126=1");
+    EXPECT_EQ(body(broker.last(101)), "67=TRADER|68=a\021b\022c1|51=4|391=TRADER-50224100703|322=|396=|400=6|-126=1");
     ASSERT_TRUE(received(-36));
     EXPECT_EQ(body(broker.last(-36)), "67=TRADER|396=HO|-112=1|-113=3");
     EXPECT_EQ(broker.count(255), 0);
@@ -118,7 +117,8 @@ TEST_F(LoggingIn, WorksWithEveryCipherFrameModeAndNumberOfSockets)
         WebOutcome page;
         Registration::downloadBrokerSetting(broker.settingsUrl(), standin::brokerCode, 3, page.onSuccess);
         ASSERT_TRUE(page.arrives());
-        ASSERT_TRUE(Registration::processRegistrationResponse(session, Registration::acceptedFields(page.answers[0]), {}));
+        ASSERT_TRUE(
+            Registration::processRegistrationResponse(session, Registration::acceptedFields(page.answers[0]), {}));
 
         broker.forgetRequests();
         login.flow.start(as("TRADER"));
@@ -151,9 +151,9 @@ TEST_F(LoggingIn, OnlyTheBroadcastLoginOfSbsCarriesTheMisPassword)
     login.flow.start(as("TRADER"));
 
     EXPECT_EQ(login.next(), QStringList{"done"});
-    EXPECT_EQ(login.progress.mid(2), (QStringList{"Establishing server socket connect",
-                                                  "Establishing server socket connect",
-                                                  "Established server socket connect"}));
+    EXPECT_EQ(login.progress.mid(2),
+              (QStringList{"Establishing server socket connect", "Establishing server socket connect",
+                           "Established server socket connect"}));
     EXPECT_EQ(body(broker.last(255)), "67=TRADER|68=|4=SESSION1|396=HO|51=4|322=");
     EXPECT_EQ(body(broker.last(101)), "67=TRADER|68=MIS|4=SESSION1|396=HO|51=4|322=|400=5");
 }
@@ -251,6 +251,19 @@ TEST_F(LoggingIn, ANewAttemptInheritsNothingFromTheLast)
     EXPECT_FALSE(bShowChangePTN.value());
 }
 
+TEST_F(LoggingIn, AnAttemptThatWasNeverAnsweredLeavesTheOtherScreensAlone)
+{
+    broker.next(101).status(404);
+    login.flow.start(as("EXPIRED"));
+    ASSERT_TRUE(eventually([&] { return host.failures == QList{404}; }));
+
+    change.flow.start(as("EXPIRED", Mode::Lite, "fresh123"));
+    EXPECT_EQ(change.next(), QStringList{"done"});
+    login.flow.cancel();
+    EXPECT_TRUE(login.events.isEmpty());
+    EXPECT_TRUE(session.isLoggedOn());
+}
+
 TEST_F(LoggingIn, FallsBackToLiteWhenThePortIsClosed)
 {
     broker.refuse(Channel::Interactive);
@@ -303,8 +316,11 @@ TEST_F(LoggingIn, TheInteractiveSocketStandsInForAMissingBroadcastSocket)
 TEST_F(LoggingIn, ARefusedSocketLoginEndsTheSession)
 {
     const QString key = "1357924680135792";
-    const QList<standin::Fields> answers{
-        {{70, 10005}, {394, key}}, {{70, 10006}, {394, key}}, {{394, key}}, {{70, 10000}}, {{70, 10000}, {394, "short"}}};
+    const QList<standin::Fields> answers{{{70, 10005}, {394, key}},
+                                         {{70, 10006}, {394, key}},
+                                         {{394, key}},
+                                         {{70, 10000}},
+                                         {{70, 10000}, {394, "short"}}};
     for (const standin::Fields& answer : answers) {
         SCOPED_TRACE(qPrintable(answer.joined()));
         broker.forgetRequests();

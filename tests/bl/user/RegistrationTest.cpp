@@ -1,10 +1,10 @@
 #include "bl/user/Registration.h"
-
 #include "bl/user/StoredSettings.h"
 #include "common/LocalStore.h"
 #include "common/Settings.h"
 #include "communication/Communicator.h"
 #include "communication/WebCipher.h"
+#include "standin/Deployment.h"
 #include "support/Printers.h"
 #include "support/SessionFixture.h"
 #include "support/WebOutcome.h"
@@ -54,19 +54,19 @@ TEST_F(BrokerSettingsPage, EachPositionEndsUpUnderItsOwnKey)
     ASSERT_TRUE(apply(68, numbered));
 
     // From position 5 on; "-" stands for one that is unused or is no plain value.
-    const QStringList keys
-        = QString("sNoOfProfiles sNoOfScrips - - sPasswordLength sPTNLength sLiteMode sStreamMode aZunoAppVersion "
-                  "aProductName - - aVendorName aAbout aCipherLabelValue aCipherTextFieldLabel aCipherGenereateCaption "
-                  "aCipherButtonCaption aCipherBlankErrorMsg aCipherRegenerateTip aCipherRegenerateCoolingPeriodStatus "
-                  "aCipherRegenerateCoolingPeriodSeconds aCipherRegenerateCoolingPeriodVisible - - - "
-                  "aNews_Unread_Indi_Color aNews_Read_Indi_Color aNews_Default_Indi_Color aNews_Hot_Indi_Color "
-                  "aNews_History_Url aZuno_Tessan_Url - aForgotPassUrl aDGCXExEndTime aPtnSyncTextFieldLabel "
-                  "aPtnInvalidPwdTokenSync - aTermsAndConditionText aTermsAndConditionURL aconfigurable_mgrVersion "
-                  "aSSOMenuAllowed aSSOMenuTitle aSSO1Allowed aSSO1Title aSSO1Link aSSO2Allowed aSSO2Title aSSO2Link "
-                  "aSSO3Allowed aSSO3Title aSSO3Link eventscannerAllowed forgotPswdRedirect index_info_request "
-                  "process_req_server login_failed session_expire userconnect_other_terminal "
-                  "reestablish_server_connection order_request_failed server_not_found aTessanPwdPolicyUrl")
-              .split(' ');
+    const QStringList keys =
+        QString("sNoOfProfiles sNoOfScrips - - sPasswordLength sPTNLength sLiteMode sStreamMode aZunoAppVersion "
+                "aProductName - - aVendorName aAbout aCipherLabelValue aCipherTextFieldLabel aCipherGenereateCaption "
+                "aCipherButtonCaption aCipherBlankErrorMsg aCipherRegenerateTip aCipherRegenerateCoolingPeriodStatus "
+                "aCipherRegenerateCoolingPeriodSeconds aCipherRegenerateCoolingPeriodVisible - - - "
+                "aNews_Unread_Indi_Color aNews_Read_Indi_Color aNews_Default_Indi_Color aNews_Hot_Indi_Color "
+                "aNews_History_Url aZuno_Tessan_Url - aForgotPassUrl aDGCXExEndTime aPtnSyncTextFieldLabel "
+                "aPtnInvalidPwdTokenSync - aTermsAndConditionText aTermsAndConditionURL aconfigurable_mgrVersion "
+                "aSSOMenuAllowed aSSOMenuTitle aSSO1Allowed aSSO1Title aSSO1Link aSSO2Allowed aSSO2Title aSSO2Link "
+                "aSSO3Allowed aSSO3Title aSSO3Link eventscannerAllowed forgotPswdRedirect index_info_request "
+                "process_req_server login_failed session_expire userconnect_other_terminal "
+                "reestablish_server_connection order_request_failed server_not_found aTessanPwdPolicyUrl")
+            .split(' ');
     const QJsonObject store = LocalStore::read(BROKER_SETTING_RMS);
     ASSERT_EQ(keys.size(), 63);
     for (int position = 5; position < 68; ++position) {
@@ -97,8 +97,16 @@ TEST_F(BrokerSettingsPage, OddValues)
 {
     C_S_SSO1_TITLE = "Ledger";
     VAL_MAX_NO_OF_SCRIPS_PER_PROFILES = C_V_PASSWORD_LENGTH = C_V_PTN_LENGTH = 7;
-    ASSERT_TRUE(apply(50, {{6, "20x"}, {10, "99999999999"}, {25, "2.9"}, {26, "9s"}, {27, "1e99"}, {28, "no"}, {30, "2"},
-                           {31, " red "}, {37, "4=Funds$34=Payout"}, {49, "Other"}}));
+    ASSERT_TRUE(apply(50, {{6, "20x"},
+                           {10, "99999999999"},
+                           {25, "2.9"},
+                           {26, "9s"},
+                           {27, "1e99"},
+                           {28, "no"},
+                           {30, "2"},
+                           {31, " red "},
+                           {37, "4=Funds$34=Payout"},
+                           {49, "Other"}}));
 
     EXPECT_EQ((QList{VAL_MAX_NO_OF_PROFILES, VAL_MAX_NO_OF_SCRIPS_PER_PROFILES, C_V_PASSWORD_LENGTH, C_V_PTN_LENGTH,
                      C_S_CIPHER_REGENERATE_COOLING_PERIOD_STATUS, C_S_CIPHER_REGENERATE_COOLING_PERIOD_SECONDS,

@@ -1,5 +1,4 @@
 #include "bl/trading/reports/BrokerageDetails.h"
-
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +7,8 @@ namespace {
 
 TEST(BrokerageTable, KeepsTheWholeRecordsInOrder)
 {
-    const BrokerageDetails table("1$32,ADX Cash,0.15,0,10,ADX,extra#no dollar#2$31,short#3$31,DFM Cash,1,2,3,DFM$more#");
+    const BrokerageDetails table(
+        "1$32,ADX Cash,0.15,0,10,ADX,extra#no dollar#2$31,short#3$31,DFM Cash,1,2,3,DFM$more#");
 
     const auto& records = table.getExchangeMasterRecords();
     ASSERT_EQ(records.size(), 2);
