@@ -1,9 +1,8 @@
 #pragma once
 
+#include "support/Mode.h"
 #include "support/ui/AppFixture.h"
 #include "ui/trading/marketwatch/MarketWatch.h"
-
-enum class Mode { Lite, Streaming };
 
 /// The whole program with a user at it: the fixture of the journeys.
 class Terminal : public AppFixture {
