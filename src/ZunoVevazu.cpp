@@ -7,6 +7,7 @@
 #include "ui/setting/RegisterSetting.h"
 #include "ui/shell/BaseView.h"
 #include "ui/trading/marketwatch/MarketWatch.h"
+#include "ui/trading/ticket/OrderEntryPopup.h"
 
 ZunoVevazu::ZunoVevazu(const QString& productType)
     : ZunoCB(productType)
@@ -44,10 +45,10 @@ void ZunoVevazu::displayIndexSelectionList(Callback<> /*onClose*/)
     Q_UNIMPLEMENTED();
 }
 
-void ZunoVevazu::displayOrderEntryPopup(const std::shared_ptr<IOrder>& /*order*/, const QString& /*value*/,
-                                        int /*side*/)
+void ZunoVevazu::displayOrderEntryPopup(const std::shared_ptr<IOrder>& order, const QString& value, int side)
 {
-    Q_UNIMPLEMENTED();
+    if (session.user)
+        openSingle<OrderEntryPopup>(*this, order, value, side);
 }
 
 void ZunoVevazu::displaySetAlertPopup()

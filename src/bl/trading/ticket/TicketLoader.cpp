@@ -20,15 +20,6 @@ bool isPositive(const QString& text)
     return leadingReal(text).value_or(0) > 0;
 }
 
-void selectSide(const TicketContext& context, TicketForm& form)
-{
-    form.side.setItems(getSideOptions());
-    form.side.selectLabel(context.order.sOrderSide);
-    // A margin-plus order is modified on its second leg, which is on the other side.
-    if (context.isModify() && context.order.isMarginPlus())
-        form.side.selectLabel(form.isBuy() ? C_S_ORDER_SELL_TEXT : C_S_ORDER_BUY_TEXT);
-}
-
 void selectOrdersFill(const OrderFields& order, TicketChoice& fill)
 {
     if (order.iFillType == getFillTypeValueFromText(C_S_VALUE_AON))
@@ -77,6 +68,15 @@ void rebuildFills(const TicketContext& context, TicketForm& form)
 } // namespace
 
 namespace TicketLoader {
+
+void selectSide(const TicketContext& context, TicketForm& form)
+{
+    form.side.setItems(getSideOptions());
+    form.side.selectLabel(context.order.sOrderSide);
+    // A margin-plus order is modified on its second leg, which is on the other side.
+    if (context.isModify() && context.order.isMarginPlus())
+        form.side.selectLabel(form.isBuy() ? C_S_ORDER_SELL_TEXT : C_S_ORDER_BUY_TEXT);
+}
 
 Outcome loadScreen(const TicketContext& context, TicketForm& form, const QString& openerValue)
 {

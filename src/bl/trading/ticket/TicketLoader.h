@@ -18,6 +18,8 @@ enum class Outcome {
     SegmentNotTraded,
 };
 
+/// All that is known before the lists can be built.
+void selectSide(const TicketContext& context, TicketForm& form);
 /// `openerValue` is the price of a new order, or the quantity of a square-off.
 Outcome loadScreen(const TicketContext& context, TicketForm& form, const QString& openerValue);
 
