@@ -97,7 +97,8 @@ QWidget* OrderEntryG::makeMainFields()
 
 QWidget* OrderEntryG::makeSecondLeg()
 {
-    auto* panel = new Background({.fill = themeColors().raised, .outline = themeColors().border, .radius = Metrics::radius});
+    auto* panel =
+        new Background({.fill = themeColors().raised, .outline = themeColors().border, .radius = Metrics::radius});
     panel->setObjectName("grpSecondLegOrder");
     auto* frame = new QVBoxLayout(panel);
     frame->setContentsMargins(QMargins() + Metrics::gap);
