@@ -5,7 +5,6 @@
 #include "ui/login/ChangePassword.h"
 #include "ui/login/Login.h"
 #include "ui/setting/RegisterSetting.h"
-#include "ui/shell/BaseView.h"
 #include "ui/trading/marketwatch/MarketWatch.h"
 #include "ui/trading/ticket/OrderEntryPopup.h"
 
@@ -36,8 +35,7 @@ View* ZunoVevazu::createScreen(Screen screen)
     case Screen::MarketWatch:
         return new MarketWatch;
     }
-    Q_UNIMPLEMENTED();
-    return new BaseView;
+    Q_UNREACHABLE();
 }
 
 void ZunoVevazu::displayIndexSelectionList(Callback<> /*onClose*/)

@@ -4,6 +4,7 @@
 #include "common/Settings.h"
 #include "common/WireValues.h"
 #include "ui/components/TextInput.h"
+#include "ui/login/AccountPopups.h"
 #include "ui/login/TermsRow.h"
 #include "ui/shell/ZunoCB.h"
 
@@ -119,10 +120,9 @@ void CredentialsScreen::submitForm(bool streaming)
 
 void CredentialsScreen::show2FAScreen(const SecondFactorPrompt& prompt)
 {
-    if (!oZuno->displaySecondLevelAuthPopup(prompt.userId, prompt.memberId, prompt.mode, prompt.vendor,
-                                            prompt.cipherLinkEnabled, prompt.cipherValidity, prompt.cipherMessage))
-        return;
+    SecondLevelAuthPopup* popUp = oZuno->displaySecondLevelAuthPopup(prompt.userId, prompt.memberId, prompt.mode, prompt.vendor,
+        prompt.cipherLinkEnabled, prompt.cipherValidity, prompt.cipherMessage);
     const auto confirmed = prompt.mode == SecondLevelAuth_Login ? CustomEvent::SECONDLEVELAUTH_LOGIN
                                                                 : CustomEvent::SECONDLEVELAUTH_CHANGE_PWD;
-    EventTarget::of(oZuno->popUpLayer().top()).addEventListener(confirmed, &flow, &LoginFlow::confirmSecondFactor);
+    EventTarget::of(popUp).addEventListener(confirmed, &flow, &LoginFlow::confirmSecondFactor);
 }

@@ -131,6 +131,21 @@ TEST_F(LoginScreen, AFaultyFormIsNotSentAndGetsTheCursor)
     EXPECT_EQ(broker.count(101) + broker.count(-33), 0);
 }
 
+TEST_F(LoginScreen, TabWalksTheFormFromTopToBottom)
+{
+    broker.settings.set(standin::SettingsDesk::MemberIds, "ON");
+    broker.settings.set(standin::SettingsDesk::TermsCheck, "ON");
+    start();
+    ASSERT_TRUE(atLoginScreen());
+    for (const char* name : {"txtMemberId", "txtLogin", "txtPassword", "chkRememberMyId", "tglBtnStreaming", "chkTC",
+                             "lblTC", "imgLogin", "btnRegister", "btnChangePwd", "lblAbout"}) {
+        ASSERT_EQ(zuno->focusWidget()->objectName(), name);
+        if (name == QString("chkTC"))
+            pressKey(zuno, Qt::Key_Space);
+        pressKey(zuno, Qt::Key_Tab);
+    }
+}
+
 TEST_F(LoginScreen, EnterDoesNotGetPastUnacceptedTerms)
 {
     broker.settings.set(standin::SettingsDesk::TermsCheck, "ON");

@@ -4,9 +4,9 @@
 #include "support/ui/Terminal.h"
 #include "ui/components/RowList.h"
 #include "ui/components/TextInput.h"
+#include "ui/login/AccountPopups.h"
 #include "ui/login/ChangePassword.h"
 #include "ui/login/Login.h"
-#include "ui/setting/RegisterSetting.h"
 
 #include <QJsonObject>
 
@@ -16,11 +16,16 @@ using standin::SettingsDesk;
 
 namespace {
 
-class LoggingIn : public Terminal {
+class FromStartToMarketWatch : public Terminal {
 protected:
     void SetUp() override {}
 
     TextInput* box(const char* name) const { return named<TextInput>(zuno, name); }
+
+    [[nodiscard]] bool asksForSecondFactor() const
+    {
+        return eventually([this] { return dynamic_cast<SecondLevelAuthPopup*>(topPopUp(zuno)) != nullptr; });
+    }
 
     void changePasswordTo(const QString& password) const
     {
@@ -42,7 +47,7 @@ protected:
 
 } // namespace
 
-TEST_F(LoggingIn, AFirstStartLeadsThroughMemberIdAndTermsToTheMarketWatch)
+TEST_F(FromStartToMarketWatch, AFirstStartLeadsThroughMemberIdAndTermsToTheMarketWatch)
 {
     broker.settings.set(SettingsDesk::MemberIds, "ON");
     broker.settings.set(SettingsDesk::TermsCheck, "ON");
@@ -73,7 +78,7 @@ TEST_F(LoggingIn, AFirstStartLeadsThroughMemberIdAndTermsToTheMarketWatch)
     EXPECT_EQ(LocalStore::read(USER_RMS), (QJsonObject{{"sMemberId", "HO"}, {"sUserId", "TRADER"}}));
 }
 
-TEST_F(LoggingIn, StreamingLogsInOnBothSocketsAndForcesOutAnotherSession)
+TEST_F(FromStartToMarketWatch, StreamingLogsInOnBothSocketsAndForcesOutAnotherSession)
 {
     broker.accounts.beginSession(broker.accounts["TRADER"]);
     start();
@@ -91,7 +96,7 @@ TEST_F(LoggingIn, StreamingLogsInOnBothSocketsAndForcesOutAnotherSession)
     logIn(Mode::Lite);
 }
 
-TEST_F(LoggingIn, AClosedSocketPortLeavesALiteSession)
+TEST_F(FromStartToMarketWatch, AClosedSocketPortLeavesALiteSession)
 {
     broker.refuse(Channel::Interactive);
     start();
@@ -101,7 +106,61 @@ TEST_F(LoggingIn, AClosedSocketPortLeavesALiteSession)
     EXPECT_TRUE(eventually([&] { return !rows().isEmpty() && !rows().first()->sLifeTimeHigh.isEmpty(); }));
 }
 
-TEST_F(LoggingIn, AnExpiredPasswordIsChangedOnTheWayIn)
+TEST_F(FromStartToMarketWatch, AServerWithoutTheWebCipherWillDo)
+{
+    broker.wire.webCipher = false;
+    start();
+    logIn(Mode::Streaming);
+    EXPECT_TRUE(zuno->bAutoSettingsDownloaded);
+}
+
+TEST_F(FromStartToMarketWatch, TheSecondFactorGuardsTheMarketWatch)
+{
+    start();
+    for (const auto& [account, boxName] : {std::pair{"TOKEN", "txtToken1"}, std::pair{"CIPHER", "txtCipher"}}) {
+        SCOPED_TRACE(account);
+        tapLogin(Mode::Streaming, account);
+        ASSERT_TRUE(asksForSecondFactor());
+        fill(boxName, "000000");
+        tapButton(zuno, "Submit");
+        ASSERT_TRUE(webIsIdle());
+        EXPECT_TRUE(screen<Login>());
+        tapButton(zuno, "Cancel");
+        ASSERT_TRUE(atLoginScreen() && webIsIdle());
+        EXPECT_EQ(box("txtPassword")->text(), "");
+        EXPECT_EQ(broker.accounts[account].sessionToken, "");
+
+        tapLogin(Mode::Streaming, account);
+        ASSERT_TRUE(asksForSecondFactor());
+        fill(boxName, standin::firstSecondFactor);
+        tapButton(zuno, "Submit");
+        ASSERT_TRUE(atMarketWatch());
+        zuno->closeAllOpenPopup();
+        zuno->sendLogoutRequest();
+    }
+}
+
+TEST_F(FromStartToMarketWatch, APasswordChangeWaitsForTheSecondFactor)
+{
+    start();
+    ASSERT_TRUE(atLoginScreen());
+    tapButton(zuno, "Change Password");
+    fill("txtLogin", "token");
+    changePasswordTo("fresh123");
+    ASSERT_TRUE(asksForSecondFactor());
+    tapButton(zuno, "Cancel");
+    ASSERT_TRUE(screen<ChangePassword>() && webIsIdle());
+    EXPECT_EQ(broker.count(101), 0);
+
+    tapButton(zuno, "Submit");
+    ASSERT_TRUE(asksForSecondFactor());
+    fill("txtToken1", standin::firstSecondFactor);
+    tapButton(zuno, "Submit");
+    ASSERT_TRUE(atMarketWatch());
+    EXPECT_EQ(broker.accounts["TOKEN"].password, "fresh123");
+}
+
+TEST_F(FromStartToMarketWatch, AnExpiredPasswordIsChangedOnTheWayIn)
 {
     broker.settings.set(SettingsDesk::MemberIds, "ON");
     start();
@@ -124,7 +183,7 @@ TEST_F(LoggingIn, AnExpiredPasswordIsChangedOnTheWayIn)
     EXPECT_EQ(broker.accounts["EXPIRED"].password, "fresh123");
 }
 
-TEST_F(LoggingIn, RegisteringBringsAnotherBrokersCaptionsAndServer)
+TEST_F(FromStartToMarketWatch, RegisteringBringsAnotherBrokersCaptionsAndServer)
 {
     standin::Broker other;
     ASSERT_TRUE(other.start());
