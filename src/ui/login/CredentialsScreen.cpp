@@ -120,8 +120,9 @@ void CredentialsScreen::submitForm(bool streaming)
 
 void CredentialsScreen::show2FAScreen(const SecondFactorPrompt& prompt)
 {
-    SecondLevelAuthPopup* popUp = oZuno->displaySecondLevelAuthPopup(prompt.userId, prompt.memberId, prompt.mode, prompt.vendor,
-        prompt.cipherLinkEnabled, prompt.cipherValidity, prompt.cipherMessage);
+    SecondLevelAuthPopup* popUp =
+        oZuno->displaySecondLevelAuthPopup(prompt.userId, prompt.memberId, prompt.mode, prompt.vendor,
+                                           prompt.cipherLinkEnabled, prompt.cipherValidity, prompt.cipherMessage);
     const auto confirmed = prompt.mode == SecondLevelAuth_Login ? CustomEvent::SECONDLEVELAUTH_LOGIN
                                                                 : CustomEvent::SECONDLEVELAUTH_CHANGE_PWD;
     EventTarget::of(popUp).addEventListener(confirmed, &flow, &LoginFlow::confirmSecondFactor);

@@ -28,7 +28,7 @@ Fields usualSettings(const Server& server)
         {13, "1.0.0"},
         {14, "Zuno"},
         {17, "Stand-in Securities"},
-        {18, "An invented broker on an invented market. No order reaches an exchange."},
+        {18, "is talking to an invented broker on an invented market. No order reaches an exchange."},
         {19, "Please enter latest 2FA Password."},
         {20, "2FA Password"},
         {21, "Regenerate"},
