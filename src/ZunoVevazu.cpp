@@ -5,6 +5,8 @@
 #include "ui/login/ChangePassword.h"
 #include "ui/login/Login.h"
 #include "ui/setting/RegisterSetting.h"
+#include "ui/shell/BaseView.h"
+#include "ui/trading/lookup/SymbolLookupPopup.h"
 #include "ui/trading/marketwatch/MarketWatch.h"
 #include "ui/trading/ticket/OrderEntryPopup.h"
 
@@ -59,12 +61,11 @@ void ZunoVevazu::displaySetEventScannerPopup()
     Q_UNIMPLEMENTED();
 }
 
-SymbolLookupPopup* ZunoVevazu::displaySymbolLookupPopup(int /*activity*/, int /*mode*/, int /*side*/,
-                                                        bool /*orderEntryVisible*/)
+SymbolLookupPopup* ZunoVevazu::displaySymbolLookupPopup(int activity, int mode, int side, bool orderEntryVisible)
 {
-    Q_UNIMPLEMENTED();
+    auto* lookup = openSingle<SymbolLookupPopup>(LookupPurpose{activity, mode, side, orderEntryVisible});
     popUpCallBack();
-    return nullptr;
+    return lookup;
 }
 
 void ZunoVevazu::displayProfileNameSelectorPopup(Callback<const QString&> /*onNamed*/)
