@@ -1,5 +1,6 @@
 #include "ui/trading/marketwatch/Holders.h"
 
+#include "ui/login/UserSettingsG.h"
 #include "ui/trading/marketwatch/HostedPanel.h"
 
 using namespace Qt::StringLiterals;
@@ -54,7 +55,7 @@ HostedPanel* createPanel(Holder holder)
     case Holder::ExchangeMaster:
         return new HostedPanel(u"Exchange Master"_s);
     case Holder::UserSettings:
-        return new HostedPanel(u"User Settings"_s);
+        return new UserSettingsG;
     case Holder::FairValueCalculator:
         return new HostedPanel(u"Fair Value Calculator"_s);
     case Holder::OptionCalculator:
