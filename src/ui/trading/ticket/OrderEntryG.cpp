@@ -6,6 +6,7 @@
 #include "ui/components/CallDown.h"
 #include "ui/components/Label.h"
 #include "ui/components/TextInput.h"
+#include "ui/login/SecondLevelAuthG.h"
 #include "ui/trading/ticket/OrderEntryGCB.h"
 #include "ui/trading/ticket/TicketQuoteStrip.h"
 
@@ -30,13 +31,22 @@ Button* namedButton(const char* name, const QString& caption)
     return button;
 }
 
+/// A raised panel with a column layout.
+QWidget* newCard(const char* name, int padding)
+{
+    auto* card = new Background({.fill = themeColors().raised, .outline = themeColors().border, .radius = Metrics::radius});
+    card->setObjectName(name);
+    (new QVBoxLayout(card))->setContentsMargins(QMargins() + padding);
+    return card;
+}
+
 } // namespace
 
 OrderEntryG::OrderEntryG(OrderEntryGCB& ticket)
     : btnSubmit(namedButton("btnSubmit", u"Submit"_s))
     , m_ticket(ticket)
     , hGrpMainOrderEntryFields(new QWidget)
-    , grpSecondLevelAuth(new QVBoxLayout)
+    , grpSecondLevelAuth(newCard("grpSecondLevelAuth", Metrics::margin))
     , btnClear(namedButton("btnClear", u"Clear"_s))
     , btnBack(namedButton("btnBack", u"Back"_s))
 {
@@ -54,7 +64,8 @@ OrderEntryG::OrderEntryG(OrderEntryGCB& ticket)
     column->setSpacing(Metrics::margin);
     column->addWidget(quote);
     column->addWidget(hGrpMainOrderEntryFields);
-    column->addLayout(grpSecondLevelAuth);
+    column->addWidget(grpSecondLevelAuth);
+    grpSecondLevelAuth->hide();
     column->addLayout(makeButtons());
 
     connect(&ticket, &OrderEntryGCB::quoteChanged, this, showQuote);
@@ -104,7 +115,7 @@ QWidget* OrderEntryG::makeSecondLeg()
     frame->setContentsMargins(QMargins() + Metrics::gap);
     const BoxLimits price{10, TextInputRestrictDecimal};
 
-    const Column column = addColumn(frame, 58);
+    const Column column = addColumn(static_cast<QBoxLayout*>(panel->layout()), 58);
     column.layout->addWidget(new Label(u"Second Leg"_s, u"fs13 txtbd"_s));
     const auto addRange = [&](const char* name, QString (TicketForm::*text)() const) {
         auto* label = new Label({}, u"fs11"_s);
@@ -153,7 +164,6 @@ OrderEntryG::Row OrderEntryG::addRow(const Column& column, const QString& captio
     const Row row{new QWidget, new Label(caption, u"fs13"_s)};
     row.widget->setFixedHeight(Metrics::controlHeight);
     row.caption->setFixedWidth(column.captionWidth);
-    row.caption->setBuddy(control);
     // The columns share the width evenly, whatever the lists hold.
     control->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
@@ -191,6 +201,7 @@ TextInput* OrderEntryG::addBox(const Column& column, const char* name, const QSt
     input->setObjectName(name);
     input->setMaxChars(limits.maxChars);
     input->setRestrict(limits.characters);
+    input->setStyleName(u"fs14 txtbd"_s);
     input->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     input->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     const Row row = addRow(column, caption, input, hint);
@@ -263,10 +274,10 @@ void OrderEntryG::showStage()
     const bool wasOpen = btnSubmit->isEnabled();
 
     // Left to itself, Qt would pass the focus to some button that the next Enter would press.
-    if (wasOpen && !open) {
-        m_focusAfterLock = focusWidget() ? focusWidget() : txtQty;
+    if (wasOpen && !open)
+        m_focusAfterLock = hGrpMainOrderEntryFields->isAncestorOf(focusWidget()) ? focusWidget() : txtQty;
+    if (wasOpen != open)
         setFocus();
-    }
     for (QWidget* widget : std::initializer_list<QWidget*>{hGrpMainOrderEntryFields, btnSubmit, btnClear})
         widget->setEnabled(open);
     btnBack->setEnabled(stage != Stage::Ranges);
@@ -278,6 +289,18 @@ void OrderEntryG::showStage()
 /// Each attempt gets a new panel, so that the late answer to an abandoned one cannot confirm another order.
 void OrderEntryG::showTokenPanel(bool shown)
 {
-    if (shown == !m_tokenPanel.isNull())
+    if (shown == (m_tokenPanel != nullptr))
         return;
+    grpSecondLevelAuth->setVisible(shown);
+    if (!shown) {
+        m_tokenPanel->hide();
+        std::exchange(m_tokenPanel, nullptr)->deleteLater();
+        return;
+    }
+    auto* panel = new SecondLevelAuthG(m_ticket.secondFactorPrompt());
+    panel->closeCallback = {&m_ticket, &OrderEntryGCB::closeSecondLevelAuth};
+    grpSecondLevelAuth->layout()->addWidget(panel);
+    panel->show();
+    panel->setFocus();
+    m_tokenPanel = panel;
 }

@@ -2,7 +2,6 @@
 
 #include "bl/trading/ticket/TicketForm.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -64,11 +63,11 @@ private:
     /// Each copies one field of the form to its controls.
     std::vector<std::function<void(const TicketForm&)>> m_bindings;
     QWidget* const hGrpMainOrderEntryFields;
-    QBoxLayout* const grpSecondLevelAuth;
+    QWidget* const grpSecondLevelAuth;
     Button* const btnClear;
     Button* const btnBack;
     TextInput* txtQty = nullptr;
-    QPointer<QWidget> m_tokenPanel;
+    QWidget* m_tokenPanel = nullptr;
     /// Gets the focus when the fields are next unlocked.
-    QPointer<QWidget> m_focusAfterLock;
+    QWidget* m_focusAfterLock = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "bl/trading/ticket/TicketContext.h"
 #include "bl/trading/ticket/TicketForm.h"
 #include "bl/trading/ticket/TicketQuote.h"
+#include "bl/user/SecondFactorPrompt.h"
 #include "common/bus/EventTarget.h"
 #include "common/bus/LatestRequest.h"
 
@@ -38,6 +39,7 @@ public:
     const TicketForm& form() const { return m_form; }
     const MWRObject& quote() const { return m_quote.oMWR; }
     bool canChangeScrip() const;
+    SecondFactorPrompt secondFactorPrompt() const;
 
     void choose(TicketChoice TicketForm::*list, const PickItem& item);
     void edit(TicketBox TicketForm::*box, const QString& text);

@@ -141,6 +141,12 @@ void OrderEntryGCB::submitOrder(const OrderFields& fields)
     }
 }
 
+SecondFactorPrompt OrderEntryGCB::secondFactorPrompt() const
+{
+    const User& user = *session().user;
+    return {.userId = user.sUserId, .memberId = user.sGroupId, .mode = SecondLevelAuth_SubmitOrder, .vendor = user.iVendorID};
+}
+
 void OrderEntryGCB::AuthStatus()
 {
     if (const OrderPtr order = std::exchange(m_awaitingToken, nullptr))

@@ -74,7 +74,7 @@ TicketQuoteStrip::TicketQuoteStrip()
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(Metrics::gap / 2);
     grid->setVerticalSpacing(1);
-    grid->setRowMinimumHeight(2, Metrics::gap / 2);
+    grid->setRowMinimumHeight(2, Metrics::gap);
     for (int index = 0; const Figure& figure : figures) {
         const int row = index % 2 * 3;
         const int column = index++ / 2;

@@ -2,6 +2,7 @@
 #include "bl/trading/orders/OrderListManager.h"
 #include "common/OrderVocabulary.h"
 #include "common/Settings.h"
+#include "common/WireValues.h"
 #include "support/Printers.h"
 #include "support/ui/Screenshots.h"
 
@@ -21,6 +22,13 @@ protected:
         pick(control("ddlProductType"), "MARGINPLUS");
         ASSERT_TRUE(webIsIdle());
         settle();
+    }
+
+    /// The token panel takes the focus by itself.
+    void enterToken(const QString& token)
+    {
+        typeText(zuno, token);
+        pressKey(zuno, Qt::Key_Return);
     }
 };
 
@@ -264,6 +272,58 @@ TEST_F(OrderTicket, AMarginPlusModifyKeepsItsSideOrCloses)
     EXPECT_EQ(sent({22, 11, 72, 368}), "22=2|11=2|72=2|368=MP");
 }
 
+TEST_F(OrderTicket, OnlyTheRightTokenSendsTheOrder)
+{
+    const QString order = broker.orders.place(alpha, standin::Side::Buy, 100, 10000);
+    logIn(Mode::Lite);
+    session().user->b2FATransEnabled = true;
+    openModify(order);
+    submitAndConfirm();
+    for (const char* locked : {"txtPrice", "ddlValidity", "btnClear"})
+        EXPECT_FALSE(control(locked)->isEnabled()) << locked;
+    enterToken("000000");
+    EXPECT_TRUE(eventually([&] { return !textOf("lblError").isEmpty(); }));
+    tapButton(ticket(), "Cancel");
+    EXPECT_TRUE(control("txtPrice")->isEnabled() && !control("ddlProductType")->isEnabled());
+    EXPECT_EQ(ordersSent(), 0);
+
+    typeInto(control("txtPrice"), "99");
+    submitAndConfirm();
+    enterToken("123456");
+    pressKey(zuno, Qt::Key_Return);
+    EXPECT_TRUE(shows("Modify Order request sent"));
+    EXPECT_EQ(sent({14}), "14=9900");
+    EXPECT_EQ(ordersSent(), 1);
+}
+
+TEST_F(OrderTicket, ATokenAcceptedTooLateSendsNothing)
+{
+    logIn(Mode::Lite);
+    session().user->b2FATransEnabled = true;
+    broker.every(-31).withhold();
+    openBuy(alpha);
+    typeInto(control("txtQty"), "10");
+    submitAndConfirm();
+    enterToken("123456");
+    tapButton(ticket(), "Cancel");
+    submitAndConfirm();
+    ASSERT_TRUE(received(-31));
+    broker.release();
+    EXPECT_EQ(ordersSent(), 0);
+
+    enterToken("123456");
+    ASSERT_TRUE(received(-31, 2));
+    tapButton(ticket(), "Back");
+    broker.release();
+    EXPECT_EQ(ordersSent(), 0);
+
+    session().user->iVendorID = C_V_VENDOR_CIPHER;
+    openBuy(alpha);
+    typeInto(control("txtQty"), "10");
+    submitAndConfirm();
+    EXPECT_EQ(ordersSent(), 1);
+}
+
 TEST_F(OrderTicket, WaitsForTheInstrumentsPreOpenStatus)
 {
     logIn(Mode::Lite);
@@ -349,9 +409,14 @@ TEST_F(OrderTicket, FitsTheWindow)
         pick(control("ddlValidity"), "GTD");
         check("gulf");
         openModify(order);
+        ASSERT_TRUE(webIsIdle());
         check("modify");
         openBuy(alpha);
         check("cash");
+        session().user->b2FATransEnabled = true;
+        typeInto(control("txtQty"), "100");
+        submitAndConfirm();
+        check("token");
         openBuy(broker.market.instrument("GOLD", standin::Mcx));
         chooseMarginPlus();
         check("marginplus");
