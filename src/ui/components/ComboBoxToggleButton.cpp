@@ -34,13 +34,27 @@ QSize ComboBoxToggleButton::minimumSizeHint() const
     return {2 * glyphWidth, Metrics::controlHeight};
 }
 
+/// A locked choice still has to be read, such as the side of an order that is being modified.
+void ComboBoxToggleButton::paintLocked(QPainter& painter) const
+{
+    TextStyle style = textStyle(SolidColor_CBTSFont);
+    style.color = inkColor(this);
+    painter.setOpacity(0.2);
+    painter.setPen(style.color);
+    painter.drawRoundedRect(QRectF(rect()) - (QMarginsF() + 0.5), Metrics::radius, Metrics::radius);
+    painter.setOpacity(0.7);
+    StyleClient::drawText(painter, rect().adjusted(Metrics::gap, 0, -Metrics::gap, 0), caption(), style);
+}
+
 void ComboBoxToggleButton::paintEvent(QPaintEvent* /*event*/)
 {
     const ThemeColors& colors = themeColors();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!isEnabled())
-        painter.setOpacity(Metrics::disabledOpacity);
+    if (!isEnabled()) {
+        paintLocked(painter);
+        return;
+    }
 
     // The gradient sets in late, because in one theme its end is too light to carry the caption.
     QLinearGradient gradient(width() - 2 * glyphWidth, 0, width(), 0);

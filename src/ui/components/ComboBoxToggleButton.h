@@ -14,4 +14,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paintLocked(QPainter& painter) const;
 };

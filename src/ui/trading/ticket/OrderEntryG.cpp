@@ -34,7 +34,8 @@ Button* namedButton(const char* name, const QString& caption)
 /// A raised panel with a column layout.
 QWidget* newCard(const char* name, int padding)
 {
-    auto* card = new Background({.fill = themeColors().raised, .outline = themeColors().border, .radius = Metrics::radius});
+    auto* card =
+        new Background({.fill = themeColors().raised, .outline = themeColors().border, .radius = Metrics::radius});
     card->setObjectName(name);
     (new QVBoxLayout(card))->setContentsMargins(QMargins() + padding);
     return card;

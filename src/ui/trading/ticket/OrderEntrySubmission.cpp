@@ -144,7 +144,10 @@ void OrderEntryGCB::submitOrder(const OrderFields& fields)
 SecondFactorPrompt OrderEntryGCB::secondFactorPrompt() const
 {
     const User& user = *session().user;
-    return {.userId = user.sUserId, .memberId = user.sGroupId, .mode = SecondLevelAuth_SubmitOrder, .vendor = user.iVendorID};
+    return {.userId = user.sUserId,
+            .memberId = user.sGroupId,
+            .mode = SecondLevelAuth_SubmitOrder,
+            .vendor = user.iVendorID};
 }
 
 void OrderEntryGCB::AuthStatus()

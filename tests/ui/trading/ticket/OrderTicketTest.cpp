@@ -54,6 +54,20 @@ TEST_F(OrderTicket, BuysAtTheBestOfferOnceHoweverOftenItIsTapped)
     EXPECT_EQ(ordersSent(), 1);
 }
 
+TEST_F(OrderTicket, AWebRoutedOrderShowsInTheBookAtOnce)
+{
+    broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = "N";
+    logIn();
+    broker.every(121).withhold();
+    openBuy(alpha);
+    typeInto(control("txtQty"), "10");
+    typeInto(control("txtPrice"), "101.50");
+    submitAndConfirm();
+    EXPECT_EQ(session().oOrderList->getOrderList().rowCount(), 1);
+    ASSERT_EQ(sent({14}), "14=10150");
+    EXPECT_FALSE(broker.last(121).socket);
+}
+
 TEST_F(OrderTicket, StopsOnlyAQuoteThatItStarted)
 {
     logIn();
