@@ -1,5 +1,6 @@
 #include "ui/components/ScrollPane.h"
 
+#include <QMouseEvent>
 #include <QScroller>
 
 ScrollPane::ScrollPane(QWidget* content, QWidget* parent)
@@ -11,5 +12,27 @@ ScrollPane::ScrollPane(QWidget* content, QWidget* parent)
     setWidget(content);
     content->setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
-    QScroller::grabGesture(viewport(), QScroller::TouchGesture);
+}
+
+// Fed by hand, since `QScroller::grabGesture` leaks its recognizer. A finger arrives here as a mouse.
+bool ScrollPane::viewportEvent(QEvent* event)
+{
+    const auto feed = [this, event](QScroller::Input input) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (input == QScroller::InputMove || mouse->button() == Qt::LeftButton)
+            QScroller::scroller(viewport())
+                ->handleInput(input, mouse->position(), static_cast<qint64>(mouse->timestamp()));
+        event->accept();
+        return true;
+    };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        return feed(QScroller::InputPress);
+    case QEvent::MouseMove:
+        return feed(QScroller::InputMove);
+    case QEvent::MouseButtonRelease:
+        return feed(QScroller::InputRelease);
+    default:
+        return QScrollArea::viewportEvent(event);
+    }
 }

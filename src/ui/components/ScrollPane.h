@@ -2,7 +2,7 @@
 
 #include <QScrollArea>
 
-/// Lets content that is taller than its room scroll up and down, by wheel, keys or finger. It has no look of its own.
+/// Lets content that is taller than its room scroll up and down, by wheel, keys or a drag. It has no look of its own.
 class ScrollPane : public QScrollArea {
     Q_OBJECT
 
@@ -12,4 +12,7 @@ public:
 
     /// The content's own size, so that the pane scrolls only when it must.
     QSize sizeHint() const override { return widget()->sizeHint(); }
+
+protected:
+    bool viewportEvent(QEvent* event) override;
 };

@@ -5,6 +5,8 @@
 #include "ui/components/TextInput.h"
 #include "ui/login/ChangePassword.h"
 
+#include <QScrollArea>
+
 using namespace Constants;
 using namespace std::chrono_literals;
 
@@ -144,6 +146,16 @@ TEST_F(LoginScreen, TabWalksTheFormFromTopToBottom)
             pressKey(zuno, Qt::Key_Space);
         pressKey(zuno, Qt::Key_Tab);
     }
+}
+
+TEST_F(LoginScreen, InALowWindowTheFormIsDraggedIntoSight)
+{
+    start();
+    ASSERT_TRUE(atLoginScreen());
+    resizeWindow(*zuno, {1024, 400});
+    const auto* page = activeView()->findChild<QScrollArea*>();
+    drag(page->viewport(), {50, 300}, {50, 100});
+    EXPECT_TRUE(eventually([&] { return page->widget()->y() < -50; }));
 }
 
 TEST_F(LoginScreen, EnterDoesNotGetPastUnacceptedTerms)
