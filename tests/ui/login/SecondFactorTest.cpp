@@ -64,7 +64,6 @@ TEST_F(SecondFactor, FailuresLeaveEitherPanelOpenForAnotherTry)
         broker.next(-31).drop();
         submit({"1"});
         EXPECT_EQ(error(), vendor == 1 ? MsgServerNotFound : "* Failed to generate chiper\n" + MsgServerNotFound);
-        snapshot(*zuno, QString("second-factor-failed-%1").arg(vendor));
         broker.next(-31).answer("-101");
         submit({"1"});
         dismiss("Failed to process request at server. Please try after sometime.");
@@ -150,6 +149,7 @@ TEST_F(SecondFactor, RegenerateCountsDownTheCoolingPeriod)
     ASSERT_TRUE(webIsIdle());
     EXPECT_EQ(text("lblMatrixMsg"), "New 2FA Password sent. Please re-enter.");
     EXPECT_EQ(text("lblTimer"), "1 : 02 : 05");
+    settle();
     snapshot(*zuno, "second-factor-cooling");
     for (const auto& [passed, shown] : {std::pair{3600s, "02 : 05"}, {65s, "01 : 00"}, {59s, "01"}}) {
         clock.advance(passed);
