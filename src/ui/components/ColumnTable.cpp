@@ -1,0 +1,125 @@
+#include "ui/components/ColumnTable.h"
+
+#include "css/Theme.h"
+#include "ui/ASRendererClasses/BaseRenderer.h"
+
+#include <QHeaderView>
+#include <QScroller>
+#include <QStandardItemModel>
+
+#include <numeric>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int rowHeight = 28;
+/// The padding of a heading.
+constexpr int inset = 6;
+
+const TextStyle& cellStyle()
+{
+    return textStyle(u"fs12"_s);
+}
+
+class CellRenderer : public BaseRenderer {
+public:
+    using BaseRenderer::BaseRenderer;
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        return {QFontMetrics(cellStyle().font).horizontalAdvance(index.data().toString()) + 3 * inset, rowHeight()};
+    }
+
+protected:
+    void paintRow(QPainter& painter, const QRect& cell, const QModelIndex& index, bool) const override
+    {
+        const auto alignment = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());
+        const QColor color = index.data(Qt::ForegroundRole).value<QColor>();
+        drawText(painter, cell.adjusted(inset, 0, -inset, 0), index.data().toString(),
+                 cellStyle().aligned(alignment & Qt::AlignHorizontal_Mask),
+                 color.isValid() ? color : themeColors().text);
+    }
+};
+
+} // namespace
+
+ColumnTable::ColumnTable(const QList<Column>& columns, QWidget* parent)
+    : QTableView(parent)
+    , m_columns(columns)
+    , m_model(new QStandardItemModel(this))
+{
+    for (int column = 0; column < columns.size(); ++column) {
+        auto* heading = new QStandardItem(columns[column].heading);
+        heading->setTextAlignment(alignmentOf(column));
+        m_model->setHorizontalHeaderItem(column, heading);
+    }
+    setModel(m_model);
+    setItemDelegate(new CellRenderer(::rowHeight, this));
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setFrameShape(NoFrame);
+    setShowGrid(false);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsClickable(false);
+    verticalHeader()->setDefaultSectionSize(::rowHeight);
+    verticalHeader()->hide();
+    QScroller::grabGesture(viewport(), QScroller::TouchGesture);
+}
+
+void ColumnTable::setRows(const QList<QStringList>& rows)
+{
+    m_model->setRowCount(0);
+    for (const QStringList& row : rows) {
+        QList<QStandardItem*> cells;
+        for (int column = 0; column < m_columns.size(); ++column) {
+            cells.append(new QStandardItem(row.value(column)));
+            cells.last()->setData(alignmentOf(column).toInt(), Qt::TextAlignmentRole);
+        }
+        m_model->appendRow(cells);
+    }
+    fitColumns();
+}
+
+QList<QStringList> ColumnTable::rows() const
+{
+    QList<QStringList> texts(m_model->rowCount());
+    for (int row = 0; row < texts.size(); ++row) {
+        for (int column = 0; column < m_columns.size(); ++column)
+            texts[row].append(m_model->item(row, column)->text());
+    }
+    return texts;
+}
+
+void ColumnTable::setCellColor(int row, int column, const QColor& color)
+{
+    m_model->setData(m_model->index(row, column), color, Qt::ForegroundRole);
+}
+
+void ColumnTable::resizeEvent(QResizeEvent* event)
+{
+    fitColumns();
+    QTableView::resizeEvent(event);
+}
+
+Qt::Alignment ColumnTable::alignmentOf(int column) const
+{
+    return Qt::AlignVCenter | (m_columns[column].kind == Figure ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+void ColumnTable::fitColumns()
+{
+    QList<int> widths;
+    for (int column = 0; column < m_columns.size(); ++column)
+        widths.append(std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column)));
+
+    int spare = std::max(0, viewport()->width() - std::accumulate(widths.begin(), widths.end(), 0));
+    for (int column = 0; column < widths.size(); ++column) {
+        const int share = spare / int(widths.size() - column);
+        setColumnWidth(column, widths[column] + share);
+        spare -= share;
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QTableView>
+
+class QStandardItemModel;
+
+/// A read-only table of texts under a row of headings. Each column is as wide as its texts need; spare room is shared
+/// out, and without enough of it the table scrolls sideways.
+class ColumnTable : public QTableView {
+    Q_OBJECT
+
+public:
+    /// Figures are right-aligned.
+    enum Kind { Text, Figure };
+
+    struct Column {
+        QString heading;
+        Kind kind = Text;
+    };
+
+    explicit ColumnTable(const QList<Column>& columns, QWidget* parent = nullptr);
+
+    /// A text that a row lacks is empty, and one beyond the last column is not shown.
+    void setRows(const QList<QStringList>& rows);
+    /// The texts as shown.
+    QList<QStringList> rows() const;
+    /// Holds until the next `setRows`.
+    void setCellColor(int row, int column, const QColor& color);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Qt::Alignment alignmentOf(int column) const;
+    void fitColumns();
+
+    QList<Column> m_columns;
+    QStandardItemModel* m_model;
+};
