@@ -8,6 +8,8 @@
 #include "ui/shell/BaseView.h"
 #include "ui/trading/lookup/SymbolLookupPopup.h"
 #include "ui/trading/marketwatch/MarketWatch.h"
+#include "ui/trading/marketwatch/ProfilePopUp.h"
+#include "ui/trading/marketwatch/SetDefaultProfileNamePopup.h"
 #include "ui/trading/ticket/OrderEntryPopup.h"
 
 ZunoVevazu::ZunoVevazu(const QString& productType)
@@ -68,15 +70,14 @@ SymbolLookupPopup* ZunoVevazu::displaySymbolLookupPopup(int activity, int mode, 
     return lookup;
 }
 
-void ZunoVevazu::displayProfileNameSelectorPopup(Callback<const QString&> /*onNamed*/)
+void ZunoVevazu::displayProfileNameSelectorPopup(Callback<const QString&> onNamed)
 {
-    Q_UNIMPLEMENTED();
+    openSingle<SetDefaultProfileNamePopup>(std::move(onNamed));
 }
 
 ProfilePopUp* ZunoVevazu::displayProfilePopup()
 {
-    Q_UNIMPLEMENTED();
-    return nullptr;
+    return openSingle<ProfilePopUp>(session);
 }
 
 SecondLevelAuthPopup* ZunoVevazu::displaySecondLevelAuthPopup(const QString& userId, const QString& groupId, int mode,

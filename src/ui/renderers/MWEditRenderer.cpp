@@ -47,5 +47,5 @@ void MWEditRenderer::paintRow(QPainter& painter, const QRect& row, const QModelI
 
     const QList<QRect> cells = columns(row.adjusted(controlWidth, 0, -Metrics::gap, 0), {1, 3});
     drawText(painter, cells[0], quote->oScrip->getSymbol(), textStyle(StyleSymbolMWR));
-    drawText(painter, cells[1], quote->oScrip->description(), textStyle(u"fs12"_s));
+    drawText(painter, cells[1], quote->oScrip->sScripDesc, textStyle(u"fs12"_s));
 }

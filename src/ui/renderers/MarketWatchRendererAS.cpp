@@ -109,7 +109,7 @@ void MarketWatchRendererAS::paintRow(QPainter& painter, const QRect& row, const 
     const Cells cells(row, m_portrait);
     const QColor move = moveColor(quote->iChange);
 
-    drawText(painter, cells.description, quote->oScrip->description(), m_description);
+    drawText(painter, cells.description, quote->oScrip->sScripDesc, m_description);
     // The padding is given back, so that the price ends where the figure under it does.
     drawFigure(painter, cells.price + m_price.padding, quote->sLTP, m_price, move);
     drawFigure(painter, cells.quantity, u'(' + quote->sLTQ + u')', m_quantity);

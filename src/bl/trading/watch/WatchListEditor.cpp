@@ -56,13 +56,12 @@ void WatchListEditor::ReorderScripToggle()
 
 void WatchListEditor::setReordering(bool reordering)
 {
-    m_reordering = reordering;
+    bScripReOrderMode = reordering;
     for (int position = 0; const MWRObjectPtr& row : m_watch.oMWList.rows()) {
         row->bDeleteScripVisible = !reordering;
         row->bReorderScripsVisible = reordering;
         m_watch.oMWList.rowChanged(position++);
     }
-    emit subModeChanged();
 }
 
 void WatchListEditor::deleteScrip(int row)
@@ -102,7 +101,7 @@ void WatchListEditor::onAddScripMarketWatch(const ScripPtr& scrip)
     if (!m_watch.bProfileEditMode() || !mayTake(*scrip))
         return;
     m_watch.oMWList.append(std::make_shared<MWRObject>(scrip, false));
-    setReordering(m_reordering);
+    setReordering(bScripReOrderMode);
 }
 
 void WatchListEditor::onAddScripMarketWLookup(const ScripPtr& scrip)

@@ -21,8 +21,6 @@ public:
 
     void DeleteScripToggle();
     void ReorderScripToggle();
-    /// Otherwise edit mode is in its delete mode.
-    bool bScripReOrderMode() const { return m_reordering; }
     void deleteScrip(int row);
     /// The row ends up at `to`.
     void moveScrip(int from, int to);
@@ -46,7 +44,6 @@ public:
     void dropChanges();
 
 signals:
-    void subModeChanged();
     void savingChanged(bool saving);
     /// An instrument was refused because the list has no room left.
     void listFull();
@@ -66,5 +63,6 @@ private:
     Profile m_edited;
     /// Lives while this edit's save is out.
     std::unique_ptr<QObject> m_save;
-    bool m_reordering = false;
+    /// Otherwise edit mode is in its delete mode.
+    bool bScripReOrderMode = false;
 };

@@ -35,7 +35,8 @@ void WatchListLoader::start()
 
 void WatchListLoader::updateProfileList(const CustomEvent& event)
 {
-    if (!m_session.user)
+    // A late reply must not cost the user an edit; the end of every edit rebuilds the entries.
+    if (!m_session.user || m_editing)
         return;
     const auto change = payload<ProfileChange>(event.oData);
     const QString defaultId = m_session.user->alProfileList.sDefaultProfileId;

@@ -42,7 +42,8 @@ ProfileG::ProfileG(Session& session)
 
     connect(btnAddProfile, &Button::clicked, this, &ProfileG::addProfile);
     connect(lstProfile, &RowList::tapped, this, &ProfileG::rowTapped);
-    for (QWidget* content : std::initializer_list<QWidget*>{this, txtProfileName, chkBoxDefaultProfile, lstProfile->viewport()})
+    for (QWidget* content :
+         std::initializer_list<QWidget*>{this, txtProfileName, chkBoxDefaultProfile, lstProfile->viewport()})
         content->installEventFilter(this);
 }
 

@@ -52,7 +52,8 @@ void ProfileGCB::addProfile()
     const QString typed = txtProfileName->text();
     const QString refusal = ProfileChanges::newListRefusal(m_session.user->alProfileList.all(), typed);
     if (refusal.isEmpty())
-        emit profileCreated({.sProfileName = ProfileChanges::listName(typed), .bDefault = chkBoxDefaultProfile->isChecked()});
+        emit profileCreated(
+            {.sProfileName = ProfileChanges::listName(typed), .bDefault = chkBoxDefaultProfile->isChecked()});
     else
         showMessage(refusal, themeColors().error);
 }

@@ -5,8 +5,13 @@
 #include "skins/Skin.h"
 #include "ui/components/Button.h"
 #include "ui/components/CallDown.h"
-#include "ui/components/RowList.h"
+#include "ui/components/Label.h"
+#include "ui/renderers/MWEditRenderer.h"
+#include "ui/shell/ZunoCB.h"
 #include "ui/trading/marketwatch/PanelZoom.h"
+#include "ui/trading/marketwatch/QuoteView.h"
+
+#include <QBoxLayout>
 
 using namespace Constants;
 using namespace Qt::StringLiterals;
@@ -15,53 +20,81 @@ namespace {
 
 constexpr int dropDownWidth = 180;
 
-class QuoteRenderer : public BaseRenderer {
-public:
-    QuoteRenderer()
-        : BaseRenderer(Metrics::controlHeight)
-    {
-    }
-
-protected:
-    void paintRow(QPainter& painter, const QRect& row, const QModelIndex& index, bool /*selected*/) const override
-    {
-        const auto quote = index.data(QuoteList::RowRole).value<MWRObjectPtr>();
-        const QRect inside = row.adjusted(Metrics::gap, 0, -Metrics::gap, 0);
-        drawText(painter, inside, quote->oScrip->getSymbol(), textStyle(StyleSymbolMWR));
-        drawFigure(painter, inside, quote->sLTP, textStyle(StyleATPMWR));
-    }
-};
-
 } // namespace
 
 WatchListPane::WatchListPane(WatchListLoader& watch)
     : m_watch(watch)
+    , m_editor(ZunoCB::getInstance()->session, watch)
+    , m_actions(m_editor)
     , ddlProfile(addControl(new CallDown))
-    , lstScrips(setContent(new RowList))
-    , btnRefresh(addScreenIcon(Img_refresh, u"Refresh"_s, [this] { emit refreshRequested(); }))
-    , btnZoom(addScreenIcon({}, {}, [this] { emit zoomRequested(); }))
+    , lstScrips(new QuoteView(watch.oMWList, ZunoCB::getInstance()->session.user->isNewAllowed()))
+    , grpNoProfile(createNoListPage())
 {
     setObjectName("watchList");
     ddlProfile->setObjectName("ddlProfile");
     ddlProfile->setFixedWidth(dropDownWidth);
     lstScrips->setObjectName("lstScrips");
-    lstScrips->setRenderer(new QuoteRenderer);
-    lstScrips->setModel(&watch.oMWList);
+    auto* column = new QVBoxLayout(body());
+    column->setContentsMargins({});
+    column->addWidget(lstScrips);
+    column->addWidget(grpNoProfile);
+    addIcons();
     setMaximised(false);
     showControls();
 
+    connectRows();
     connect(ddlProfile, &CallDown::change, this, [this] { m_watch.chooseProfile(ddlProfile->selectedData()); });
-    connect(lstScrips->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { m_watch.selectionChangedHandler(current.row()); });
     connect(&watch, &WatchListLoader::listsChanged, this, &WatchListPane::showLists);
     connect(&watch, &WatchListLoader::detailsChanged, this, &WatchListPane::showSelectedRow);
     connect(&watch, &WatchListLoader::editModeChanged, this, &WatchListPane::showControls);
+    connect(&watch, &WatchListLoader::editModeChanged, lstScrips, &QuoteView::setEditing);
+    connect(&m_editor, &WatchListEditor::savingChanged, this, &WatchListPane::showControls);
+}
+
+void WatchListPane::addIcons()
+{
+    btnMarketLookup = addIcon(Img_lookup, u"Look up a scrip"_s, [this] { m_actions.btnMarketLookup_clickHandler(); });
+    btnEdit = addIcon(Img_edit_up, u"Edit profile"_s, [this] { m_editor.editProfile(); });
+    btnManage = addIcon(Img_editProfile, u"Manage profiles"_s, [this] { m_actions.btnProfileManagement(); });
+
+    btnAddScrip = addIcon(Img_add, u"Add scrips"_s, [this] { m_actions.btnAddScrip_clickHandler(); });
+    btnDeleteMode = addIcon(Img_delete_up, u"Delete scrips"_s, [this] { m_editor.DeleteScripToggle(); });
+    btnReorderMode = addIcon(Img_ReOrder, u"Reorder scrips"_s, [this] { m_editor.ReorderScripToggle(); });
+    btnSave = addIcon(Img_save, u"Save changes"_s, [this] { m_actions.UpdateChangesToProfile(); });
+    btnCancel = addIcon(Img_cancel, u"Cancel changes"_s, [this] { m_actions.canceSaveProfileChanges(); });
+
+    btnRefresh = addScreenIcon(Img_refresh, u"Refresh"_s, [this] { emit refreshRequested(); });
+    btnZoom = addScreenIcon({}, {}, [this] { emit zoomRequested(); });
+}
+
+QWidget* WatchListPane::createNoListPage()
+{
+    auto* create = new Button(u"Create Profile"_s, Button::Kind::Primary);
+    connect(create, &Button::clicked, this, [this] { m_actions.btnProfileManagement(); });
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setSpacing(Metrics::margin);
+    column->addStretch();
+    column->addWidget(new Label(u"Create a profile to watch scrips."_s, StyleNoData), 0, Qt::AlignHCenter);
+    column->addWidget(create, 0, Qt::AlignHCenter);
+    column->addStretch();
+    return page;
+}
+
+void WatchListPane::connectRows()
+{
+    connect(lstScrips->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { m_watch.selectionChangedHandler(current.row()); });
+    connect(lstScrips, &RowList::rowDropped, &m_editor, &WatchListEditor::moveScrip);
+    connect(lstScrips, &RowList::tapped, this, [this](int row, const QString& area) {
+        if (area == MWEditRenderer::deleteArea)
+            m_editor.deleteScrip(row);
+    });
 }
 
 void WatchListPane::setPortrait(bool portrait)
 {
-    m_portrait = portrait;
-    lstScrips->viewport()->update();
+    lstScrips->setPortrait(portrait);
 }
 
 void WatchListPane::setRefreshOffered(bool offered)
@@ -97,8 +130,25 @@ void WatchListPane::showSelectedRow()
 void WatchListPane::showControls()
 {
     const bool editing = m_watch.bProfileEditMode();
-    ddlProfile->setVisible(m_watch.bProfileAvailable());
+    const bool hasList = m_watch.bProfileAvailable();
+    ddlProfile->setVisible(hasList);
     ddlProfile->setEnabled(!editing);
+    btnMarketLookup->setVisible(hasList && !editing);
+    btnEdit->setVisible(hasList && !editing);
+    btnManage->setVisible(!editing);
     btnRefresh->setVisible(m_refreshOffered && !editing);
     btnZoom->setVisible(!editing);
+
+    // The busy indicator gives up on a save that stalls. From then on the user can wait or cancel.
+    const bool saving = m_editor.isSaving();
+    for (IconButton* icon : {btnAddScrip, btnDeleteMode, btnReorderMode, btnSave}) {
+        icon->setVisible(editing);
+        icon->setEnabled(!saving);
+    }
+    btnCancel->setVisible(editing);
+
+    grpNoProfile->setVisible(!hasList);
+    lstScrips->setVisible(hasList);
+    lstScrips->setEnabled(!saving);
+    lstScrips->setNoDataText(editing ? u"Tap + to add scrips to this profile."_s : u"This profile has no scrips."_s);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "ui/trading/marketwatch/PanelFrame.h"
+#include "ui/trading/marketwatch/WatchListActions.h"
 
 class CallDown;
-class RowList;
+class QuoteView;
 class WatchListLoader;
 
 /// The watch list on show, under its drop-down and its icons.
@@ -23,15 +24,29 @@ signals:
     void zoomRequested();
 
 private:
+    void addIcons();
+    QWidget* createNoListPage();
+    void connectRows();
     void showLists();
     void showSelectedRow();
     void showControls();
 
     WatchListLoader& m_watch;
+    WatchListEditor m_editor;
+    WatchListActions m_actions;
+
     CallDown* ddlProfile;
-    RowList* lstScrips;
-    IconButton* btnRefresh;
-    IconButton* btnZoom;
+    QuoteView* lstScrips;
+    QWidget* grpNoProfile;
+    IconButton* btnMarketLookup = nullptr;
+    IconButton* btnEdit = nullptr;
+    IconButton* btnManage = nullptr;
+    IconButton* btnAddScrip = nullptr;
+    IconButton* btnDeleteMode = nullptr;
+    IconButton* btnReorderMode = nullptr;
+    IconButton* btnSave = nullptr;
+    IconButton* btnCancel = nullptr;
+    IconButton* btnRefresh = nullptr;
+    IconButton* btnZoom = nullptr;
     bool m_refreshOffered = false;
-    bool m_portrait = false;
 };
