@@ -1,5 +1,6 @@
 #include "Fuzz.h"
 #include "SilentHost.h"
+#include "bl/trading/instruments/InstrumentInfo.h"
 #include "bl/trading/instruments/Market.h"
 #include "bl/trading/marketdata/Depth.h"
 #include "bl/trading/marketdata/FeedRecords.h"
@@ -41,6 +42,16 @@ void readMarketStatus(const QString& text)
     require(session.alMarketStatus == rows, "a repeated status changes nothing");
 }
 
+void readReferenceData(const QString& text)
+{
+    for (const int mappedId : {C_V_MAPPED_NSE_CASH, C_V_MAPPED_MCX_DERIVATIVES, C_V_MAPPED_NCDEX_DERIVATIVES}) {
+        Scrip scrip;
+        scrip.setMapMarketSegmentId(mappedId);
+        const auto info = InstrumentInfo::read(text, scrip);
+        require(info.acDetails.size() + info.marginDetails.size() <= text.count(u'|') + 1, "no field is shown twice");
+    }
+}
+
 void readQuotes(const QString& text, const QList<ScripPtr>& scrips)
 {
     QuoteList list;
@@ -64,5 +75,6 @@ void fuzz(QByteArrayView input)
     constexpr int watchListSize = 20;
     const QString text = QString::fromUtf8(input);
     readMarketStatus(text);
+    readReferenceData(text);
     readQuotes(text, readInstruments(text).mid(0, watchListSize));
 }

@@ -5,7 +5,6 @@
 #include "ui/login/ChangePassword.h"
 #include "ui/login/Login.h"
 #include "ui/setting/RegisterSetting.h"
-#include "ui/shell/BaseView.h"
 #include "ui/trading/lookup/SymbolLookupPopup.h"
 #include "ui/trading/marketwatch/MarketWatch.h"
 #include "ui/trading/marketwatch/ProfilePopUp.h"

@@ -15,7 +15,7 @@ bool hasTerms(const Instrument& instrument, const Request& request)
            && matches(33, instrument.expiry) && matches(34, instrument.strike) && matches(35, instrument.optionType);
 }
 
-/// Reference data travels as "label$value".
+/// Reference data travels as "label$value". The terminal shows the first field in sixteenth place.
 QString labelled(const Fields& fields)
 {
     return fields.joined().replace(u'=', u'$');
@@ -24,6 +24,7 @@ QString labelled(const Fields& fields)
 QString securityInformation(const Instrument& share)
 {
     return labelled({
+        {"Call Auction", "No"},
         {"Security Name", share.name},
         {"ISIN", share.isin},
         {"Face Value", "10.00"},
@@ -39,7 +40,6 @@ QString securityInformation(const Instrument& share)
         {"Exposure Multiplier", "1.00"},
         {"Pre-Open", "Yes"},
         {"Special Pre-Open", "No"},
-        {"Call Auction", "No"},
         {"Quantity Freeze", 100000},
     });
 }
@@ -47,6 +47,7 @@ QString securityInformation(const Instrument& share)
 Fields contractFields(const Instrument& contract)
 {
     Fields fields{
+        {"Exposure Multiplier", "1.00"},
         {"Contract Name", contract.name},
         {"Underlying Asset", contract.symbol},
         {"Market Lot", contract.lot},
@@ -62,7 +63,6 @@ Fields contractFields(const Instrument& contract)
         {"Tender End Date", "NA"},
         {"Intention Period Date", "NA"},
         {"Margin", "15.00"},
-        {"Exposure Multiplier", "1.00"},
     };
     if (contract.segment == Mcx || contract.segment == Ncdex) {
         fields.add({{"Initial Buy Margin", "5.00"},

@@ -1,7 +1,9 @@
 #include "ui/trading/marketwatch/Holders.h"
 
 #include "ui/login/UserSettingsG.h"
+#include "ui/trading/lookup/MarketStatusG.h"
 #include "ui/trading/marketwatch/HostedPanel.h"
+#include "ui/trading/news/SecurityNContractInfoG.h"
 
 using namespace Qt::StringLiterals;
 
@@ -47,9 +49,9 @@ HostedPanel* createPanel(Holder holder)
     case Holder::MostActiveByValue:
         return new HostedPanel(u"Most Active By Value"_s);
     case Holder::SecurityInformation:
-        return new HostedPanel(u"Security Information"_s);
+        return new SecurityNContractInfoG;
     case Holder::MarketStatus:
-        return new HostedPanel(u"Market Status"_s);
+        return new MarketStatusG;
     case Holder::Membership:
         return new HostedPanel(u"Membership Details"_s);
     case Holder::ExchangeMaster:

@@ -1,0 +1,56 @@
+#include "ui/trading/news/SecurityNContractInfoGCB.h"
+
+#include "bl/trading/instruments/ScripQueries.h"
+#include "common/ScreenValues.h"
+#include "common/bus/WebAnswer.h"
+#include "ui/shell/ZunoCB.h"
+#include "ui/trading/lookup/SymbolLookupPopup.h"
+
+using namespace Constants;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr auto nothingFoundText = "No data found."_L1;
+
+} // namespace
+
+void SecurityNContractInfoGCB::btnSearch_clickHandler()
+{
+    SymbolLookupPopup* lookup = ZunoCB::getInstance()->displaySymbolLookupPopup(
+        ScripLookup_Activity_SecurityNContractInfo, ScripLookup_Mode_Single_Select);
+    EventTarget::of(lookup).addEventListener(CustomEvent::SCRIP_ADD, this, &SecurityNContractInfoGCB::onAddScrip);
+}
+
+void SecurityNContractInfoGCB::onAddScrip(CustomEvent& event)
+{
+    oScrip = payload<ScripPick>(event.oData).Scrip;
+    InstrumentInfo::renameSpot(*oScrip);
+    setBusy(true);
+    showNoData({});
+
+    const auto reply = m_latest.start({this, &SecurityNContractInfoGCB::successCallBack},
+                                      {this, &SecurityNContractInfoGCB::failCallBack});
+    const auto ask =
+        InstrumentInfo::isSecurity(*oScrip) ? ScripQueries::getSecurityInfo : ScripQueries::getContractInfo;
+    if (!ask(ZunoCB::getInstance()->session, *oScrip, reply.onSuccess, reply.onFailure))
+        failCallBack();
+}
+
+void SecurityNContractInfoGCB::successCallBack(const QString& answer)
+{
+    setBusy(false);
+    if (WebAnswer::classify(answer) == WebAnswer::Kind::Data) {
+        m_noDataText = nothingFoundText;
+        showDetails(*oScrip, InstrumentInfo::read(answer, *oScrip));
+    } else {
+        showNoData(WebAnswer::isBareCode(answer) ? QString(nothingFoundText) : m_noDataText);
+        WebAnswer::reportFailure(answer);
+    }
+}
+
+void SecurityNContractInfoGCB::failCallBack()
+{
+    setBusy(false);
+    showNoData(nothingFoundText);
+}

@@ -1,0 +1,164 @@
+#include "bl/trading/instruments/InstrumentInfo.h"
+#include "bl/trading/instruments/LookupRules.h"
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// `pair` is an exchange and an instrument: "NSE OPTSTK".
+LookupInput on(const QString& pair, LookupInput typed = {})
+{
+    typed.exchange = pair.section(u' ', 0, 0);
+    typed.instrument = pair.section(u' ', 1, 1);
+    return typed;
+}
+
+TEST(LookupForm, OffersTheTermsThatAnInstrumentHas)
+{
+    const struct {
+        const char* pair;
+        LookupTerms terms;
+        const char* optionTypes;
+    } cases[]{
+        {"NSE EQUITIES", {}, ""},
+        {"MCX SPOT", {}, ""},
+        {"NSEL SPTCOM", {}, ""},
+        {"NSECDS UNDCUR", {}, ""},
+        {"NSE FUTIVX", {true}, ""},
+        {"MCX AUCTSO", {true}, ""},
+        {"NSEL COM", {true}, ""},
+        {"MCXSX FUTINT", {true}, ""},
+        {"DGCX FUTIDX", {true}, ""},
+        {"BSE OPTSTK", {true, true}, "CE PE"},
+        {"BFX OPTIDX", {true, true}, "CE PE"},
+        {"MCXSX OPTCUR", {true, true}, "CE PE"},
+        {"BSECDS OPTCUR", {true, true}, "CE PE"},
+        {"NSECDS OPTCUR", {true, true}, "CA PA CE PE"},
+        {"DGCX OPTCOM", {true, true}, ""},
+    };
+    for (const auto& each : cases) {
+        const LookupInput input = on(each.pair);
+        EXPECT_TRUE(LookupRules::terms(input.exchange, input.instrument) == each.terms) << each.pair;
+        EXPECT_EQ(LookupRules::optionTypes(input.exchange, input.instrument).join(u' '), each.optionTypes) << each.pair;
+    }
+}
+
+TEST(LookupForm, ReportsTheFirstFault)
+{
+    const char* const badDate = "Invalid Date.Please enter date in DDMMMYYYY format, e.g, 12JAN2014.";
+    const char* const notPositive = "Strike Price should be greater than zero.";
+    const std::pair<LookupInput, const char*> cases[]{
+        {{.symbol = "  ", .expiryDate = "x"}, "Please enter Name or Symbol or Code."},
+        {{.name = "  "}, "Name can not begin with space."},
+        {{.name = "A", .symbol = "*"}, "Please enter atleast 2 characters in Name."},
+        {{.symbol = "*"}, "Only alphanumeric, & and - character are allowed in Symbol."},
+        {{.symbol = " A "}, "Please enter atleast 2 characters in Symbol."},
+        {{.code = "7", .expiryDate = "1JAN14", .strikePrice = "x"},
+         "Please enter date in DDMMMYYYY format, e.g, 12JAN2014."},
+        {{.code = "7", .expiryDate = "31APR2014"}, badDate},
+        {{.code = "7", .expiryDate = "29FEB2015"}, badDate},
+        {{.code = "7", .strikePrice = "abc"}, "Strike Price is invalid."},
+        {{.code = "7", .strikePrice = "0.001"}, notPositive},
+        {{.code = "7", .strikePrice = "-5"}, notPositive},
+        {{.name = "AB ", .symbol = "a&b-1", .expiryDate = "1jan2014", .strikePrice = ".5"}, ""},
+        {{.code = "7", .expiryDate = "29FEB2016"}, ""},
+    };
+    for (const char* pair : {"NSE OPTSTK", "DGCX OPTCOM"}) {
+        for (const auto& [typed, message] : cases)
+            EXPECT_EQ(LookupRules::validateData(on(pair, typed)).value_or(LookupFault()).message, message) << pair;
+    }
+}
+
+TEST(LookupForm, BuildsTheCriteria)
+{
+    const LookupInput typed{.optionType = "PE", .name = "ab ", .symbol = " a&b ", .expiryDate = " 1jan2014"};
+    const Scrip option = LookupRules::criteria(on("BFX OPTCUR", typed)).value();
+    EXPECT_EQ(option.getMarketSegmentId(), 25);
+    EXPECT_EQ(option.getInstrumentId(), 12);
+    EXPECT_EQ(option.getSecurityDesc(), "AB ");
+    EXPECT_EQ(option.getSymbol(), "A&B");
+    EXPECT_EQ(option.getOptionType(), "PE");
+    EXPECT_EQ(option.getExpiryDate(), "1JAN2014");
+    EXPECT_EQ(option.getStrikePrice(), "");
+    EXPECT_EQ(option.getTokenNo(), -1);
+
+    const Scrip spot = LookupRules::criteria(on("DGCX SPOT", typed)).value();
+    EXPECT_EQ(spot.getInstrumentName(), "COM");
+    EXPECT_EQ(spot.getOptionType() + spot.getExpiryDate(), "");
+    EXPECT_EQ(LookupRules::criteria(on("MCX SPOT", typed)).value().getInstrumentName(), "SPOT");
+
+    EXPECT_EQ(LookupRules::criteria(on("NSE EQUITIES", {.code = "2147483647"})).value().getTokenNo(), 2147483647);
+    EXPECT_FALSE(LookupRules::criteria(on("NSE EQUITIES", {.code = "2147483648"})));
+}
+
+TEST(LookupForm, ScalesTheStrikeBySegment)
+{
+    const std::pair<const char*, const char*> cases[]{
+        {"NSE OPTSTK", "1250"},     {"DGCX OPTCUR", "1250"},        {"MCXSX OPTIDX", "12.505"},
+        {"MCXSX OPTCUR", "125050"}, {"NSECDS OPTCUR", "125050000"}, {"BSECDS OPTCUR", "125050000"},
+    };
+    for (const auto& [pair, sent] : cases)
+        EXPECT_EQ(LookupRules::criteria(on(pair, {.strikePrice = " 12.505"})).value().getStrikePrice(), sent) << pair;
+}
+
+ScripPtr listedIn(int segmentId, const QString& instrument = {})
+{
+    return Scrip::createScripFromDetails(segmentId, 1, u"X"_s, {}, {}, {}, {}, instrument);
+}
+
+QString valuesOf(const QList<InfoSlot>& facts)
+{
+    QStringList values;
+    for (const InfoSlot& fact : facts)
+        values << fact.value;
+    return values.join(u' ');
+}
+
+TEST(ReferenceData, EachSegmentReadsItsOwnFields)
+{
+    QStringList fields;
+    for (int field = 0; field < 31; ++field)
+        fields << u"Caption$%1"_s.arg(field);
+
+    const struct {
+        QList<int> segments;
+        const char* afterCommon;
+        const char* margins;
+    } cases[]{
+        {{1, 3, 15, 31, 32, 33}, " 16", ""},
+        {{2, 8, 13, 21}, "", ""},
+        {{6, 18}, " 22 23 24", ""},
+        {{5}, " 22 23 24", "18 19 20 21 16 17"},
+        {{7}, " 22 23 24", "25 26 27 28 29 30 16 17"},
+    };
+    for (const auto& each : cases) {
+        for (const int segment : each.segments) {
+            const auto info = InstrumentInfo::read(fields.join(u'|'), *listedIn(segment));
+            EXPECT_EQ(valuesOf(info.acDetails), u"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 0"_s + each.afterCommon)
+                << segment;
+            EXPECT_EQ(valuesOf(info.marginDetails), each.margins) << segment;
+        }
+    }
+}
+
+TEST(ReferenceData, ReadsAShortOrRaggedAnswer)
+{
+    const auto info = InstrumentInfo::read(u"Last$z|Name$a$b|Bare|$alone|"_s, *listedIn(7));
+    const QList<InfoSlot> expected{{"Name", "a"}, {"Bare", ""}, {"", "alone"}, {"Last", "z"}};
+    EXPECT_TRUE(info.acDetails == expected);
+    EXPECT_TRUE(info.marginDetails.isEmpty());
+}
+
+TEST(ReferenceData, ThreeExchangesKeepSpotContractsUnderCom)
+{
+    for (const auto& [segment, name] : {std::pair{22, "COM"}, {26, "COM"}, {28, "COM"}, {6, "SPOT"}}) {
+        const ScripPtr spot = listedIn(segment, u"SPOT"_s);
+        InstrumentInfo::renameSpot(*spot);
+        EXPECT_EQ(spot->getInstrumentName(), name) << segment;
+    }
+}
+
+} // namespace
