@@ -61,6 +61,8 @@ struct CustomEvent {
 /// The codes of the events that business objects raise.
 namespace CustomEventBL {
 inline constexpr QLatin1StringView MARKET_STATUS_CHANGE{"BL1"};
+/// After a reconnection, in which the server has forgotten every subscription.
+inline constexpr QLatin1StringView SOCKETS_LOGGED_IN{"BL2"};
 } // namespace CustomEventBL
 
 /// What a payload slot holds; a default `T` when it is empty or holds something else. A text constant is a `QString`.

@@ -20,6 +20,11 @@ protected:
     void orientationChangeActions() override;
 
 private:
+    void buildActionBar();
+    void connectPanes();
+    void showRefreshState();
+    void focusChangeHandler();
+
     WatchListPane* m_watchList;
     ScreenPages* m_pages;
 };

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "bl/trading/watch/ConnectionKeeper.h"
+#include "bl/trading/watch/OwnIndex.h"
+#include "bl/trading/watch/PendingAlertsRequest.h"
+#include "bl/trading/watch/RefreshControl.h"
 #include "bl/trading/watch/WatchListLoader.h"
-#include "common/bus/DataManager.h"
 #include "ui/shell/BaseView.h"
 #include "ui/trading/marketwatch/HostedPanels.h"
+#include "ui/trading/marketwatch/OrderLauncher.h"
 
-/// The home screen of a logged-in user. It starts and stops its collaborators in order, and is the one bus listener
-/// for them all.
+/// The home screen of a logged-in user. It starts and stops its collaborators in order, and listens to the bus for
+/// them. Every call is direct, since the order of the requests on the wire is part of the behaviour.
 class MarketWatchCB : public BaseView, public ResponseListener {
     Q_OBJECT
 
@@ -22,11 +26,38 @@ protected:
 
     void viewActivate() override;
     void viewDeactivate() override;
+    void backKeyPressed() override { askToLogOut(); }
+    void askToLogOut();
 
     Session& m_session;
     HostedPanels m_panels;
     WatchListLoader m_watch;
+    OwnIndex m_ownIndex;
+    RefreshControl m_refresh;
 
 private:
+    enum class Stage { New, Shown, InBackground, Ended };
+
+    void connectWatchList();
+    void connectKeeper();
+    void onApplicationStateChanged(Qt::ApplicationState state);
+    void enter();
     void onActivateComplete();
+    void reactivateWatchList();
+    void startOwnIndex();
+    void onSocketsLoggedIn();
+    void deactivate();
+    void marketwatch_deactivateHandler();
+    void end();
+
+    void processQuotes(const QString& message);
+    void updateAlertsIndicator();
+    void confrimSuccessCallback();
+
+    ConnectionKeeper m_keeper;
+    PendingAlertsRequest m_alerts;
+    OrderLauncher m_orders;
+    Stage m_stage = Stage::New;
+    /// Until the first activation has finished.
+    bool bLoggedIntoMarketWatch = true;
 };
