@@ -26,6 +26,7 @@ void TicketQuote::viewActivate()
     DataManager::subscribe(this, C_V_MSGCODES_MARKETWATCH_RESPONSE);
     if (const UserInfo& servers = m_session.user->oUserInfo; servers.bMultiOC && servers.bSBS)
         DataManager::subscribe(this, C_V_MSGCODES_BESTFIVE_RESPONSE);
+    m_session.application.addEventListener(CustomEventBL::SOCKETS_LOGGED_IN, this, &TicketQuote::viewActivate);
     bTouchlineRequestSent = MWProcess::sendTouchLineStartRequest(m_session, MWProcess::tokenText({oMWR.oScrip}),
                                                                  MWProcess::Scope::Incremental);
 }
@@ -33,6 +34,7 @@ void TicketQuote::viewActivate()
 void TicketQuote::viewDeactivate()
 {
     DataManager::unsubscribeAll(this);
+    m_session.application.removeEventListener(CustomEventBL::SOCKETS_LOGGED_IN, this);
     if (std::exchange(bTouchlineRequestSent, false))
         MWProcess::sendTouchLineStopRequest(m_session, MWProcess::tokenText({oMWR.oScrip}),
                                             MWProcess::Scope::Incremental);

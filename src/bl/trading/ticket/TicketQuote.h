@@ -9,7 +9,7 @@ struct TicketContext;
 struct TicketForm;
 
 /// Keeps the quote of a ticket's instrument up to date, beside whatever the watch list streams.
-class TicketQuote : public ResponseListener {
+class TicketQuote : public QObject, public ResponseListener {
 public:
     /// `onRecord` is handed each record of the instrument, once `oMWR` has taken it.
     TicketQuote(Session& session, ScripPtr scrip, Callback<QStringView> onRecord);
