@@ -35,8 +35,11 @@ protected:
 
     void requestOrder(const QString& side, const QString& value, const std::any& object = {})
     {
-        session().root.dispatchEvent({.type = CustomEvent::NEW_ORDER, .oData = rows().first()->oScrip, .oSource = side,
-                                      .oAdditionalData = value, .oObject = object});
+        session().root.dispatchEvent({.type = CustomEvent::NEW_ORDER,
+                                      .oData = rows().first()->oScrip,
+                                      .oSource = side,
+                                      .oAdditionalData = value,
+                                      .oObject = object});
         settle();
     }
 
@@ -113,7 +116,8 @@ TEST_F(Watching, NewsAndAlertsMarkTheirRows)
     logIn();
     EXPECT_EQ(rows()[0]->sAlertCondition, Constants::C_S_ALERT_SET);
 
-    broker.push(message(301, {{427, "Y"}, {1, 1}, {424, 2}, {422, "03"}, {426, "1$1002"}, {431, "H"}, {432, 1}, {429, "Bravo wins"}}));
+    broker.push(message(
+        301, {{427, "Y"}, {1, 1}, {424, 2}, {422, "03"}, {426, "1$1002"}, {431, "H"}, {432, 1}, {429, "Bravo wins"}}));
     EXPECT_TRUE(shows("Bravo wins"));
     EXPECT_EQ(rows()[1]->sNewsCondition, "BLUE");
     broker.push(message(907, {{451, 33}, {325, "x@1@1001"}}));
@@ -186,7 +190,8 @@ TEST_F(Watching, ATicketChangesInstrumentOnItsSideAndTheRowsTickOn)
 TEST_F(Watching, ALaunchClosesTheLookupAndASquareOffBringsItsQuantity)
 {
     logIn();
-    zuno->displaySymbolLookupPopup(Constants::ScripLookup_Activity_UpdateProfile, Constants::ScripLookup_Mode_Single_Select);
+    zuno->displaySymbolLookupPopup(Constants::ScripLookup_Activity_UpdateProfile,
+                                   Constants::ScripLookup_Mode_Single_Select);
     requestOrder("BUY", "50", SquareOff{"D"});
     ASSERT_EQ(zuno->popUpLayer().popUps().size(), 1);
     EXPECT_EQ(named<QLineEdit>(zuno, "txtQty")->text(), "50");

@@ -42,10 +42,12 @@ ConnectionKeeper::ConnectionKeeper(Session& session, WatchListLoader& watch, int
 void ConnectionKeeper::watchConnection()
 {
     m_network = Network::Unknown;
-    m_session.application.addEventListener(CustomEvent::NETWORK_NOT_AVAILABLE, this, &ConnectionKeeper::networkNotFound);
+    m_session.application.addEventListener(CustomEvent::NETWORK_NOT_AVAILABLE, this,
+                                           &ConnectionKeeper::networkNotFound);
     m_session.application.addEventListener(CustomEvent::NETWORK_AVAILABLE, this, &ConnectionKeeper::networkAvailable);
     if (m_session.Comm)
-        connect(m_session.Comm.get(), &Communicator::socketLost, this, &ConnectionKeeper::onSocketLost, Qt::UniqueConnection);
+        connect(m_session.Comm.get(), &Communicator::socketLost, this, &ConnectionKeeper::onSocketLost,
+                Qt::UniqueConnection);
 }
 
 void ConnectionKeeper::stop()

@@ -14,7 +14,8 @@ void PendingAlertsRequest::GetAlertReq()
 {
     if (!m_session.user || std::exchange(m_askedThisTurn, true))
         return;
-    QMetaObject::invokeMethod(this, [this] { m_askedThisTurn = false; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { m_askedThisTurn = false; }, Qt::QueuedConnection);
     const auto reply = m_latest.start({this, &PendingAlertsRequest::successGetAlertsCallback},
                                       {this, &PendingAlertsRequest::failGetAlertsCallback});
     ReportsBL::getAlertsPendingRequest(m_session, reply.onSuccess, reply.onFailure);

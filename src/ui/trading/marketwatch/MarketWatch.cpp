@@ -1,13 +1,13 @@
 #include "ui/trading/marketwatch/MarketWatch.h"
 
 #include "common/Menus.h"
-#include "ui/components/ActionBar.h"
 #include "css/Customization.h"
+#include "ui/components/ActionBar.h"
 #include "ui/components/Button.h"
 #include "ui/shell/ZunoCB.h"
+#include "ui/trading/marketwatch/MarketPage.h"
 #include "ui/trading/marketwatch/MenuActions.h"
 #include "ui/trading/marketwatch/OwnIndexLine.h"
-#include "ui/trading/marketwatch/MarketPage.h"
 #include "ui/trading/marketwatch/ScreenPages.h"
 #include "ui/trading/marketwatch/WatchListPane.h"
 

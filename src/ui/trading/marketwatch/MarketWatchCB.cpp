@@ -42,7 +42,8 @@ void MarketWatchCB::connectWatchList()
         updateAlertsIndicator();
         oZuno->closeIndicator();
     });
-    m_session.root.addEventListener(CustomEvent::PENDING_ALERTS_DATA_CHANGED, this, &MarketWatchCB::updateAlertsIndicator);
+    m_session.root.addEventListener(CustomEvent::PENDING_ALERTS_DATA_CHANGED, this,
+                                    &MarketWatchCB::updateAlertsIndicator);
 }
 
 void MarketWatchCB::connectKeeper()
@@ -93,8 +94,8 @@ void MarketWatchCB::onActivateComplete()
     if (!m_session.user)
         return;
 
-    for (const int code : {C_V_MSGCODES_INDEXINFO, C_V_HTTP_CONNECT_EXCEPTION, C_V_MSGCODES_ADMINMESSAGE,
-                           C_V_MSGCODES_LOGOFFRESPONSE})
+    for (const int code :
+         {C_V_MSGCODES_INDEXINFO, C_V_HTTP_CONNECT_EXCEPTION, C_V_MSGCODES_ADMINMESSAGE, C_V_MSGCODES_LOGOFFRESPONSE})
         DataManager::subscribe(this, code);
     if (m_session.user->isNewAllowed())
         DataManager::subscribe(this, C_V_MSGCODES_NEWS);

@@ -5,9 +5,9 @@ namespace {
 /// An alert on BSE's ALPHA, with some fields replaced.
 QString record(const QMap<int, QString>& changes = {})
 {
-    QMap<int, QString> values{{0, "8"},   {6, "watch"},  {8, "0"},  {9, "0"},      {10, "24"},   {11, "250.5"},
-                              {12, "1"},  {13, "1"},     {15, "10:15"}, {18, "500"}, {19, "77"},
-                              {24, "EQUITIES"}, {25, "ALPHA"}};
+    QMap<int, QString> values{{0, "8"},      {6, "watch"},     {8, "0"},     {9, "0"},      {10, "24"},
+                              {11, "250.5"}, {12, "1"},        {13, "1"},    {15, "10:15"}, {18, "500"},
+                              {19, "77"},    {24, "EQUITIES"}, {25, "ALPHA"}};
     values.insert(changes);
     QStringList fields;
     for (int position = 0; position < 30; ++position)
@@ -24,7 +24,8 @@ TEST(PendingAlertReader, ReadsWholeRecordsInOrder)
     EXPECT_EQ(alerts[0].oScrip->getMarketSegmentId(), 3);
     EXPECT_EQ(alerts[0].oScrip->getTokenNo(), 500);
     EXPECT_EQ(alerts[0].oScrip->getSymbol(), "ALPHA");
-    EXPECT_EQ(QStringList({alerts[0].Condition, alerts[0].Validity, alerts[0].SetTime, alerts[0].Remarks, alerts[0].AlertNumber}),
+    EXPECT_EQ(QStringList({alerts[0].Condition, alerts[0].Validity, alerts[0].SetTime, alerts[0].Remarks,
+                           alerts[0].AlertNumber}),
               QStringList({"Last Traded Price >=  250.5", "GTC", "10:15", "watch", "77"}));
     EXPECT_EQ(alerts[1].oScrip->getMarketSegmentId(), -1);
     EXPECT_EQ(alerts[1].Condition, "null < Previous Close");
@@ -34,12 +35,14 @@ TEST(PendingAlertReader, ReadsWholeRecordsInOrder)
 
 TEST(PendingAlertReader, OnlyTheSevenKnownSumsSetModes)
 {
-    const QMap<QString, QString> cases{{"1", "P"}, {"8", "S"}, {"16", "E"}, {"9", "PS"}, {"17", "PE"}, {"24", "SE"},
-                                       {"25", "PSE"}, {"0", ""}, {"3", ""}, {"-1", ""}};
+    const QMap<QString, QString> cases{{"1", "P"},   {"8", "S"},    {"16", "E"}, {"9", "PS"}, {"17", "PE"},
+                                       {"24", "SE"}, {"25", "PSE"}, {"0", ""},   {"3", ""},   {"-1", ""}};
     for (const QString& sum : cases.keys()) {
         const PendingAlert alert = readPendingAlerts(record({{12, sum}})).value(0);
-        EXPECT_EQ(QString(alert.PopupVisible ? "P" : "") + (alert.SMSVisible ? "S" : "") + (alert.EmailVisible ? "E" : ""),
-                  cases[sum]) << sum.toStdString();
+        EXPECT_EQ(QString(alert.PopupVisible ? "P" : "") + (alert.SMSVisible ? "S" : "")
+                      + (alert.EmailVisible ? "E" : ""),
+                  cases[sum])
+            << sum.toStdString();
     }
 }
 

@@ -1,6 +1,5 @@
-#include "bl/trading/watch/RowNotices.h"
-
 #include "bl/trading/watch/QuoteList.h"
+#include "bl/trading/watch/RowNotices.h"
 #include "bl/user/User.h"
 #include "support/FreshEnvironment.h"
 
@@ -24,12 +23,16 @@ protected:
     }
 
     /// NSE 22, BSE 22, BSE 30 and a future on NSE 22.
-    void reload() { list.load({scrip(1, 22, "IN22"), scrip(3, 22), scrip(3, 30, "IN30"), scrip(2, 900, {}, 22)}, true); }
+    void reload()
+    {
+        list.load({scrip(1, 22, "IN22"), scrip(3, 22), scrip(3, 30, "IN30"), scrip(2, 900, {}, 22)}, true);
+    }
 
     /// The first of two equal tags counts, so `fields` overrides the rest.
     std::optional<QString> news(const QString& fields)
     {
-        return RowNotices::processNewsMessage(list, user, "64=301|" + fields + "|427=Y|1=9,1|424=5|432=1|429=a/~^b/~^c|");
+        return RowNotices::processNewsMessage(list, user,
+                                              "64=301|" + fields + "|427=Y|1=9,1|424=5|432=1|429=a/~^b/~^c|");
     }
 
     /// The first letter of each row's news colour.
@@ -99,7 +102,9 @@ TEST_F(RowMarks, ATriggeredMarkOutlastsThePendingList)
 
 TEST_F(RowMarks, AScannerNoticeShowsOnlyWithItsMessageBoxBit)
 {
-    const auto notice = [&](const QString& fields) { return RowNotices::processAdminMessage(list, "64=907|" + fields); };
+    const auto notice = [&](const QString& fields) {
+        return RowNotices::processAdminMessage(list, "64=907|" + fields);
+    };
     EXPECT_EQ(notice("325=VarovoRezoz|19=a/~^b@9"), "a/~^b");
     for (const char* fields : {"325=VAROVOREZOZ|19=a@1", "325=VAROVOREZOZ|19=a", "325=VAROVOREZOZ", "325=other|19=a@8"})
         EXPECT_FALSE(notice(fields)) << fields;

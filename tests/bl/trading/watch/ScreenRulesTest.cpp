@@ -22,13 +22,15 @@ ScripPtr contract(int segment, int instrumentId)
 
 TEST_F(ScreenRules, AnAuctionTurnsANewOrderRoundButNeverASquareOff)
 {
+    bNSE_OrderAllowed = true;
     const struct {
         int segment;
         int instrumentId;
         const char* requested;
         const char* side;
     } cases[] = {
-        {5, 13, "BUY", "SELL"}, {9, 13, "SELL", "SELL"}, {9, 14, "SELL", "BUY"}, {5, 14, "BUY", "BUY"}, {1, 13, "BUY", "BUY"},
+        {5, 13, "BUY", "SELL"}, {9, 13, "SELL", "SELL"}, {9, 14, "SELL", "BUY"},
+        {5, 14, "BUY", "BUY"},  {1, 13, "BUY", "BUY"},
     };
     for (const auto& item : cases) {
         const ScripPtr scrip = contract(item.segment, item.instrumentId);
@@ -61,7 +63,11 @@ TEST_F(ScreenRules, TheOwnIndexFollowsTheFirstExchange)
         OwnIndex index(session);
         index.processIndexInfoResponse(message);
         const OwnIndex::Line& line = index.oIndexInfo();
-        return QString("%1 %2 %3 %4 %5").arg(line.name, line.value, line.change).arg(line.color).arg(line.arrow).trimmed();
+        return QString("%1 %2 %3 %4 %5")
+            .arg(line.name, line.value, line.change)
+            .arg(line.color)
+            .arg(line.arrow)
+            .trimmed();
     };
     EXPECT_EQ(lineAfter(1, "26=1|27=600050|41=600000#26=21|27=5|41=1"), "NIFTY 6000.50 +0.50 1 1");
     EXPECT_EQ(lineAfter(8, "26=21|27=900|41=1000#26=21|27=995|41=1000"), "SENSEX 9.95 -0.05 1 -1");

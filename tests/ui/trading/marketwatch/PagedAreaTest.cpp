@@ -1,8 +1,7 @@
-#include "ui/trading/marketwatch/PagedArea.h"
-
 #include "support/ui/Stage.h"
 #include "ui/components/Button.h"
 #include "ui/components/Dots.h"
+#include "ui/trading/marketwatch/PagedArea.h"
 
 #include <QLineEdit>
 
