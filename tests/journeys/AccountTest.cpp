@@ -49,6 +49,7 @@ TEST_F(Account, ACipherUserCanHaveANewPasswordSent)
     tapButton(zuno, "Regenerate");
     clock.advance(2s);
     EXPECT_EQ(text("lblTimer"), "28");
+    ASSERT_TRUE(webIsIdle());
     submit("txtCipher", standin::firstSecondFactor);
     EXPECT_TRUE(atMarketWatch());
 }

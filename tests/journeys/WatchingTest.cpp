@@ -1,8 +1,10 @@
 #include "common/Settings.h"
+#include "support/ui/Lookup.h"
 #include "support/ui/Screenshots.h"
 #include "support/ui/Terminal.h"
 #include "ui/components/CallDown.h"
 #include "ui/components/RowList.h"
+#include "ui/renderers/MarketWatchRendererAS.h"
 #include "ui/trading/lookup/SymbolLookupPopup.h"
 #include "ui/trading/ticket/OrderEntryPopup.h"
 
@@ -163,20 +165,19 @@ TEST_F(Watching, TheBooksRefreshDownloadsTheShownBookAndEndsWithItsFailureToo)
     EXPECT_TRUE(received(-23) && eventually([&] { return !trades->isBusy(); }));
 }
 
-TEST_F(Watching, ATicketChangesInstrumentOnItsSideAndTheRowsTickOn)
+TEST_F(Watching, ARowOpensATicketThatChangesInstrumentOnItsSide)
 {
     logIn();
     const ScripPtr other = rows()[1]->oScrip;
-    requestOrder("SELL", "101.45");
+    auto* list = named<RowList>(zuno, "lstScrips");
+    tap(list->viewport(), list->areaRect(0, MarketWatchRendererAS::buySellArea).center());
+    tapButton(zuno, "Sell");
     EXPECT_EQ(named<QLineEdit>(zuno, "txtPrice")->text(), "101.45");
 
     tap(named(zuno, "btnChangeScrip"));
     ASSERT_TRUE(qobject_cast<SymbolLookupPopup*>(topPopUp(zuno)));
-    typeInto(named(topPopUp(zuno), "txtSymbol"), other->getSymbol());
-    pressKey(zuno, Qt::Key_Return);
-    auto* results = topPopUp(zuno)->findChild<RowList*>("lstScrips");
-    ASSERT_TRUE(eventually([&] { return results->isVisible() && results->isEnabled(); }));
-    tapRow(results, 0);
+    ASSERT_TRUE(lookUp(zuno, other->getSymbol()));
+    tapLookupResult(zuno);
 
     ASSERT_EQ(zuno->popUpLayer().popUps().size(), 1);
     ASSERT_TRUE(qobject_cast<OrderEntryPopup*>(topPopUp(zuno)));

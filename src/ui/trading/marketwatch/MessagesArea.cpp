@@ -1,5 +1,7 @@
 #include "ui/trading/marketwatch/MessagesArea.h"
 
+#include "css/Theme.h"
+#include "skins/Skin.h"
 #include "ui/trading/marketwatch/HostedPanels.h"
 
 #include <QGridLayout>
@@ -21,7 +23,19 @@ constexpr std::array MessagesMenu{
     Tab{Holder::ExchangeMessages, "Exchange"_L1},
     Tab{Holder::News, "News"_L1},
 };
+constexpr int underline = 2;
 constexpr int brokerTab = 1;
+
+/// The skin's tab colours are meant for a list's ground, and some themes' headers are much darker.
+void dressForHeader(QTabBar* bar, const HeaderLabelBG* header)
+{
+    const QColor ink = inkColor(header);
+    bar->setStyleSheet(
+        u"QTabBar::tab { padding: 0 12px; height: %1px; color: %2; }"
+        "QTabBar::tab:hover { color: %3; }"
+        "QTabBar::tab:selected { color: %3; border-bottom-color: %3; }"_s.arg(header->height() - underline)
+            .arg(sheetColor(mixed(ink, header->look().fill, 0.3F)), sheetColor(ink)));
+}
 
 } // namespace
 
@@ -30,7 +44,6 @@ MessagesArea::MessagesArea(HostedPanels& panels, bool newsAllowed)
     auto* stack = new QStackedWidget;
     auto* btnBarMessages = new QTabBar;
     btnBarMessages->setObjectName("btnBarMessages");
-    btnBarMessages->setDrawBase(false);
     for (const Tab& tab : MessagesMenu) {
         if (tab.holder == Holder::News && !newsAllowed)
             continue;
@@ -45,6 +58,8 @@ MessagesArea::MessagesArea(HostedPanels& panels, bool newsAllowed)
         stack->setCurrentIndex(index);
         static_cast<HostedPanel*>(stack->currentWidget())->tabChosen();
     });
+
+    dressForHeader(btnBarMessages, stack->findChild<HeaderLabelBG*>());
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins({});

@@ -263,6 +263,7 @@ TEST_F(OrderTicket, MarginPlusNeverGoesWithoutTheLegThatTheUserSaw)
 
     openBuy(alpha);
     setNetworkAvailable(false);
+    EXPECT_TRUE(acknowledge("Connection lost."));
     pick(control("ddlProductType"), "MARGINPLUS");
     EXPECT_TRUE(acknowledge(noMarginPlus));
     EXPECT_TRUE(control("btnBack")->isEnabled());
