@@ -19,6 +19,7 @@ class LookingUp : public Terminal {
 protected:
     void openLookup(int mode = ScripLookup_Mode_Single_Select, int side = 0, bool withBuySell = false)
     {
+        finishAnimations();
         lookup = zuno->displaySymbolLookupPopup(ScripLookup_Activity_OrderEntryChangeScrip, mode, side, withBuySell);
         EventTarget::of(lookup).addEventListener(CustomEvent::SCRIP_ADD, lookup.data(), [this](CustomEvent& event) {
             picks << payload<ScripPick>(event.oData);
@@ -292,6 +293,18 @@ TEST_F(InstrumentReports, TheMarketStatusFollowsAPushEvenOutOfSight)
     snapshot(*zuno, "market-status");
 }
 
+TEST_F(InstrumentReports, InLiteModeTheMarketStatusFollowsARefresh)
+{
+    logIn(Mode::Lite);
+    show(Holder::MarketStatus);
+    broker.status.set(standin::Mcx, {{standin::MarketState::Normal, standin::MarketState::Closed}});
+    EXPECT_TRUE(says("MCX FUTCOM: Normal: Open"));
+
+    QWidget* watchList = revealWatchList();
+    tapButton(watchList, "Refresh");
+    EXPECT_TRUE(says("MCX FUTCOM: Normal: Close"));
+}
+
 TEST_F(InstrumentReports, ShowsAShareAndThenAFutureWithItsMargins)
 {
     logIn();
@@ -326,6 +339,9 @@ TEST_F(InstrumentReports, InformationComesOnlyFromTheLatestAnswerAndNeverFromAFa
     broker.next(-11).drop();
     askAbout("ALPHA");
     EXPECT_TRUE(says("No data found."));
+    broker.next(-11).answer("-101|Timeout");
+    askAbout("ALPHA");
+    EXPECT_TRUE(acknowledge("Failed to process request at server. Please try after sometime."));
     broker.next(-11).status(404);
     askAbout("ALPHA");
     EXPECT_TRUE(acknowledge(MsgServerNotFound));
@@ -333,7 +349,7 @@ TEST_F(InstrumentReports, InformationComesOnlyFromTheLatestAnswerAndNeverFromAFa
 
     broker.next(-11).withhold();
     askAbout("ALPHA");
-    ASSERT_TRUE(received(-11, 4));
+    ASSERT_TRUE(received(-11, 5));
     EXPECT_TRUE(panel->isBusy());
     askAbout("BRAVO", "NSE", "FUTSTK");
     ASSERT_TRUE(says("Contract Name: Bravo Motors"));

@@ -1,6 +1,7 @@
 #include "ui/trading/news/SecurityNContractInfoGCB.h"
 
 #include "bl/trading/instruments/ScripQueries.h"
+#include "bl/trading/reports/ReportAnswer.h"
 #include "common/ScreenValues.h"
 #include "common/bus/WebAnswer.h"
 #include "ui/shell/ZunoCB.h"
@@ -40,12 +41,14 @@ void SecurityNContractInfoGCB::onAddScrip(CustomEvent& event)
 void SecurityNContractInfoGCB::successCallBack(const QString& answer)
 {
     setBusy(false);
-    if (WebAnswer::classify(answer) == WebAnswer::Kind::Data) {
+    if (const auto code = ReportAnswer::failureCode(answer)) {
+        showNoData(WebAnswer::isBareCode(answer) ? QString(nothingFoundText) : m_noDataText);
+        WebAnswer::reportFailure(QString::number(*code));
+    } else if (answer.isEmpty()) {
+        showNoData(m_noDataText);
+    } else {
         m_noDataText = nothingFoundText;
         showDetails(*oScrip, InstrumentInfo::read(answer, *oScrip));
-    } else {
-        showNoData(WebAnswer::isBareCode(answer) ? QString(nothingFoundText) : m_noDataText);
-        WebAnswer::reportFailure(answer);
     }
 }
 
