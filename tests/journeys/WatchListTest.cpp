@@ -1,6 +1,7 @@
 #include "common/Segments.h"
 #include "common/Settings.h"
 #include "support/Printers.h"
+#include "support/ui/Lookup.h"
 #include "support/ui/Screenshots.h"
 #include "support/ui/Terminal.h"
 #include "ui/components/CallDown.h"
@@ -8,7 +9,6 @@
 #include "ui/renderers/MWEditRenderer.h"
 #include "ui/renderers/MarketWatchRendererAS.h"
 #include "ui/renderers/PrListRenderer.h"
-#include "ui/renderers/SymbolLookupResultRenderer.h"
 #include "ui/trading/marketwatch/QuoteView.h"
 
 using namespace Constants;
@@ -46,11 +46,8 @@ protected:
     /// In the open lookup.
     void searchAndAdd(const QString& symbol)
     {
-        fill(u"txtSymbol"_s, symbol);
-        tapButton(zuno, u"Search"_s);
-        auto* results = topPopUp(zuno)->findChild<RowList*>();
-        ASSERT_TRUE(eventually([&] { return results->isEnabled() && results->model()->rowCount() > 0; }));
-        tapArea(results, 0, SymbolLookupResultRenderer::addArea);
+        ASSERT_TRUE(lookUp(zuno, symbol));
+        tapLookupResult(zuno);
     }
 
     void closeTopPopUp() const { tap(named(zuno, u"btnClose"_s)); }
