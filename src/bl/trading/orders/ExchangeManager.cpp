@@ -8,6 +8,9 @@
 #include "common/Numbers.h"
 #include "common/OrderCheckTexts.h"
 #include "common/Settings.h"
+#include "common/Tags.h"
+#include "common/bus/Parser.h"
+#include "common/bus/WebAnswer.h"
 #include "communication/Communicator.h"
 
 using namespace Constants;
@@ -38,19 +41,27 @@ void post(Session& session, const QString& request, const OrderPtr& order)
         store->withdrawRequest(*order);
         host.displayPopup(MsgFailToSendOrderReq, ALERTYPE_INFO);
     };
-    const auto onAnswer = [&host = session.host, giveUp](const QString& answer) {
-        const auto code = leadingInteger(answer);
-        if (code == C_V_SESSION_EXPIRE)
-            host.sessionExpired();
-        else if (code != C_V_SUCESS)
-            giveUp();
-    };
-    const auto onFailure = [store, giveUp] {
+    // It may be only the answer that was lost, and then the book will show the order.
+    const auto onNoAnswer = [store, giveUp] {
         giveUp();
-        // It may be only the answer that was lost.
         store->downloadOrderDetails();
     };
-    session.Comm->sendHTTPRequest(request, {store, onAnswer}, {store, onFailure});
+    const auto onAnswer = [&host = session.host, interactive = bORDER_VIA_SOCKET_FOR_ZUNO, giveUp,
+                           onNoAnswer](const QString& answer) {
+        const auto code = leadingInteger(answer);
+        if (interactive && !FindValueInString(answer, C_V_TAG_MSGCODE).isEmpty()) {
+            DataManager::addResponse(answer);
+            DataManager::handleResponse();
+        } else if (code == C_V_SESSION_EXPIRE) {
+            host.sessionExpired();
+        } else if (WebAnswer::classify(answer) == WebAnswer::Kind::HttpStatus) {
+            // A proxy's 502 or 504 does not say how far the request got.
+            onNoAnswer();
+        } else if (code != C_V_SUCESS) {
+            giveUp();
+        }
+    };
+    session.Comm->sendHTTPRequest(request, {store, onAnswer}, {store, onNoAnswer});
 }
 
 } // namespace
@@ -84,7 +95,8 @@ ExchangeManager::SendResult ExchangeManager::sendOrderRequest(Session& session, 
     // The row comes first, so that it is there for the first answer.
     if (session.user->isStreaming())
         session.oOrderList->updateOrderList(*sent);
-    if (!bORDER_VIA_SOCKET_FOR_ZUNO) {
+    // The interactive channel of Lite mode is the same post, but could not tell which request had failed.
+    if (!bORDER_VIA_SOCKET_FOR_ZUNO || !session.user->isStreaming()) {
         post(session, request, sent);
     } else if (!session.Comm->sendInteractiveRequest(request)) {
         if (session.oOrderList)

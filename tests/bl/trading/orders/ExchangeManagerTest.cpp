@@ -5,6 +5,7 @@
 #include "common/Segments.h"
 #include "common/Settings.h"
 #include "communication/Communicator.h"
+#include "support/BusRecorder.h"
 #include "support/SampleOrders.h"
 #include "support/TradingFixture.h"
 
@@ -181,15 +182,49 @@ TEST_F(SendingOrders, AFailedPostIsReportedAndUndone)
 
 TEST_F(SendingOrders, AnOrderWhoseAnswerIsLostIsLookedForAndNotSentAgain)
 {
-    broker.next(121).run([this](const standin::Request& request) {
-        broker.orders.place(broker.market.instrument("ALPHA"), standin::Buy, 100, 10005);
-        request.drop();
-    });
-    submit();
-    EXPECT_TRUE(booksAgree());
-    EXPECT_EQ(orderBook().rowCount(), 1);
+    struct Case {
+        bool streaming;
+        bool viaSocket;
+        /// 0 for a connection that closes without one.
+        int status;
+    };
+    for (const Case& each : {Case{false, false, 0}, Case{false, false, 502}, Case{false, true, 0},
+                             Case{false, true, 504}, Case{true, false, 0}, Case{true, false, 504}}) {
+        SCOPED_TRACE(testing::Message() << each.streaming << ' ' << each.viaSocket << ' ' << each.status);
+        if (each.streaming && !user().isStreaming())
+            startStreaming();
+        bORDER_VIA_SOCKET_FOR_ZUNO = each.viaSocket;
+        host.popups.clear();
+        broker.forgetRequests();
+        broker.next(121).run([this, each](const standin::Request& request) {
+            broker.orders.place(broker.market.instrument("ALPHA"), standin::Buy, 100, 10005);
+            if (each.status == 0)
+                request.drop();
+            else
+                request.answerRaw(each.status);
+        });
+        submit();
+        EXPECT_TRUE(booksAgree());
+        EXPECT_EQ(host.popups.count(notSent), 1);
+        EXPECT_GE(broker.count(-23), 1);
+        EXPECT_EQ(broker.count(121), 1);
+    }
+    EXPECT_EQ(orderBook().rowCount(), 6);
+    EXPECT_TRUE(host.failures.isEmpty());
+}
+
+TEST_F(SendingOrders, InLiteModeTheInteractiveRouteTakesMessagesAndReportsRefusals)
+{
+    bORDER_VIA_SOCKET_FOR_ZUNO = true;
+    const BusRecorder bus{123};
+    for (const char* answer : {"63=CV3.0|64=123|23=1|10=1|28=700001|", "0", "1"}) {
+        EXPECT_TRUE(host.popups.isEmpty());
+        broker.next(121).answer(answer);
+        submit();
+        ASSERT_TRUE(trafficSettles());
+    }
+    EXPECT_EQ(bus.messages.size(), 1);
     EXPECT_EQ(host.popups, QStringList{notSent});
-    EXPECT_EQ(broker.count(121), 1);
 }
 
 /// Bursts of requests and market events, each begun before the answers to the one before are in.
