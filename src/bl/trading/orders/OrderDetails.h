@@ -68,8 +68,6 @@ struct OrderDetails {
     int iPreOrderStatus = 0;
     QString sInitiatedFrom;
     QString sModifiedFrom;
-    /// Set by a cancellation. The books and the requests use the order's own time.
-    QString sGTTtime;
 
     // What a refused modification or cancellation goes back to.
     QString sOldPrice;

@@ -2,6 +2,7 @@
 
 #include "ui/login/UserSettingsG.h"
 #include "ui/trading/lookup/MarketStatusG.h"
+#include "ui/trading/books/OrderBookGCB.h"
 #include "ui/trading/marketwatch/HostedPanel.h"
 #include "ui/trading/news/SecurityNContractInfoG.h"
 
@@ -27,9 +28,9 @@ HostedPanel* createPanel(Holder holder)
     case Holder::News:
         return new HostedPanel(u"News"_s);
     case Holder::OrderBook:
-        return new HostedPanel(u"OrderBook"_s);
+        return new OrderBookGCB;
     case Holder::TradeBook:
-        return new HostedPanel(u"TradeBook"_s);
+        return new TradeBookGCB;
     case Holder::NetPositions:
         return new HostedPanel(u"Net Position"_s);
     case Holder::Holdings:

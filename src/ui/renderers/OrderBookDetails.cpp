@@ -1,0 +1,73 @@
+#include "ui/renderers/OrderBookDetails.h"
+
+#include "bl/trading/orders/OrderDetails.h"
+#include "bl/trading/orders/OrderRules.h"
+#include "common/Dates.h"
+#include "common/Numbers.h"
+#include "common/OrderVocabulary.h"
+#include "common/Segments.h"
+#include "common/Texts.h"
+#include "ui/renderers/BookTexts.h"
+
+using namespace Constants;
+using namespace Utilities;
+using namespace Qt::StringLiterals;
+using OrderRules::isAnyOf;
+
+namespace {
+
+struct ValidityAndFill {
+    QString validity;
+    QString fill;
+};
+
+// On ADX and DFM the two share their places on the wire, and a row not yet answered holds a fill type's number.
+ValidityAndFill gulfValidityAndFill(const OrderFields& order)
+{
+    const QString& validity = order.sValidity;
+    if (order.iFillType == getFillTypeValueFromText(C_S_VALUE_AON))
+        return {C_S_HYPHEN, C_S_VALUE_AON};
+    if (validity == C_S_VALUE_FOK || validity == C_S_VALUE_FOK_TEXT || validity == C_S_VALUE_FAK)
+        return {C_S_HYPHEN, validity};
+    if (isAnyOf(toInt(validity), {C_V_ORDER_FOK, C_V_ORDER_FAK}))
+        return {C_S_HYPHEN, getFillTypeTextFromValue(validity, true)};
+    if (order.iFillType == getFillTypeValueFromText(C_S_VALUE_ATBEST))
+        return {validity, C_S_VALUE_ATBEST};
+    return {validity, {}};
+}
+
+std::optional<QString> onlyIf(bool applies, const QString& value)
+{
+    return applies ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+QList<OrderDetailLine> orderDetailLines(const OrderDetails& record)
+{
+    const OrderFields& order = record.oIOrder->fields();
+    const bool isGulf = isAnyOf(order.oScrip->getMarketSegmentId(), {C_V_DFM_CASH, C_V_ADX_CASH});
+    const ValidityAndFill terms = isGulf ? gulfValidityAndFill(order) : ValidityAndFill{order.sValidity, {}};
+    const bool isPrivate = order.sPrivateOrder == u"5" || order.sPrivateOrder == u"7";
+
+    return {
+        {"Status"_L1, getOrderStatus(record.iOrderStatus)},
+        {"Time"_L1, (BookTexts::date(record) + u' ' + BookTexts::time(record)).trimmed()},
+        {"Order No"_L1, order.sGatewayOrderId},
+        {"Exchange No"_L1, order.sExchangeOrderId},
+        {"Order Type"_L1, order.sOrderType},
+        {"Product"_L1, order.sProductType},
+        {"Price"_L1, BookTexts::price(record, order.sPrice)},
+        {"Trigger Price"_L1,
+         toInt64(order.sTriggerPrice) > 0 ? BookTexts::price(record, order.sTriggerPrice) : QString()},
+        {"Quantity"_L1, QString::number(order.iQuantity)},
+        {"Disclosed Qty"_L1, QString::number(order.iDiscQty)},
+        {"Pending Qty"_L1, QString::number(record.iPendingQty)},
+        {"Traded Qty"_L1, QString::number(record.iTradedQty)},
+        {"Validity"_L1, terms.validity},
+        {"Days"_L1, onlyIf(toInt(order.sDays) > 0, order.sDays)},
+        {"Good Till"_L1, onlyIf(order.sValidity == C_S_VALUE_GTT, FormatTime(order.sGTTtime))},
+        {"Fill Type"_L1, onlyIf(isGulf, terms.fill)},
+        {"Private Order"_L1, onlyIf(isGulf, isPrivate ? u"Yes"_s : u"No"_s)},
+    };
+}
