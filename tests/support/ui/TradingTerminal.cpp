@@ -1,0 +1,193 @@
+#include "support/ui/TradingTerminal.h"
+
+#include "bl/trading/orders/BookModel.h"
+#include "communication/Communicator.h"
+#include "support/BusRecorder.h"
+#include "ui/components/Alerts.h"
+#include "ui/components/CallDown.h"
+#include "ui/components/RowList.h"
+#include "ui/renderers/MarketWatchRendererAS.h"
+#include "ui/trading/ticket/OrderEntryPopup.h"
+
+namespace {
+
+/// No server has a message of this code.
+constexpr int echo = 9999;
+
+void tapArea(RowList* list, int row, const QString& area)
+{
+    ASSERT_GE(row, 0) << "no such row";
+    list->scrollTo(list->model()->index(row, 0));
+    tap(list->viewport(), list->areaRect(row, area).center());
+}
+
+} // namespace
+
+int ShownBook::placeOf(const QString& orderNo) const
+{
+    const auto found = std::ranges::find(rows, orderNo, &BookRow::orderNo);
+    return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+}
+
+QString TradingTerminal::buy(const QString& symbol, int quantity, const QString& price)
+{
+    return place(symbol, "Buy", quantity, price);
+}
+
+QString TradingTerminal::sell(const QString& symbol, int quantity, const QString& price)
+{
+    return place(symbol, "Sell", quantity, price);
+}
+
+QString TradingTerminal::place(const QString& symbol, const QString& side, int quantity, const QString& price)
+{
+    const auto& placed = broker.orders.orders();
+    const std::size_t before = placed.size();
+    openTicket(symbol, side);
+    enter({.quantity = QString::number(quantity), .price = price});
+    submitAndConfirm();
+    EXPECT_TRUE(dismissMessages().contains("New Order request sent"));
+    EXPECT_EQ(placed.size(), before + 1);
+    return placed.size() > before ? placed.back().gatewayNo : QString();
+}
+
+void TradingTerminal::modify(const QString& order, const OrderTerms& terms)
+{
+    openDetails(order);
+    tapButton(zuno, "Modify");
+    enter(terms);
+    submitAndConfirm();
+    EXPECT_TRUE(dismissMessages().contains("Modify Order request sent"));
+}
+
+void TradingTerminal::cancel(const QString& order)
+{
+    openDetails(order);
+    tapButton(zuno, "Cancel");
+    ASSERT_TRUE(shows("Do you want to submit cancel order ? "));
+    tapButton(zuno, "Yes");
+    EXPECT_TRUE(dismissMessages().contains("Order cancellation request sent"));
+}
+
+ShownBook TradingTerminal::book(Holder holder)
+{
+    ShownBook shown{.list = reveal(holder)->findChild<RowList*>(), .rows = {}};
+    const auto& renderer = dynamic_cast<const BookRenderer&>(*shown.list->itemDelegate());
+    const auto& model = dynamic_cast<const BookModel&>(*shown.list->model());
+    for (int row = 0; row < model.rowCount(); ++row)
+        shown.rows << renderer.rowOf(*model.at(row));
+    return shown;
+}
+
+testing::AssertionResult TradingTerminal::becomes(const QString& order, const QString& status)
+{
+    if (eventually([&] { return orderBook().row(order).status == status; }))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the status is \"" << orderBook().row(order).status.toStdString() << '"';
+}
+
+void TradingTerminal::openTicket(const QString& symbol, const QString& side)
+{
+    const auto found = std::ranges::find(rows(), symbol, [](const MWRObjectPtr& row) { return row->oScrip->getSymbol(); });
+    ASSERT_TRUE(found != rows().end()) << symbol.toStdString() << " is not watched";
+    tapArea(named<RowList>(revealWatchList(), "lstScrips"), static_cast<int>(found - rows().begin()),
+            MarketWatchRendererAS::buySellArea);
+    tapButton(zuno, side);
+    ASSERT_TRUE(ticket()) << popUpText(zuno).toStdString();
+}
+
+void TradingTerminal::enter(const OrderTerms& terms)
+{
+    using Entry = std::pair<const char*, QString>;
+    for (const auto& [list, label] : {Entry{"ddlProductType", terms.product}, Entry{"ddlOrderType", terms.type}}) {
+        if (!label.isEmpty())
+            pick(control(list), label);
+    }
+    for (const auto& [box, text] :
+         {Entry{"txtQty", terms.quantity}, Entry{"txtPrice", terms.price}, Entry{"txtTriggerPrice", terms.trigger}}) {
+        if (!text.isEmpty())
+            typeInto(control(box), text);
+    }
+}
+
+void TradingTerminal::openDetails(const QString& order)
+{
+    const ShownBook orders = orderBook();
+    tapArea(orders.list, orders.placeOf(order), OrderBookRendererAS::moreArea);
+}
+
+std::optional<QString> TradingTerminal::detail(const QString& caption) const
+{
+    const QStringList texts = popUpText(zuno).split(u'\n');
+    const qsizetype place = texts.indexOf(caption);
+    return place < 0 ? std::nullopt : std::optional(texts.value(place + 1));
+}
+
+void TradingTerminal::awaitTraffic()
+{
+    EXPECT_TRUE(webIsIdle());
+    if (session().user && session().user->isStreaming() && session().user->bIntractivePortConnect) {
+        // A socket keeps order both ways, so the echo comes back behind all that was under way.
+        broker.next(echo).answer(standin::message(echo));
+        const BusRecorder bus{echo};
+        session().Comm->sendInteractiveRequest(standin::message(echo));
+        EXPECT_TRUE(eventually([&bus] { return !bus.messages.isEmpty(); }));
+    }
+    EXPECT_TRUE(webIsIdle());
+}
+
+QStringList TradingTerminal::dismissMessages()
+{
+    awaitTraffic();
+    QStringList texts;
+    for (auto left = zuno->popUpLayer().popUps().size(); left > 0 && dynamic_cast<Alerts*>(topPopUp(zuno)); --left) {
+        texts.prepend(popUpText(zuno));
+        tapButton(zuno, "OK");
+    }
+    return texts;
+}
+
+QWidget* TradingTerminal::ticket() const
+{
+    for (PopUp* popUp : zuno->popUpLayer().popUps()) {
+        if (qobject_cast<OrderEntryPopup*>(popUp))
+            return popUp;
+    }
+    return nullptr;
+}
+
+QWidget* TradingTerminal::control(const QString& name) const
+{
+    return named(ticket() ? ticket() : zuno, name);
+}
+
+QString TradingTerminal::textOf(const QString& name) const
+{
+    const QWidget* widget = control(name);
+    if (const auto* list = qobject_cast<const CallDown*>(widget))
+        return list->text();
+    return widget ? widget->property("text").toString() : QString();
+}
+
+void TradingTerminal::submitAndConfirm()
+{
+    tapButton(ticket(), "Submit");
+    ASSERT_TRUE(shows("Do you want to submit the order?"));
+    tapButton(zuno, "Yes");
+}
+
+QString TradingTerminal::sent(std::initializer_list<int> tags) const
+{
+    if (!received(121))
+        return "nothing";
+    QStringList fields;
+    for (const int tag : tags)
+        fields << QString::number(tag) + '=' + broker.last(121).value(tag);
+    return fields.join('|');
+}
+
+int TradingTerminal::ordersSent()
+{
+    awaitTraffic();
+    return broker.count(121);
+}

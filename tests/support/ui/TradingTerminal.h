@@ -1,0 +1,73 @@
+#pragma once
+
+#include "support/ui/Terminal.h"
+#include "ui/renderers/BookRenderer.h"
+
+class RowList;
+
+/// What is typed or chosen in a ticket. What is left empty stays as the ticket offers it.
+struct OrderTerms {
+    QString product{};
+    QString type{};
+    QString quantity{};
+    QString price{};
+    QString trigger{};
+};
+
+/// A book as it is on the screen.
+struct ShownBook {
+    /// The place of an order's row, or of its newest trade; -1 when there is none.
+    int placeOf(const QString& orderNo) const;
+    /// An empty row when there is none.
+    BookRow row(const QString& orderNo) const { return rows.value(placeOf(orderNo)); }
+
+    RowList* list = nullptr;
+    /// From the top.
+    QList<BookRow> rows;
+};
+
+/// The terminal, with the steps of trading as a user takes them. An order is known by its gateway number.
+class TradingTerminal : public Terminal {
+protected:
+    /// Places an order from the quote row of the shown watch list, and dismisses the boxes that follow. Gives the
+    /// order's number once the broker has it.
+    QString buy(const QString& symbol, int quantity, const QString& price);
+    QString sell(const QString& symbol, int quantity, const QString& price);
+    /// Sends a modification or a cancellation from the order book, and dismisses the boxes that follow.
+    void modify(const QString& order, const OrderTerms& terms);
+    void cancel(const QString& order);
+
+    /// Each brings its book into sight.
+    ShownBook orderBook() { return book(Holder::OrderBook); }
+    ShownBook tradeBook() { return book(Holder::TradeBook); }
+    /// Waits until an order's row has this status.
+    [[nodiscard]] testing::AssertionResult becomes(const QString& order, const QString& status);
+
+    /// Taps a quote row's button, and then "Buy" or "Sell".
+    void openTicket(const QString& symbol, const QString& side = "Buy");
+    void enter(const OrderTerms& terms);
+    /// Taps the "more" button of an order's row.
+    void openDetails(const QString& order);
+    /// What stands beside a caption in the open details; nothing when the caption is not shown.
+    std::optional<QString> detail(const QString& caption) const;
+    /// Lets everything that is under way arrive, dismisses the message boxes and gives their texts, oldest first.
+    QStringList dismissMessages();
+
+    /// The open ticket, or null.
+    QWidget* ticket() const;
+    QWidget* control(const QString& name) const;
+    /// What a box, list or label says.
+    QString textOf(const QString& name) const;
+    void submitAndConfirm();
+    /// These fields of the last order that the broker received: "11=1|12=100".
+    QString sent(std::initializer_list<int> tags) const;
+    /// The orders that the broker has received, once all that is under way has arrived.
+    int ordersSent();
+
+    standin::Instrument& alpha = broker.market.instrument("ALPHA");
+
+private:
+    QString place(const QString& symbol, const QString& side, int quantity, const QString& price);
+    ShownBook book(Holder holder);
+    void awaitTraffic();
+};
