@@ -1,6 +1,8 @@
 #include "ZunoVevazu.h"
 
+#include "bl/trading/orders/IOrder.h"
 #include "skins/Skin.h"
+#include "ui/components/ViewStack.h"
 #include "ui/login/AccountPopups.h"
 #include "ui/login/ChangePassword.h"
 #include "ui/login/Login.h"
@@ -48,8 +50,17 @@ void ZunoVevazu::displayIndexSelectionList(Callback<> /*onClose*/)
 
 void ZunoVevazu::displayOrderEntryPopup(const std::shared_ptr<IOrder>& order, const QString& value, int side)
 {
-    if (session.user)
-        openSingle<OrderEntryPopup>(*this, order, value, side);
+    if (!session.user)
+        return;
+    auto* ticket = openSingle<OrderEntryPopup>(*this, order, value, side);
+
+    // What the watch list streams already is not sent again until it moves, which a quiet instrument may never do.
+    auto* screen = dynamic_cast<MarketWatch*>(navigator().activeView());
+    if (!screen || !session.user || !session.user->isStreaming())
+        return;
+    const QuoteList& watched = screen->watchList().oMWList;
+    if (const MWRObjectPtr row = watched.rows().value(watched.find(ScripKey::of(*order->getScripDetails()))))
+        ticket->showQuote(*row);
 }
 
 void ZunoVevazu::displaySetAlertPopup()

@@ -132,6 +132,12 @@ void OrderEntryGCB::takeQuote(QStringView record)
     emit quoteChanged();
 }
 
+void OrderEntryGCB::showQuote(const MWRObject& quote)
+{
+    m_quote.oMWR = quote;
+    emit quoteChanged();
+}
+
 bool OrderEntryGCB::canChangeScrip() const
 {
     return !m_context.isModify() && m_stage != Stage::NotLoaded && m_stage != Stage::Token;

@@ -38,6 +38,7 @@ public:
     const TicketContext& context() const { return m_context; }
     const TicketForm& form() const { return m_form; }
     const MWRObject& quote() const { return m_quote.oMWR; }
+    void showQuote(const MWRObject& quote);
     bool canChangeScrip() const;
     SecondFactorPrompt secondFactorPrompt() const;
 

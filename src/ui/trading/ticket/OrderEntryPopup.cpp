@@ -43,6 +43,11 @@ OrderEntryPopup::OrderEntryPopup(ZunoCB& app, const OrderPtr& order, const QStri
     showHeader();
 }
 
+void OrderEntryPopup::showQuote(const MWRObject& quote)
+{
+    m_ticket->showQuote(quote);
+}
+
 void OrderEntryPopup::showHeader()
 {
     const TicketForm& form = m_ticket->form();

@@ -7,6 +7,7 @@
 class IOrder;
 class OrderEntryGCB;
 class ZunoCB;
+struct MWRObject;
 
 /// The order ticket's frame, green for a buy and red for a sell.
 ///
@@ -18,6 +19,9 @@ class OrderEntryPopup : public PopUpPanel {
 public:
     /// `value` is the price of a new order, or the quantity of a square-off.
     OrderEntryPopup(ZunoCB& app, const std::shared_ptr<IOrder>& order, const QString& value, int side);
+
+    /// Shows a quote that is known already, until the next one comes. It fills in no price.
+    void showQuote(const MWRObject& quote);
 
 private:
     void showHeader();

@@ -2,6 +2,7 @@
 
 #include "bl/trading/orders/OrderListManager.h"
 #include "bl/trading/orders/OrderManager.h"
+#include "support/BusRecorder.h"
 
 OrderPtr OrderTicketFixture::newOrder(const standin::Instrument& instrument, const QString& side)
 {
@@ -16,8 +17,9 @@ void OrderTicketFixture::openBuy(const standin::Instrument& instrument)
 {
     zuno->displayOrderEntryPopup(newOrder(instrument), {}, 1);
     // What the watch list streams already is not sent again until it moves.
+    const BusRecorder quotes{209};
     broker.market.setPrice(instrument, instrument.quote.last);
-    ASSERT_TRUE(eventually([&] { return textOf("lblLTP") != "-"; }));
+    ASSERT_TRUE(eventually([&] { return !quotes.messages.isEmpty() && textOf("lblLTP") != "-"; }));
     settle();
 }
 
