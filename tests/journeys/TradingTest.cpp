@@ -1,9 +1,11 @@
 #include "bl/trading/orders/BookModel.h"
 #include "support/Printers.h"
+#include "support/ui/Lookup.h"
 #include "support/ui/TradingTerminal.h"
 #include "ui/components/RowList.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 
 using standin::Channel;
 using standin::MarketState;
@@ -68,13 +70,34 @@ TEST_F(Trading, BuysFromAQuoteRowWhichGoesOnTicking)
     EXPECT_TRUE(eventually([&] { return rows().first()->sLTP == "104.00"; }));
 }
 
-TEST_F(Trading, TheTicketFollowsAChangeOfInstrument)
+TEST_F(Trading, TheTicketFollowsItsInstrumentAndTheChoicesMade)
 {
+    broker.accounts["TRADER"].segments << standin::Adx;
     logIn();
-    openTicket("ALPHA", "Sell");
-    EXPECT_TRUE(visibleTexts(ticket()).contains("Qty"));
-    tap(control("btnChangeScrip"));
-    // LOOKUP
+    const auto changeTo = [this](const char* symbol, const char* exchange, const char* instrument) {
+        tap(control("btnChangeScrip"));
+        ASSERT_TRUE(lookUp(zuno, symbol, exchange, instrument));
+        tapLookupResult(zuno);
+    };
+    const auto captions = [this] {
+        QStringList shown = visibleTexts(ticket()).filter(QRegularExpression("^(Qty|Lot|Trigger|Days|Mkt Prot|Fill)"));
+        shown.sort();
+        return shown.join(' ');
+    };
+
+    openTicket("ALPHA");
+    EXPECT_EQ(captions(), "Qty :");
+    enter({.type = "SL"});
+    EXPECT_EQ(captions(), "Qty : Trigger Price :");
+
+    changeTo("GOLD", "MCX", "FUTCOM");
+    EXPECT_EQ(captions(), "Lot :");
+    pick(control("ddlValidity"), "GTD");
+    enter({.type = "RL MKT"});
+    EXPECT_EQ(captions(), "Days : Lot : Mkt Prot % :");
+
+    changeTo("PEARL", "ADX", "EQUITIES");
+    EXPECT_EQ(captions(), "Fill : Qty :");
 }
 
 TEST_F(Trading, FollowsAnOrderToItsLastFillByEitherRoute)
@@ -227,10 +250,11 @@ TEST_F(Trading, AfterTheCloseOrdersGoAsAfterMarketOrders)
 {
     broker.status.set(standin::NseCash, {{MarketState::Normal, MarketState::Closed}, {MarketState::AfterMarket}});
     logIn();
+    session().user->saCRPProductTypeAllowedForUser = {"1:MARGIN$DELIVERY$MTF"};
     openTicket("ALPHA");
     enter({.product = "MTF", .quantity = "10", .price = "100"});
     submitAndConfirm();
-    EXPECT_EQ(dismissMessages(), QStringList{"MTFTEXT"});
+    EXPECT_EQ(dismissMessages(), QStringList{"AMO order not allowed for MTF"});
     EXPECT_EQ(ordersSent(), 0);
 
     enter({.product = "DELIVERY"});
@@ -260,7 +284,7 @@ TEST_F(Trading, NothingIsTakenForSentWhileTheSocketIsClosed)
     enter({.quantity = "10", .price = "99"});
 
     // The terminal's attempt to log its sockets in again gets no answer for now.
-    broker.every(101).withhold();
+    broker.every(255).withhold();
     broker.closeSockets(Channel::Interactive);
     ASSERT_TRUE(acknowledge("Connection lost."));
     submitAndConfirm();
@@ -275,7 +299,7 @@ TEST_F(Trading, NothingIsTakenForSentWhileTheSocketIsClosed)
     ASSERT_EQ(orderBook().rows.size(), 1);
 
     broker.orders.fill(order, 30);
-    broker.restore(101);
+    broker.restore(255);
     broker.release();
     EXPECT_TRUE(eventually([&] { return orderBook().row(order).quantity == "70" && tradeBook().rows.size() == 1; }));
     dismissMessages();

@@ -59,7 +59,8 @@ void BookRenderer::paintRow(QPainter& painter, const QRect& row, const QModelInd
     const int left = row.left() + Metrics::gap;
     const QRect time(buttonRect(row).left() - timeWidth, row.top() + 1, timeWidth, headingHeight);
     const QRect side(time.left() - sideWidth, time.top(), sideWidth, headingHeight);
-    drawText(painter, {left, time.top(), side.left() - left, headingHeight}, texts.description, m_description);
+    drawText(painter, {left, time.top(), side.left() - left, headingHeight}, texts.description, m_description,
+             themeColors().accent);
     drawText(painter, side, texts.side, m_value, BookTexts::sideColor(texts.side));
     drawFigure(painter, time, texts.time, m_value, themeColors().text);
 

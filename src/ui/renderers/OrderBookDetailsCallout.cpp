@@ -42,7 +42,7 @@ OrderBookDetailsCallout::OrderBookDetailsCallout(OrderDetailsPtr record)
     for (int place = 0; place < linesAbreast; ++place)
         m_grid->setColumnStretch(2 * place + 1, 1);
     for (const OrderDetailLine& line : orderDetailLines(*oData)) {
-        m_lines.append({new Label(line.caption, u"fs12"_s, this), new Label({}, u"fs12 txtbd"_s, this)});
+        m_lines.append(Line{new Label(line.caption, u"fs12"_s, this), new Label({}, u"fs12 txtbd"_s, this)});
         m_lines.last().caption->setColor(themeColors().mutedText);
     }
 
@@ -60,6 +60,7 @@ QLayout* OrderBookDetailsCallout::createHeading()
     auto* close = new IconButton(Img_close, u"Close"_s);
     connect(close, &Button::clicked, this, &Callout::closePopUp);
     lblSscripDesc->setElided(true);
+    lblSscripDesc->setColor(themeColors().accent);
 
     auto* heading = new QHBoxLayout;
     heading->addWidget(lbltxtSide);

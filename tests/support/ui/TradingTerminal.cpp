@@ -88,7 +88,8 @@ testing::AssertionResult TradingTerminal::becomes(const QString& order, const QS
 
 void TradingTerminal::openTicket(const QString& symbol, const QString& side)
 {
-    const auto found = std::ranges::find(rows(), symbol, [](const MWRObjectPtr& row) { return row->oScrip->getSymbol(); });
+    const auto found =
+        std::ranges::find(rows(), symbol, [](const MWRObjectPtr& row) { return row->oScrip->getSymbol(); });
     ASSERT_TRUE(found != rows().end()) << symbol.toStdString() << " is not watched";
     tapArea(named<RowList>(revealWatchList(), "lstScrips"), static_cast<int>(found - rows().begin()),
             MarketWatchRendererAS::buySellArea);

@@ -18,8 +18,8 @@ BookPanel::BookPanel(const QString& title, BookModel& book, BookRenderer* render
         lstOrders->setCurrentIndex(book.index(0));
     } else {
         lstOrders->setNoDataText(noDataText);
-        connect(&book, &BookModel::rowsInserted, this, [this] { lstOrders->setNoDataText({}); },
-                Qt::SingleShotConnection);
+        connect(
+            &book, &BookModel::rowsInserted, this, [this] { lstOrders->setNoDataText({}); }, Qt::SingleShotConnection);
     }
 }
 

@@ -66,7 +66,8 @@ void OrderBookGCB::deactivate()
 void OrderBookGCB::openDetailsCallout(int row, const QRect& button)
 {
     const QAbstractItemModel* book = lstOrders->model();
-    auto* callout = new OrderBookDetailsCallout(book->index(row, 0).data(BookModel::RecordRole).value<OrderDetailsPtr>());
+    auto* callout =
+        new OrderBookDetailsCallout(book->index(row, 0).data(BookModel::RecordRole).value<OrderDetailsPtr>());
     connect(book, &QAbstractItemModel::dataChanged, callout, &OrderBookDetailsCallout::refresh);
     callout->open(lstOrders->viewport(), button);
 }

@@ -1,8 +1,8 @@
 #include "ui/trading/marketwatch/Holders.h"
 
 #include "ui/login/UserSettingsG.h"
-#include "ui/trading/lookup/MarketStatusG.h"
 #include "ui/trading/books/OrderBookGCB.h"
+#include "ui/trading/lookup/MarketStatusG.h"
 #include "ui/trading/marketwatch/HostedPanel.h"
 #include "ui/trading/news/SecurityNContractInfoG.h"
 

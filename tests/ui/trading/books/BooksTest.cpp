@@ -99,7 +99,8 @@ TEST_F(Books, RefuseWhatMayNotBeChanged)
 
 TEST_F(Books, ACancellationSpeaksAsTheExchangeWantsAndLeavesTheRowAlone)
 {
-    const QString order = broker.orders.place(broker.market.instrument("ALPHA", standin::BseCash), standin::Buy, 7, 900);
+    const QString order =
+        broker.orders.place(broker.market.instrument("ALPHA", standin::BseCash), standin::Buy, 7, 900);
     logIn(Mode::Lite);
     session().user->sBSEPartType = "40";
     session().user->b2FATransEnabled = true;
