@@ -192,7 +192,7 @@ QString C_S_DEVICE_TYPE = lasting(&C_S_DEVICE_TYPE);
 bool CUST_MEM_PRODUCTNAME_EXISTS = lasting(&CUST_MEM_PRODUCTNAME_EXISTS, false);
 QString CUST_MEM_PRODUCTNAME = lasting(&CUST_MEM_PRODUCTNAME);
 Bindable<QString> C_S_PRODUCT_NAME_VEVAZU_DISPLAY = lasting(&C_S_PRODUCT_NAME_VEVAZU_DISPLAY, u"ZaviZador"_s);
-QString C_V_HTTP_MONITOR_URL = lasting(&C_V_HTTP_MONITOR_URL, u"https://example.com/"_s);
+QString C_V_HTTP_MONITOR_URL = lasting(&C_V_HTTP_MONITOR_URL);
 
 QString deployedBrokerUrl = lasting(&deployedBrokerUrl);
 QString deployedBrokerCode = lasting(&deployedBrokerCode);

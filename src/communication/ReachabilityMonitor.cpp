@@ -16,6 +16,12 @@ constexpr int missesForALoss = 2;
 /// A device's network is often still coming up when the program starts.
 constexpr int silentFailures = 2;
 
+void ask(const QString& address, std::function<void(bool answered)> done)
+{
+    Http::send({.method = Http::Method::Head, .url = address, .timeLimit = probeTimeLimit},
+               [done = std::move(done)](const Http::Outcome& outcome) { done(outcome.status != 0); });
+}
+
 } // namespace
 
 ReachabilityMonitor::ReachabilityMonitor(EventTarget& application, std::function<QString()> address)
@@ -39,25 +45,16 @@ void ReachabilityMonitor::probe()
         onReached();
         return;
     }
-    Http::send({.method = Http::Method::Head, .url = address, .timeLimit = probeTimeLimit},
-               [self = QPointer(this)](const Http::Outcome& outcome) {
-                   if (!self)
-                       return;
-                   if (outcome.status != 0)
-                       self->onReached();
-                   else
-                       self->onMissed();
-               });
+    ask(address, Callback<bool>(this, [this](bool answered) { answered ? onReached() : onMissed(); }));
 }
 
 void ReachabilityMonitor::probeOnce(const QString& address, const Callback<>& then)
 {
-    Http::send({.method = Http::Method::Head, .url = address, .timeLimit = probeTimeLimit},
-               [self = QPointer(this), then](const Http::Outcome& outcome) {
-                   if (self && outcome.status != 0)
-                       self->onReached();
-                   then();
-               });
+    ask(address, [self = QPointer(this), then](bool answered) {
+        if (self && answered)
+            self->onReached();
+        then();
+    });
 }
 
 void ReachabilityMonitor::onReached()

@@ -54,11 +54,10 @@ TEST_F(DeploymentFile, TheExamplePointsTheEditionAtTheStandIn)
 
 TEST_F(DeploymentFile, SecretsAreTakenLiterallyAndAddressesAreOptional)
 {
-    const QString builtInProbe = C_V_HTTP_MONITOR_URL;
     start(read(QChar(QChar::ByteOrderMark) + QString(secretsOnly)));
     EXPECT_EQ(C_V_MSGCODES_OPEN, "a=b,c;d#e\"f\\g%1 hijklmno");
     EXPECT_EQ(C_S_BROKER_URL, "https://trade.ulmar.example/Zuno/BrokerSettings.aspx");
-    EXPECT_EQ(C_V_HTTP_MONITOR_URL, builtInProbe);
+    EXPECT_EQ(C_V_HTTP_MONITOR_URL, "") << "nobody but the broker is probed unless the deployment says so";
 
     environment().edition = CLIENT_CV;
     start(read(secretsOnly));
