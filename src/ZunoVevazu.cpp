@@ -7,6 +7,7 @@
 #include "ui/login/ChangePassword.h"
 #include "ui/login/Login.h"
 #include "ui/setting/RegisterSetting.h"
+#include "ui/trading/indices/IndexSelectionPopUp.h"
 #include "ui/trading/lookup/SymbolLookupPopup.h"
 #include "ui/trading/marketwatch/MarketWatch.h"
 #include "ui/trading/marketwatch/ProfilePopUp.h"
@@ -43,9 +44,9 @@ View* ZunoVevazu::createScreen(Screen screen)
     Q_UNREACHABLE();
 }
 
-void ZunoVevazu::displayIndexSelectionList(Callback<> /*onClose*/)
+void ZunoVevazu::displayIndexSelectionList(Callback<> onClose)
 {
-    Q_UNIMPLEMENTED();
+    openSingle<IndexSelectionPopUp>(session)->setCloseCallBackFunction(std::move(onClose));
 }
 
 void ZunoVevazu::displayOrderEntryPopup(const std::shared_ptr<IOrder>& order, const QString& value, int side)

@@ -31,7 +31,7 @@ Answer readAnswer(const QByteArray& body)
 }
 
 void deliverToCallback(const Http::Outcome& outcome, bool compressed, const SuccessCallback& onSuccess,
-                       const FailureCallback& onFailure)
+                       const FailureCallback& onFailure, const FailureCallback& onCorrupt)
 {
     if (outcome.status == 0) {
         onFailure();
@@ -43,7 +43,7 @@ void deliverToCallback(const Http::Outcome& outcome, bool compressed, const Succ
     }
     const auto body = compressed ? Zlib::inflate(outcome.body) : outcome.body;
     if (!body) {
-        onFailure();
+        (onCorrupt ? onCorrupt : onFailure)();
     } else if (onSuccess) {
         const Answer answer = readAnswer(*body);
         onSuccess(answer.text);
@@ -75,15 +75,17 @@ HttpHandler::HttpHandler(QString url)
 }
 
 void HttpHandler::sendHTTPRequest(const QString& data, const SuccessCallback& onSuccess,
-                                  const FailureCallback& onFailure, QStringView method, bool compressed)
+                                  const FailureCallback& onFailure, QStringView method, bool compressed,
+                                  const FailureCallback& onCorrupt)
 {
     const bool isPost = method.compare(u"POST", Qt::CaseInsensitive) == 0;
     const auto exchange = isPost ? Http::Exchange{Http::Method::Post, sHttpUrl, data.toUtf8()}
                                  : Http::Exchange{Http::Method::Get, sHttpUrl + data};
-    Http::send(exchange, [discarded = m_discarded, compressed, onSuccess, onFailure](const Http::Outcome& outcome) {
-        if (!*discarded)
-            deliverToCallback(outcome, compressed, onSuccess, onFailure);
-    });
+    Http::send(exchange,
+               [discarded = m_discarded, compressed, onSuccess, onFailure, onCorrupt](const Http::Outcome& outcome) {
+                   if (!*discarded)
+                       deliverToCallback(outcome, compressed, onSuccess, onFailure, onCorrupt);
+               });
 }
 
 bool HttpHandler::sendRequest(const QByteArray& request)

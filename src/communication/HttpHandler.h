@@ -13,8 +13,9 @@ public:
 
     /// POSTs `data`, or GETs the URL with `data` appended. Neither enciphers nor percent-encodes it.
     /// `onSuccess` gets the answer, or the status as text when that is not 200.
+    /// A compressed answer that cannot be inflated goes to `onCorrupt`, or without one to `onFailure`.
     void sendHTTPRequest(const QString& data, const SuccessCallback& onSuccess, const FailureCallback& onFailure = {},
-                         QStringView method = u"GET", bool compressed = false);
+                         QStringView method = u"GET", bool compressed = false, const FailureCallback& onCorrupt = {});
     /// The requests made so far still go out, but their outcome reaches nobody.
     void discardAnswers();
 

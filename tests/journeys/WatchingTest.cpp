@@ -135,6 +135,8 @@ TEST_F(Watching, ALiteRefreshUpdatesTheRowsAndAlwaysGivesItsControlBack)
     EXPECT_TRUE(eventually([&] { return rows().first()->sLTP == "103.00" && !pane()->isBusy(); }));
     for (const int code : {1002, -23, -24, -13})
         EXPECT_TRUE(received(code)) << code;
+    // The chart asks for a quote of its own once its bars are in.
+    ASSERT_TRUE(webIsIdle());
 
     broker.every(206).answer({});
     broker.every(127).answer({});

@@ -4,6 +4,7 @@
 #include "common/Delimiters.h"
 #include "common/Instruments.h"
 #include "common/LocalStore.h"
+#include "common/Numbers.h"
 #include "common/Segments.h"
 #include "common/Settings.h"
 
@@ -66,17 +67,39 @@ QList<IndexObject> defaults()
     return indices;
 }
 
-bool isOffered(const IndexObject& index, const QString& brokerList)
-{
-    return std::ranges::any_of(brokerList.split(C_S_MULTIRESP_DELIMITER), [&index](const QString& entry) {
-        const QStringList fields = entry.split(C_S_COMMA_DELIMITER);
-        return index.isSameIndex({.MarketSegmentId = fields.value(0), .Token = fields.value(1)});
-    });
-}
-
 } // namespace
 
 namespace SessionIndices {
+
+QList<IndexObject> saved()
+{
+    QList<IndexObject> indices;
+    for (const auto& record : LocalStore::read(SAVED_INDEX_LIST).value(listKey).toArray())
+        indices.append(IndexObject::fromJson(record.toObject()));
+    return indices;
+}
+
+QList<IndexObject> offered(const QString& brokerList)
+{
+    QList<IndexObject> indices;
+    for (const QString& entry : brokerList.split(C_S_MULTIRESP_DELIMITER)) {
+        const QStringList fields = entry.split(C_S_COMMA_DELIMITER);
+        if (fields.size() < 2)
+            continue;
+        indices.append({.MarketSegmentId = fields[0],
+                        .Token = fields[1],
+                        .Symbol = fields.value(2),
+                        .Description = fields.value(3),
+                        .ExchangeName = Utilities::getExchangeNameFromMapMktSegId(Utilities::toInt(fields[0])),
+                        .IsDefault = fields.value(4)});
+    }
+    return indices;
+}
+
+bool contains(const QList<IndexObject>& indices, const IndexObject& index)
+{
+    return std::ranges::any_of(indices, [&index](const IndexObject& other) { return index.isSameIndex(other); });
+}
 
 void raisePresenceFlags(const QList<int>& exchangeAllowed)
 {
@@ -86,15 +109,14 @@ void raisePresenceFlags(const QList<int>& exchangeAllowed)
 
 void getIndexListDetails(User& user)
 {
-    const QJsonArray saved = LocalStore::read(SAVED_INDEX_LIST).value(listKey).toArray();
-    QList<IndexObject> retained;
-    for (const auto& record : saved) {
-        // A server that sends no list has not withdrawn anything.
-        const IndexObject index = IndexObject::fromJson(record.toObject());
-        if (user.bIndexListString.isEmpty() || isOffered(index, user.bIndexListString))
-            retained.append(index);
+    QList<IndexObject> indices = saved();
+    if (indices.isEmpty()) {
+        indices = defaults();
+    } else if (!user.bIndexListString.isEmpty()) { // A server that sends no list has not withdrawn anything.
+        const QList<IndexObject> onOffer = offered(user.bIndexListString);
+        indices.removeIf([&onOffer](const IndexObject& index) { return !contains(onOffer, index); });
     }
-    setIndexListArray(user, saved.isEmpty() ? defaults() : retained);
+    setIndexListArray(user, indices);
 }
 
 void setIndexListArray(User& user, const QList<IndexObject>& indices)

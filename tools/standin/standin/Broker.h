@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standin/AccountDesk.h"
+#include "standin/ChartDesk.h"
 #include "standin/FeedDesk.h"
 #include "standin/InstrumentDesk.h"
 #include "standin/LoginDesk.h"
@@ -19,6 +20,7 @@ public:
     Market market;
     OrderDesk orders{*this, market};
     FeedDesk feeds{*this, market};
+    ChartDesk charts{*this, market};
     InstrumentDesk instruments{*this, market};
     StatusDesk status{*this, market};
     SettingsDesk settings{*this};

@@ -4,6 +4,7 @@
 #include "common/Tags.h"
 #include "common/bus/Parser.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace Constants;
@@ -58,6 +59,19 @@ std::optional<ScripKey> keyOf(QStringView record)
     if (!segmentId || !token)
         return std::nullopt;
     return ScripKey{*segmentId, *token};
+}
+
+void findValues(QStringView record, std::span<const int> tags, std::span<QStringView> found)
+{
+    size_t missing = tags.size();
+    for (const Parser::Element& field : Parser::elements(record)) {
+        const auto position = static_cast<size_t>(std::ranges::find(tags, field.tag()) - tags.begin());
+        if (position == tags.size() || !found[position].isNull())
+            continue;
+        found[position] = field.value();
+        if (--missing == 0)
+            return;
+    }
 }
 
 } // namespace FeedRecords

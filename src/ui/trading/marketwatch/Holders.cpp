@@ -1,7 +1,10 @@
 #include "ui/trading/marketwatch/Holders.h"
 
+#include "ui/charts/ChartPanels.h"
 #include "ui/login/UserSettingsG.h"
 #include "ui/trading/books/OrderBookGCB.h"
+#include "ui/trading/depth/BestFiveGroupG.h"
+#include "ui/trading/indices/IndexBarG.h"
 #include "ui/trading/lookup/MarketStatusG.h"
 #include "ui/trading/marketwatch/HostedPanel.h"
 #include "ui/trading/news/SecurityNContractInfoG.h"
@@ -12,13 +15,13 @@ HostedPanel* createPanel(Holder holder)
 {
     switch (holder) {
     case Holder::IndexBar:
-        return new HostedPanel(u"Indices"_s);
+        return new IndexBarG;
     case Holder::BestFive:
-        return new HostedPanel(u"Best Five"_s);
+        return new BestFiveGroupG;
     case Holder::ScripChart:
-        return new HostedPanel(u"Chart"_s);
+        return new ChartScripG;
     case Holder::IndexChart:
-        return new HostedPanel(u"Index Chart"_s);
+        return new IndexInfo;
     case Holder::OrderMessages:
         return new HostedPanel(u"Order"_s);
     case Holder::BrokerMessages:

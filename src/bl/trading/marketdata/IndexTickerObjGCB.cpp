@@ -1,0 +1,102 @@
+#include "bl/trading/marketdata/IndexTickerObjGCB.h"
+
+#include "bl/trading/marketdata/FeedRecords.h"
+#include "bl/trading/watch/MWProcess.h"
+#include "bl/user/Session.h"
+#include "common/MessageCodes.h"
+#include "common/Numbers.h"
+#include "common/Segments.h"
+#include "common/Settings.h"
+#include "common/Tags.h"
+
+using namespace Constants;
+using namespace Utilities;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The index stream has no decimal locator, and sends this one index in ten-thousandths.
+constexpr int fourDecimalToken = 26017;
+
+} // namespace
+
+IndexTickerObjGCB::IndexTickerObjGCB(Session& session, const IndexObject& index)
+    : m_session(session)
+    , m_key{getNormalMarketSegmentId(toInt(index.MarketSegmentId)), toInt(index.Token)}
+    , m_info{.strIndexExchName = index.Description, .strExchangeName = index.ExchangeName}
+{
+}
+
+void IndexTickerObjGCB::start()
+{
+    const bool streaming = m_session.user && m_session.user->isStreaming();
+    if (!streaming)
+        m_session.application.addEventListener(CustomEvent::REFRESH, this, &IndexTickerObjGCB::refresh);
+
+    m_usesTouchline = streaming && C_V_INDEXSUBSCRIPTION_MODE != 0;
+    DataManager::subscribe(this, m_usesTouchline ? C_V_MSGCODES_MARKETWATCH_RESPONSE : C_V_MSGCODES_INDEXINFO);
+    if (m_usesTouchline)
+        m_touchlineStarted =
+            MWProcess::sendTouchLineStartRequest(m_session, m_key.pair(), MWProcess::Scope::Incremental);
+    else
+        refresh();
+}
+
+void IndexTickerObjGCB::refresh()
+{
+    if (!MWProcess::sendIndexStartRequest(m_session, m_key.token))
+        m_session.host.displayPopup(MsgIndexRequestFailed, ALERTYPE_INFO);
+}
+
+void IndexTickerObjGCB::stopBroadcast()
+{
+    m_session.application.removeEventListener(CustomEvent::REFRESH, this);
+    DataManager::unsubscribeAll(this);
+    if (!m_usesTouchline) {
+        MWProcess::sendIndexStopRequest(m_session, m_key.token);
+        return;
+    }
+    // A watch list that was loaded meanwhile may need the same stream.
+    const bool watched = m_session.user && m_session.user->ScripList.contains(m_key.pair());
+    if (std::exchange(m_touchlineStarted, false) && !watched)
+        MWProcess::sendTouchLineStopRequest(m_session, m_key.pair(), MWProcess::Scope::Incremental);
+}
+
+void IndexTickerObjGCB::processMessage(const QString& message)
+{
+    if (m_usesTouchline)
+        applyTouchline(message);
+    else
+        applyIndexInfo(message);
+}
+
+void IndexTickerObjGCB::applyIndexInfo(const QString& message)
+{
+    for (const QStringView record : FeedRecords::split(message)) {
+        const auto [token, valueText, closeText] =
+            FeedRecords::values(record, C_V_TAG_SCRIPTOKEN, C_V_TAG_INDEXVALUE, C_V_TAG_CLOSING_INDEX_VALUE);
+        if (leadingInteger(token) != m_key.token)
+            continue;
+        const qint64 value = toInt64(valueText);
+        const qint64 close = toInt64(closeText);
+        if (m_info.update(value, close == 0 ? value : close, decimals(m_key.token == fourDecimalToken)))
+            emit changed();
+        else
+            m_session.host.displayPopup(u"Error while processing Index response"_s, ALERTYPE_INFO);
+    }
+}
+
+void IndexTickerObjGCB::applyTouchline(const QString& message)
+{
+    for (const QStringView record : FeedRecords::matching(message, m_key)) {
+        const auto [locator, price, close] =
+            FeedRecords::values(record, C_V_TAG_DECIMALLOCATOR, C_V_TAG_LTP, C_V_TAG_CLOSEPRICE);
+        if (m_info.update(toInt64(price), toInt64(close), decimals(locator == u"10000")))
+            emit changed();
+    }
+}
+
+int IndexTickerObjGCB::decimals(bool sentWithFour) const
+{
+    return sentWithFour || m_key.segmentId == C_V_NCDEX_SPOT ? 4 : 2;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/trading/marketwatch/HostedPanel.h"
+
+class IndexTickerObjG;
+class QGridLayout;
+
+/// The tickers of the user's indices: one row where the panel is a strip, and as many rows as fit where it is taller.
+class IndexBarG : public HostedPanel {
+    Q_OBJECT
+
+public:
+    IndexBarG();
+
+    /// Stops every ticker, and starts one for each index of the user's list.
+    void setIndices();
+    const QList<IndexTickerObjG*>& items() const { return m_items; }
+
+    void socketsLoggedIn() override { setIndices(); }
+    void indicesChanged() override { setIndices(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void arrange();
+
+    QGridLayout* m_grid;
+    QList<IndexTickerObjG*> m_items;
+};
