@@ -1,8 +1,11 @@
 #include "ui/components/PopUpLayer.h"
 
+#include "ui/components/Transition.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QWindow>
 
 #include <algorithm>
@@ -54,12 +57,14 @@ QList<PopUp*> PopUpLayer::popUps() const
 
 void PopUpLayer::removeAll()
 {
+    const QScopedValueRollback sweeping(m_sweeping, true);
     for (PopUp* popUp : popUps())
         popUp->closePopUp();
 }
 
 void PopUpLayer::removeAllButMessageBoxes()
 {
+    const QScopedValueRollback sweeping(m_sweeping, true);
     for (PopUp* popUp : popUps()) {
         if (!popUp->isMessageBox())
             popUp->closePopUp();
@@ -75,6 +80,9 @@ void PopUpLayer::add(PopUp* popUp)
     ++m_changes;
     m_entries.append({popUp, m_window->focusWidget()});
     connect(popUp, &PopUp::leaving, this, [this, popUp] {
+        // One that is swept away may have lost the session that it paints from.
+        if (popUp->blocksInput() && !m_sweeping)
+            Transition::fadeOut(popUp);
         remove(popUp);
         popUp->hide();
     });
@@ -87,6 +95,8 @@ void PopUpLayer::add(PopUp* popUp)
     popUp->show();
     popUp->raise();
     placeScrim();
+    if (popUp->blocksInput())
+        Transition::fadeIn(popUp);
     popUp->takeFocus();
     emit popUp->opened();
 }

@@ -54,6 +54,7 @@ private:
     QWidget* m_scrim;
     QList<Entry> m_entries;
     bool m_portrait = false;
+    bool m_sweeping = false;
     /// Counts openings and closings; with its value at the last two presses, it tells what a double tap has seen.
     unsigned m_changes = 0;
     unsigned m_changesAtPress = 0;

@@ -1,52 +1,8 @@
 #include "ui/components/ViewStack.h"
 
-#include "common/Clock.h"
+#include "ui/components/Transition.h"
 
 #include <QKeyEvent>
-#include <QPainter>
-
-namespace {
-
-/// A picture that fades away over whatever has taken its subject's place, and then deletes itself.
-class FadingPicture : public QWidget {
-public:
-    FadingPicture(QWidget* subject, std::chrono::milliseconds duration)
-        : QWidget(subject->parentWidget())
-        , m_picture(subject->grab())
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(subject->geometry());
-        show();
-        m_timer.repeat(std::max(duration / steps, std::chrono::milliseconds(1)), [this] { fade(); });
-    }
-
-protected:
-    void paintEvent(QPaintEvent* /*event*/) override
-    {
-        QPainter painter(this);
-        painter.setOpacity(static_cast<qreal>(m_stepsLeft) / steps);
-        painter.drawPixmap(0, 0, m_picture);
-    }
-
-private:
-    static constexpr int steps = 10;
-
-    void fade()
-    {
-        update();
-        if (--m_stepsLeft > 0)
-            return;
-        m_timer.stop();
-        hide();
-        deleteLater();
-    }
-
-    QPixmap m_picture;
-    Timer m_timer;
-    int m_stepsLeft = steps;
-};
-
-} // namespace
 
 ViewStack::ViewStack(QWidget* parent)
     : QWidget(parent)
@@ -112,9 +68,8 @@ void ViewStack::leaveActive()
     View* view = std::exchange(m_active, nullptr);
     if (!view)
         return;
-    delete m_fade;
-    if (isVisible() && m_crossFade.count() > 0)
-        m_fade = new FadingPicture(view, m_crossFade);
+    Transition::finish(this);
+    Transition::fadeOut(view, m_crossFade);
     view->m_navigator = nullptr;
     view->hide();
     view->deleteLater();

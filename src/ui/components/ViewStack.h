@@ -50,7 +50,6 @@ private:
 
     std::vector<Entry> m_entries;
     QPointer<View> m_active;
-    QPointer<QWidget> m_fade;
     std::chrono::milliseconds m_crossFade{0};
     unsigned m_moves = 0;
 };

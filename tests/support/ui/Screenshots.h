@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/components/Transition.h"
+
 #include <QDir>
 #include <QWidget>
 
@@ -11,6 +13,7 @@ inline void snapshot(QWidget& widget, const QString& name)
     const QString folder = qEnvironmentVariable("ZUNO_SCREENSHOTS");
     if (folder.isEmpty())
         return;
+    Transition::finish(widget.window());
     QDir().mkpath(folder);
     EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
 }

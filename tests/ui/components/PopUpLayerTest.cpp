@@ -4,6 +4,7 @@
 #include "ui/components/Callout.h"
 #include "ui/components/Confirmations.h"
 #include "ui/components/Label.h"
+#include "ui/components/Transition.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -256,6 +257,39 @@ TEST_F(CalloutTest, OutlastsAMessageBoxShownOverIt)
     say("Sell order is not allowed for this segment");
     tapButton(&window, "OK");
     EXPECT_EQ(layer.top(), callout);
+}
+
+TEST_F(PopUpLayerTest, APopUpFadesInAndOutButOpensAndClosesAtOnce)
+{
+    const auto openGreen = [this] {
+        auto* panel = new PopUpPanel;
+        panel->setPreferredSize({200, 200});
+        panel->setBackgroundColor(Qt::green);
+        return layer.open(panel);
+    };
+    const auto greenness = [this] {
+        const QColor seen = window.grab().toImage().pixelColor(window.rect().center());
+        return seen.green() - seen.red();
+    };
+
+    PopUp* panel = openGreen();
+    EXPECT_EQ(layer.top(), panel);
+    EXPECT_LT(greenness(), 40);
+    clock.advance(Transition::fadeTime);
+    EXPECT_EQ(greenness(), 255);
+
+    panel->closePopUp();
+    settle();
+    EXPECT_EQ(layer.top(), nullptr);
+    clock.advance(Transition::fadeTime / 3);
+    EXPECT_NEAR(greenness(), 170, 4);
+    clock.advance(Transition::fadeTime);
+    EXPECT_EQ(greenness(), 0);
+
+    openGreen();
+    clock.advance(Transition::fadeTime);
+    layer.removeAll();
+    EXPECT_EQ(greenness(), 0) << "what the end of a session removes is not painted again";
 }
 
 } // namespace

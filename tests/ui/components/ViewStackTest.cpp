@@ -105,9 +105,9 @@ TEST_F(ViewStackTest, TheOldViewFadesOverANewOneThatIsAlreadyInUse)
     EXPECT_EQ(log.last(), "close");
 
     EXPECT_EQ(redness(), 255);
-    clock.advance(125ms);
-    EXPECT_NEAR(redness(), 128, 4);
-    clock.advance(125ms);
+    clock.advance(100ms);
+    EXPECT_NEAR(redness(), 153, 4);
+    clock.advance(150ms);
     EXPECT_EQ(redness(), 0);
 }
 

@@ -1,6 +1,6 @@
 #include "ui/trading/marketwatch/FlipPanel.h"
 
-#include "ui/trading/marketwatch/Transition.h"
+#include "ui/components/Transition.h"
 
 FlipPanel::FlipPanel(QWidget* front, QWidget* back)
 {

@@ -7,7 +7,7 @@
 #include "ui/trading/marketwatch/MessagesArea.h"
 #include "ui/trading/marketwatch/PagedArea.h"
 #include "ui/trading/marketwatch/PanelZoom.h"
-#include "ui/trading/marketwatch/Transition.h"
+#include "ui/components/Transition.h"
 #include "ui/trading/marketwatch/WatchListPane.h"
 
 #include <QBoxLayout>
@@ -120,8 +120,6 @@ void MarketPage::marketWatchZoom()
     m_lower->setIndicatorVisible(!bMWMaximized);
     m_watchList->setMaximised(bMWMaximized);
 
-    // A fade ends when its area is resized.
-    layout()->activate();
     Transition::fadeIn(m_upper, 0.4, upperFade);
     Transition::fadeIn(m_lower, bMWMaximized ? 0.4 : 0.8, lowerFade);
 }

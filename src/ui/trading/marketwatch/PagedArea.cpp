@@ -3,7 +3,7 @@
 #include "skins/Skin.h"
 #include "ui/components/Dots.h"
 #include "ui/components/RowList.h"
-#include "ui/trading/marketwatch/Transition.h"
+#include "ui/components/Transition.h"
 
 #include <QApplication>
 #include <QBoxLayout>
