@@ -86,6 +86,9 @@ LoginFlow::LoginFlow(Session& session, Purpose purpose, int deviceOS)
 void LoginFlow::start(const LoginDetails& details)
 {
     cancel();
+    // What was asked before any login, such as the broker's links, belongs to no session and must still arrive.
+    if (!m_session.user)
+        m_session.Comm.reset();
     m_session.clear();
     resetConstants();
     m_details = details;

@@ -1,4 +1,5 @@
 #include "bl/trading/orders/OrderListManager.h"
+#include "bl/trading/reports/ReportsBL.h"
 #include "bl/user/LoginFlow.h"
 #include "bl/user/Registration.h"
 #include "common/LocalStore.h"
@@ -102,6 +103,16 @@ TEST_F(LoggingIn, LiteSendsTheCredentialsAndHandsOverOnTheAnswer)
     ASSERT_TRUE(received(-36));
     EXPECT_EQ(body(broker.last(-36)), "67=TRADER|396=HO|-112=1|-113=3");
     EXPECT_EQ(broker.count(255), 0);
+}
+
+TEST_F(LoggingIn, DoesNotLoseTheLinksThatAreStillOnTheirWay)
+{
+    QString links;
+    ReportsBL::getLinksValues(session, {&session, [&](const QString& answer) { links = answer; }}, {});
+    login.flow.start(as("TRADER", Mode::Lite));
+
+    EXPECT_EQ(login.next(), QStringList{"done"});
+    EXPECT_TRUE(eventually([&] { return links.contains('$'); }));
 }
 
 TEST_F(LoggingIn, WorksWithEveryCipherFrameModeAndNumberOfSockets)

@@ -2,12 +2,12 @@
 
 #include "bl/trading/watch/ExchangeTests.h"
 #include "css/Customization.h"
+#include "ui/components/Transition.h"
 #include "ui/trading/marketwatch/FlipPanel.h"
 #include "ui/trading/marketwatch/HostedPanels.h"
 #include "ui/trading/marketwatch/MessagesArea.h"
 #include "ui/trading/marketwatch/PagedArea.h"
 #include "ui/trading/marketwatch/PanelZoom.h"
-#include "ui/components/Transition.h"
 #include "ui/trading/marketwatch/WatchListPane.h"
 
 #include <QBoxLayout>
