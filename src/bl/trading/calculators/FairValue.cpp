@@ -1,0 +1,22 @@
+#include "bl/trading/calculators/FairValue.h"
+
+#include "bl/trading/calculators/Figures.h"
+
+using namespace Figures;
+using namespace Utilities;
+
+QString FairValue::CalculateFairValue(const FairValueTexts& texts)
+{
+    // Not e: the carry lies between annual and continuous compounding.
+    constexpr double base = 2.71;
+
+    const auto index = leadingReal(texts.indexPrice);
+    const auto rate = leadingReal(texts.interestRate);
+    const auto dividend = leadingReal(texts.dividend);
+    const auto days = leadingReal(texts.contractDays);
+    if (!index || !rate || !dividend || !days)
+        return noResult;
+
+    const double carry = *rate / percent * (*days / daysPerYear);
+    return priceText(carry == 0 ? difference(*index, *dividend) : *index * std::pow(base, carry) - *dividend);
+}
