@@ -80,6 +80,10 @@ int main(int argc, char** argv)
     QObject::connect(&trading, &QTimer::timeout, &broker.market, &standin::Market::step);
     trading.start(std::chrono::seconds(1));
 
+    QTimer newsroom;
+    QObject::connect(&newsroom, &QTimer::timeout, &broker, [&broker] { broker.news.publishNext(); });
+    newsroom.start(std::chrono::seconds(30));
+
     printLogins(broker);
     return QCoreApplication::exec();
 }

@@ -39,7 +39,7 @@ QSize MessageRenderer::sizeHint(const QStyleOptionViewItem& /*option*/, const QM
 {
     const int width = m_viewport.width() - padding.left() - padding.right();
     const int height = heightOf(index.data(HeadingRole).toString(), headingFont(), width)
-        + heightOf(index.data().toString(), textFont(), width);
+                       + heightOf(index.data().toString(), textFont(), width);
     return {1, std::max(rowHeight(), height + padding.top() + padding.bottom())};
 }
 

@@ -6,6 +6,8 @@
 #include "standin/InstrumentDesk.h"
 #include "standin/LoginDesk.h"
 #include "standin/Market.h"
+#include "standin/MessageDesk.h"
+#include "standin/NewsDesk.h"
 #include "standin/OrderDesk.h"
 #include "standin/Server.h"
 #include "standin/SettingsDesk.h"
@@ -23,6 +25,8 @@ public:
     ChartDesk charts{*this, market};
     InstrumentDesk instruments{*this, market};
     StatusDesk status{*this, market};
+    MessageDesk messages{*this, orders};
+    NewsDesk news{*this, market};
     SettingsDesk settings{*this};
     Accounts accounts{*this, market};
     LoginAnswer loginAnswer{*this, market, status, orders};

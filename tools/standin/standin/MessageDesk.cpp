@@ -46,9 +46,9 @@ QString orderMessage(const Order& order)
     QStringList fields;
     for (const int tag : {1, 43, 31, 32, 7, 33, 34, 35})
         fields << record.value(tag);
-    const QString terms
-        = u"%1 %2 at %3"_s.arg(order.side == Buy ? u"Buy"_s : u"Sell"_s, QString::number(order.pending + order.traded),
-                               order.price == 0 ? u"market"_s : instrument.priceText(order.price));
+    const QString terms =
+        u"%1 %2 at %3"_s.arg(order.side == Buy ? u"Buy"_s : u"Sell"_s, QString::number(order.pending + order.traded),
+                             order.price == 0 ? u"market"_s : instrument.priceText(order.price));
     fields << timeText(order.time) << order.gatewayNo << terms << statusText(order);
     if (instrument.locator != 100)
         fields << QString::number(instrument.locator);

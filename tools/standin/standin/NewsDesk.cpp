@@ -42,10 +42,13 @@ void NewsDesk::publish(const Instrument& share, const QString& headline, Urgency
 {
     m_stories.append({&share, headline, QDateTime::currentDateTime()});
     const Fields notice{
-        {1, 1},     // vendor
+        {1, 1},      // vendor
         {422, "11"}, // tag 426 lists ISINs
-        {424, 1},   // category
-        {426, share.isin}, {427, "Y"}, {429, headline}, {431, urgency == Urgency::Hot ? "H" : "N"},
+        {424, 1},    // category
+        {426, share.isin},
+        {427, "Y"},
+        {429, headline},
+        {431, urgency == Urgency::Hot ? "H" : "N"},
         {432, 0}, // no message box
     };
     for (SocketLink* socket : m_server.sockets(Channel::Broadcast)) {
@@ -72,7 +75,7 @@ QString NewsDesk::table(const Request& request) const
 {
     const auto isWanted = [&](const Instrument& share) {
         return request.value("Tkn").isEmpty() || request.value("ISIN") == share.isin
-            || request.number("AssTkn") == share.token;
+               || request.number("AssTkn") == share.token;
     };
     QStringList rows{u"News Datetime|^|Source|^|Headline|^|Link"_s};
     for (qsizetype id = m_stories.size() - 1; id >= 0 && rows.size() <= request.number("Records"); --id) {

@@ -70,7 +70,7 @@ OptionCalculatorGCB::OptionCalculatorGCB()
     , txtVolatility(createField("txtVolatility", u"Volatility (%)"_s))
     , txtInterestRate(createField("txtInterestRate", u"Interest Rate (%)"_s))
     , txtDividendYield(createField("txtDividendYield", u"Dividend Yield (%)"_s))
-    , txtDaysUntilExpiration(createField("txtDaysUntilExpiration", u"Days Until Expiration"_s))
+    , txtDaysUntilExpiration(createField("txtDaysUntilExpiration", u"Days to Expiry"_s))
     , txtMarketValue(createField("txtMarketValue", u"Market Value"_s))
     , rBtnPut(new RadioButton(u"Put"_s, this))
     , rBtnCoxRoss(new RadioButton(u"Cox-Ross-Rubinstein"_s, this))
@@ -86,8 +86,9 @@ void OptionCalculatorGCB::calculate_clickHandler()
                             txtMarketValue->text()};
     if (warns(CalculatorValidation::ValidateOptionValue(texts)))
         return;
-    const Result result = CalculateOptionPrice(texts, rBtnPut->isChecked() ? Option::Put : Option::Call,
-                                               rBtnCoxRoss->isChecked() ? Method::CoxRossRubinstein : Method::BlackScholes);
+    const Result result =
+        CalculateOptionPrice(texts, rBtnPut->isChecked() ? Option::Put : Option::Call,
+                             rBtnCoxRoss->isChecked() ? Method::CoxRossRubinstein : Method::BlackScholes);
     showValuation(m_callResults, result.call);
     showValuation(m_putResults, result.put);
     lblMarketValueResult->setText(Figures::priceText(result.marketPrice));

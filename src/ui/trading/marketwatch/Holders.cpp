@@ -3,10 +3,14 @@
 #include "ui/charts/ChartPanels.h"
 #include "ui/login/UserSettingsG.h"
 #include "ui/trading/books/OrderBookGCB.h"
+#include "ui/trading/calculators/FairValueG.h"
+#include "ui/trading/calculators/OptionCalculatorG.h"
 #include "ui/trading/depth/BestFiveGroupG.h"
 #include "ui/trading/indices/IndexBarG.h"
 #include "ui/trading/lookup/MarketStatusG.h"
 #include "ui/trading/marketwatch/HostedPanel.h"
+#include "ui/trading/news/MessagePanels.h"
+#include "ui/trading/news/NewsMsgG.h"
 #include "ui/trading/news/SecurityNContractInfoG.h"
 
 using namespace Qt::StringLiterals;
@@ -23,13 +27,13 @@ HostedPanel* createPanel(Holder holder)
     case Holder::IndexChart:
         return new IndexInfo;
     case Holder::OrderMessages:
-        return new HostedPanel(u"Order"_s);
+        return new MessagesOrderMsgG;
     case Holder::BrokerMessages:
-        return new HostedPanel(u"Broker"_s);
+        return new MessagesBrokerMsgG;
     case Holder::ExchangeMessages:
-        return new HostedPanel(u"Exchange"_s);
+        return new MessagesExchangeMsgG;
     case Holder::News:
-        return new HostedPanel(u"News"_s);
+        return new NewsMsgG;
     case Holder::OrderBook:
         return new OrderBookGCB;
     case Holder::TradeBook:
@@ -63,9 +67,9 @@ HostedPanel* createPanel(Holder holder)
     case Holder::UserSettings:
         return new UserSettingsG;
     case Holder::FairValueCalculator:
-        return new HostedPanel(u"Fair Value Calculator"_s);
+        return new FairValueG;
     case Holder::OptionCalculator:
-        return new HostedPanel(u"Option Calculator"_s);
+        return new OptionCalculatorG;
     }
     Q_UNREACHABLE();
 }

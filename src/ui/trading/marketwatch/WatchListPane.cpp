@@ -10,6 +10,7 @@
 #include "ui/shell/ZunoCB.h"
 #include "ui/trading/marketwatch/PanelZoom.h"
 #include "ui/trading/marketwatch/QuoteView.h"
+#include "ui/trading/news/ScripNewsPopup.h"
 
 #include <QBoxLayout>
 
@@ -85,6 +86,11 @@ void WatchListPane::connectRows()
 {
     connect(lstScrips->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { m_watch.selectionChangedHandler(current.row()); });
+    connect(lstScrips, &QuoteView::newsRequested, this, [](const ScripPtr& scrip) {
+        ZunoCB* oZuno = ZunoCB::getInstance();
+        if (oZuno->session.user)
+            oZuno->popUpLayer().open(new ScripNewsPopup(*scrip, *oZuno->session.user));
+    });
     connect(lstScrips, &RowList::rowDropped, &m_editor, &WatchListEditor::moveScrip);
     connect(lstScrips, &RowList::tapped, this, [this](int row, const QString& area) {
         if (area == MWEditRenderer::deleteArea)
