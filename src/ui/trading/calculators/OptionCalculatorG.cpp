@@ -6,7 +6,7 @@
 #include "ui/components/Backgrounds.h"
 #include "ui/components/Label.h"
 #include "ui/components/TextInput.h"
-#include "ui/trading/marketwatch/Transition.h"
+#include "ui/components/Transition.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
