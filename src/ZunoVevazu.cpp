@@ -7,6 +7,8 @@
 #include "ui/login/ChangePassword.h"
 #include "ui/login/Login.h"
 #include "ui/setting/RegisterSetting.h"
+#include "ui/trading/alerts/EventScanner.h"
+#include "ui/trading/alerts/SetAlertsPopup.h"
 #include "ui/trading/indices/IndexSelectionPopUp.h"
 #include "ui/trading/lookup/SymbolLookupPopup.h"
 #include "ui/trading/marketwatch/MarketWatch.h"
@@ -66,12 +68,14 @@ void ZunoVevazu::displayOrderEntryPopup(const std::shared_ptr<IOrder>& order, co
 
 void ZunoVevazu::displaySetAlertPopup()
 {
-    Q_UNIMPLEMENTED();
+    if (session.user)
+        openSingle<SetAlertsPopup>();
 }
 
 void ZunoVevazu::displaySetEventScannerPopup()
 {
-    Q_UNIMPLEMENTED();
+    if (session.user)
+        openSingle<EventScanner>();
 }
 
 SymbolLookupPopup* ZunoVevazu::displaySymbolLookupPopup(int activity, int mode, int side, bool orderEntryVisible)

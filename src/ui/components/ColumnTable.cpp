@@ -4,6 +4,7 @@
 #include "ui/ASRendererClasses/BaseRenderer.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QScroller>
 #include <QStandardItemModel>
 
@@ -16,6 +17,8 @@ namespace {
 constexpr int rowHeight = 28;
 /// The padding of a heading.
 constexpr int inset = 6;
+constexpr int boxRole = Qt::UserRole + 1;
+constexpr int boxInset = 2;
 
 const TextStyle& cellStyle()
 {
@@ -36,6 +39,8 @@ protected:
     {
         const auto alignment = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());
         const QColor color = index.data(Qt::ForegroundRole).value<QColor>();
+        if (const QColor box = index.data(boxRole).value<QColor>(); box.isValid())
+            painter.fillRect(cell - (QMargins() + boxInset), box);
         drawText(painter, cell.adjusted(inset, 0, -inset, 0), index.data().toString(),
                  cellStyle().aligned(alignment & Qt::AlignHorizontal_Mask),
                  color.isValid() ? color : themeColors().text);
@@ -97,6 +102,17 @@ QList<QStringList> ColumnTable::rows() const
 void ColumnTable::setCellColor(int row, int column, const QColor& color)
 {
     m_model->setData(m_model->index(row, column), color, Qt::ForegroundRole);
+}
+
+void ColumnTable::setCellBox(int row, int column, const QColor& fill)
+{
+    m_model->setData(m_model->index(row, column), fill, boxRole);
+    setCellColor(row, column, readableOn(fill));
+}
+
+void ColumnTable::setHeading(int column, const QString& heading)
+{
+    m_model->horizontalHeaderItem(column)->setText(heading);
 }
 
 void ColumnTable::resizeEvent(QResizeEvent* event)

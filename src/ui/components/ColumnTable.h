@@ -26,6 +26,9 @@ public:
     QList<QStringList> rows() const;
     /// Holds until the next `setRows`.
     void setCellColor(int row, int column, const QColor& color);
+    /// Sets a cell's text on a filled box, until the next `setRows`.
+    void setCellBox(int row, int column, const QColor& fill);
+    void setHeading(int column, const QString& heading);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

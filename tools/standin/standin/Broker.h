@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standin/AccountDesk.h"
+#include "standin/AlertDesk.h"
 #include "standin/ChartDesk.h"
 #include "standin/FeedDesk.h"
 #include "standin/InstrumentDesk.h"
@@ -9,8 +10,10 @@
 #include "standin/MessageDesk.h"
 #include "standin/NewsDesk.h"
 #include "standin/OrderDesk.h"
+#include "standin/ScannerDesk.h"
 #include "standin/Server.h"
 #include "standin/SettingsDesk.h"
+#include "standin/StatisticsDesk.h"
 #include "standin/WatchListDesk.h"
 
 namespace standin {
@@ -32,6 +35,9 @@ public:
     LoginAnswer loginAnswer{*this, market, status, orders};
     LoginDesk logins{*this, accounts, loginAnswer};
     AccountDesk accountDesk{*this, accounts};
+    StatisticsDesk statistics{*this, market};
+    AlertDesk alerts{*this, market, accounts};
+    ScannerDesk scanner{*this, market, accounts, alerts};
     WatchListDesk watchLists{*this, market, accounts};
 
     /// The text of a deployment file that points a terminal at this broker, once it has started.

@@ -63,6 +63,9 @@ struct Instrument {
     bool isIndex() const { return kind == u"INDEX"; }
     qint64 bid() const { return quote.last - tick; }
     qint64 ask() const { return quote.last + tick; }
+    double percentChange() const { return 100.0 * double(quote.last - quote.close) / double(quote.close); }
+    /// The day's volume at the last price.
+    double tradedValue() const { return double(quote.volume) * double(quote.last) / double(locator); }
     /// The day's price band: a fifth of the close to either side.
     qint64 lowerLimit() const { return quote.close - quote.close / 5 / tick * tick; }
     qint64 upperLimit() const { return 2 * quote.close - lowerLimit(); }

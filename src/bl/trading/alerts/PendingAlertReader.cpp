@@ -5,6 +5,7 @@
 #include "common/Numbers.h"
 #include "common/Segments.h"
 
+using namespace AlertMode;
 using namespace Constants;
 using namespace Utilities;
 using namespace Qt::StringLiterals;
@@ -32,15 +33,6 @@ enum Field {
     FieldCount,
 };
 
-enum Mode { Popup = 1, Sms = 8, Email = 16 };
-
-QString conditionOf(const QStringList& fields)
-{
-    const bool usesValue = toInt(fields[ComparedWith]) == C_V_SETALERTS_USEVALUE;
-    return u"%1 %2 %3"_s.arg(getParamString(fields[Parameter]), getOperatorString(fields[Operator]),
-                             usesValue ? QString(u' ' + fields[Value]) : getParamString(fields[ComparedWith]));
-}
-
 PendingAlert readAlert(const QStringList& fields)
 {
     const int sum = toInt(fields[Modes]);
@@ -49,7 +41,7 @@ PendingAlert readAlert(const QStringList& fields)
         .oScrip = Scrip::createScripFromDetails(getNormalMarketSegmentId(toInt(fields[MappedSegment])),
                                                 toInt(fields[Token]), fields[Symbol], fields[Series], fields[Expiry],
                                                 fields[Strike], fields[OptionType], fields[InstrumentName]),
-        .Condition = conditionOf(fields),
+        .Condition = alertCondition(fields[Parameter], fields[Operator], fields[ComparedWith], fields[Value]),
         .Validity = fields[Validity] == u"1" ? u"GTC"_s : QString(),
         .SetTime = fields[SetTime],
         .Remarks = fields[Remarks],
@@ -61,6 +53,14 @@ PendingAlert readAlert(const QStringList& fields)
 }
 
 } // namespace
+
+QString alertCondition(const QString& parameter1, const QString& comparison, const QString& parameter2,
+                       const QString& value)
+{
+    const bool usesValue = toInt(parameter2) == C_V_SETALERTS_USEVALUE;
+    return u"%1 %2 %3"_s.arg(getParamString(parameter1), getOperatorString(comparison),
+                             usesValue ? QString(u' ' + value) : getParamString(parameter2));
+}
 
 QList<PendingAlert> readPendingAlerts(const QString& reply)
 {

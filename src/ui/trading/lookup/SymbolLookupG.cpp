@@ -1,11 +1,10 @@
 #include "ui/trading/lookup/SymbolLookupG.h"
 
 #include "common/ScreenValues.h"
-#include "css/Theme.h"
 #include "skins/Skin.h"
 #include "ui/components/BusyIndicator.h"
 #include "ui/components/CallDown.h"
-#include "ui/components/Label.h"
+#include "ui/components/FormField.h"
 #include "ui/shell/ZunoCB.h"
 #include "ui/trading/lookup/LookupResults.h"
 
@@ -21,32 +20,12 @@ constexpr int buttonWidth = 100;
 /// Every printable character but "^" and "|", which delimit the request.
 constexpr auto freeText = R"( -\]_-{}~\x{A0}-\x{10FFFF})"_L1;
 
-template <typename T>
-T* withName(T* control, const char* name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
 TextInput* textField(const char* name, int maxChars, const QString& characters)
 {
     auto* field = withName(new TextInput, name);
     field->setMaxChars(maxChars);
     field->setRestrict(characters);
     return field;
-}
-
-void addField(QGridLayout& grid, int row, int column, const QString& caption, QWidget* control)
-{
-    auto* label = new Label(caption, u"fs12"_s);
-    label->setColor(themeColors().mutedText);
-    control->setAccessibleName(caption);
-
-    auto* cell = new QVBoxLayout;
-    cell->setSpacing(Metrics::gap / 4);
-    cell->addWidget(label);
-    cell->addWidget(control);
-    grid.addLayout(cell, row, column);
 }
 
 } // namespace
@@ -85,14 +64,14 @@ QLayout* SymbolLookupG::createForm()
     grid->setSpacing(Metrics::gap);
     for (int column = 0; column < formColumns; ++column)
         grid->setColumnStretch(column, 1);
-    addField(*grid, 0, 0, u"Exchange"_s, ddlExch);
-    addField(*grid, 0, 1, u"Instrument"_s, ddlInstrument);
-    addField(*grid, 1, 0, u"Symbol"_s, txtSymbol);
-    addField(*grid, 1, 1, u"Name"_s, txtName);
-    addField(*grid, 1, 2, u"Code"_s, txtCode);
-    addField(*grid, 2, 0, u"Expiry Date"_s, txtExpiryDate);
-    addField(*grid, 2, 1, u"Option Type"_s, ddlOptionType);
-    addField(*grid, 2, 2, u"Strike Price"_s, txtStrikePrice);
+    grid->addLayout(captioned(u"Exchange"_s, ddlExch), 0, 0);
+    grid->addLayout(captioned(u"Instrument"_s, ddlInstrument), 0, 1);
+    grid->addLayout(captioned(u"Symbol"_s, txtSymbol), 1, 0);
+    grid->addLayout(captioned(u"Name"_s, txtName), 1, 1);
+    grid->addLayout(captioned(u"Code"_s, txtCode), 1, 2);
+    grid->addLayout(captioned(u"Expiry Date"_s, txtExpiryDate), 2, 0);
+    grid->addLayout(captioned(u"Option Type"_s, ddlOptionType), 2, 1);
+    grid->addLayout(captioned(u"Strike Price"_s, txtStrikePrice), 2, 2);
     return grid;
 }
 

@@ -12,6 +12,7 @@
 #include "ui/trading/news/MessagePanels.h"
 #include "ui/trading/news/NewsMsgG.h"
 #include "ui/trading/news/SecurityNContractInfoG.h"
+#include "ui/trading/statistics/StatisticsPanel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,13 +50,13 @@ HostedPanel* createPanel(Holder holder)
     case Holder::StockView:
         return new HostedPanel(u"Stock View"_s);
     case Holder::TopGainers:
-        return new HostedPanel(u"Top Gainers"_s);
+        return new StatisticsPanel(Ranking::Gainers);
     case Holder::TopLosers:
-        return new HostedPanel(u"Top Losers"_s);
+        return new StatisticsPanel(Ranking::Losers);
     case Holder::MostActiveByVolume:
-        return new HostedPanel(u"Most Active By Volume"_s);
+        return new StatisticsPanel(Ranking::Volume);
     case Holder::MostActiveByValue:
-        return new HostedPanel(u"Most Active By Value"_s);
+        return new StatisticsPanel(Ranking::Value);
     case Holder::SecurityInformation:
         return new SecurityNContractInfoG;
     case Holder::MarketStatus:

@@ -8,6 +8,7 @@
 #include "ui/components/Label.h"
 #include "ui/renderers/MWEditRenderer.h"
 #include "ui/shell/ZunoCB.h"
+#include "ui/trading/alerts/SetAlertsPopup.h"
 #include "ui/trading/marketwatch/PanelZoom.h"
 #include "ui/trading/marketwatch/QuoteView.h"
 #include "ui/trading/news/ScripNewsPopup.h"
@@ -84,6 +85,8 @@ QWidget* WatchListPane::createNoListPage()
 
 void WatchListPane::connectRows()
 {
+    connect(lstScrips, &QuoteView::alertsRequested, this,
+            [](const ScripPtr& scrip) { ZunoCB::getInstance()->popUpLayer().open(new SetAlertsPopup(scrip)); });
     connect(lstScrips->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { m_watch.selectionChangedHandler(current.row()); });
     connect(lstScrips, &QuoteView::newsRequested, this, [](const ScripPtr& scrip) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+template <typename T>
+T* withName(T* control, const char* name)
+{
+    control->setObjectName(name);
+    return control;
+}
+
+/// A control under its caption, which is also what a screen reader calls it.
+QLayout* captioned(const QString& caption, QWidget* control);
