@@ -1,6 +1,7 @@
 #include "ui/trading/reports/ReportPanel.h"
 
 #include "bl/trading/reports/ReportAnswer.h"
+#include "bl/trading/watch/ExchangeTests.h"
 #include "common/MessageCodes.h"
 #include "css/Customization.h"
 #include "ui/shell/ZunoCB.h"
@@ -48,9 +49,22 @@ std::optional<int> ReportPanel::failureCode(const QString& answer) const
     return ReportAnswer::failureCode(answer);
 }
 
+void ReportPanel::showContentUnlessEmpty(const QString& answer)
+{
+    if (answer.isEmpty())
+        m_report->showMessage();
+    else
+        m_report->showContent();
+}
+
 Session& ReportPanel::session()
 {
     return ZunoCB::getInstance()->session;
+}
+
+bool ReportPanel::isAdxDfmUser()
+{
+    return session().user && ifADXDFM(*session().user);
 }
 
 void ReportPanel::showFailure(Meanwhile meanwhile)

@@ -34,7 +34,11 @@ protected:
     /// The failure that an answer stands for, as the code to tell the user of.
     virtual std::optional<int> failureCode(const QString& answer) const;
 
+    /// For an empty answer "No data found.", for any other the content.
+    void showContentUnlessEmpty(const QString& answer);
+
     static Session& session();
+    static bool isAdxDfmUser();
 
 private:
     void showFailure(Meanwhile meanwhile);

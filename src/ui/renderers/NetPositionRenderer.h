@@ -1,0 +1,25 @@
+#pragma once
+
+#include "bl/trading/reports/NetPosition.h"
+#include "ui/components/DrawerList.h"
+
+/// Draws a position: its instrument, over a line each for the net, the bought and the sold part.
+class NetPositionRenderer : public DrawerRenderer {
+    Q_OBJECT
+
+public:
+    /// `positions` holds one for each row, and outlives the renderer's last painting.
+    explicit NetPositionRenderer(const QList<NetPosition>& positions);
+
+protected:
+    void paintRow(QPainter& painter, const QRect& row, const QModelIndex& index, bool selected) const override;
+
+private:
+    static void paintTitle(QPainter& painter, const QRect& line, const NetPosition& position);
+    void paintPart(QPainter& painter, const QRect& line, const QString& caption, const PositionPart& part,
+                   const TextStyle& style) const;
+    void paintValuation(QPainter& painter, const QRect& line, const QString& caption, const QString& figure,
+                        const QColor& color) const;
+
+    const QList<NetPosition>& m_positions;
+};

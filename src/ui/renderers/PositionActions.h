@@ -1,0 +1,36 @@
+#pragma once
+
+#include "bl/trading/reports/Conversion.h"
+
+#include <QWidget>
+
+class Button;
+class Label;
+class QStackedLayout;
+class TextInput;
+
+/// What a selected position offers: its conversion buttons and the square-off, or in their place the entry for the
+/// quantity to convert.
+class PositionActions : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PositionActions(NetPosition position, QWidget* parent = nullptr);
+
+private:
+    QWidget* newButtons();
+    QWidget* newEntry();
+
+    void openEntry(Conversion::Part part);
+    void closeEntry();
+    void submit();
+    void squareOff();
+
+    NetPosition m_position;
+    /// Only while the entry is open.
+    std::optional<Conversion> m_conversion;
+    QStackedLayout* m_faces;
+    Label* lblQty;
+    TextInput* txtQty;
+    Label* lblproductType;
+};

@@ -1,0 +1,94 @@
+#include "ui/trading/reports/NetPositionG.h"
+
+#include "bl/trading/reports/ReportsBL.h"
+#include "bl/user/Session.h"
+#include "common/MessageCodes.h"
+#include "common/Numbers.h"
+#include "common/OrderVocabulary.h"
+#include "common/Tags.h"
+#include "common/bus/Parser.h"
+#include "ui/components/Button.h"
+#include "ui/components/CallDown.h"
+#include "ui/renderers/NetPositionRenderer.h"
+#include "ui/renderers/PositionActions.h"
+
+using namespace Constants;
+using namespace Utilities;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+PickList productGroups()
+{
+    return {
+        {C_S_PRODUCTTYPE_MARGIN_VALUE, u"%1 / %2"_s.arg(C_S_PRODUCTTYPE_MARGIN_TEXT, C_S_PRODUCTTYPE_INTRADAY_TEXT)},
+        {C_S_PRODUCTTYPE_DELIVERY_VALUE,
+         u"%1 / %2"_s.arg(C_S_PRODUCTTYPE_DELIVERY_TEXT, C_S_PRODUCTTYPE_CARRYFORWARD_TEXT)},
+        {C_S_PRODUCTTYPE_MTF_VALUE, C_S_PRODUCTTYPE_MTF_TEXT},
+        {C_S_PRODUCTTYPE_PTST_VALUE, C_S_PRODUCTTYPE_PTST_TEXT},
+        {C_S_PRODUCTTYPE_MP_VALUE, C_S_PRODUCTTYPE_MP_TEXT},
+    };
+}
+
+} // namespace
+
+NetPositionG::NetPositionG()
+    : ReportPanel(u"Net Position"_s)
+    , ddlPositionType(addControl(new CallDown))
+    , ddlProductrType(addControl(new CallDown))
+    , lstNetPosition(new DrawerList(new NetPositionRenderer(acNetPositionRes)))
+{
+    ddlPositionType->setObjectName("ddlPositionType");
+    ddlPositionType->setDataProvider({{u"0"_s, u"Daily"_s}, {u"1"_s, u"Expiry"_s}});
+    ddlProductrType->setObjectName("ddlProductrType");
+    ddlProductrType->setDataProvider(productGroups());
+    connect(addControl(new Button(u"Submit"_s)), &Button::clicked, this, &NetPositionG::SubmitNetPositionRequest);
+
+    lstNetPosition->setObjectName("lstNetPosition");
+    connect(lstNetPosition->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList selected = lstNetPosition->selectionModel()->selectedIndexes();
+        if (selected.isEmpty())
+            lstNetPosition->closeDrawer();
+        else
+            offerActions(selected.first().row());
+    });
+    setReport(lstNetPosition);
+    report().showMessage(u"Select desired options."_s);
+
+    for (const int code :
+         {C_V_MSGCODES_TRADE_RESPONSE, C_V_MSGCODES_POSITION_CONVERSION_ACK, C_V_MSGCODES_POSITION_CONVERSION_RESPONSE})
+        DataManager::subscribe(this, code);
+}
+
+void NetPositionG::SubmitNetPositionRequest()
+{
+    const auto reply = startRequest({this, &NetPositionG::showPositions});
+    ReportsBL::getNetPosition(session(), toInt(ddlPositionType->selectedData()), ddlProductrType->selectedData(),
+                              reply.onSuccess, reply.onFailure);
+}
+
+void NetPositionG::processMessage(const QString& message)
+{
+    const int code = toInt(FindValueInString(message, C_V_TAG_MSGCODE));
+    const QString error = FindValueInString(message, C_V_TAG_ERRSTRING).trimmed();
+    if (code != C_V_MSGCODES_TRADE_RESPONSE && !error.isEmpty())
+        session().host.displayPopup(error, ALERTYPE_ERROR);
+    else if (code != C_V_MSGCODES_POSITION_CONVERSION_ACK)
+        SubmitNetPositionRequest();
+}
+
+void NetPositionG::showPositions(const QString& answer)
+{
+    acNetPositionRes = NetPosition::readAll(answer);
+    QStringList descriptions;
+    for (const NetPosition& position : std::as_const(acNetPositionRes))
+        descriptions.append(position.oScrip->description());
+    lstNetPosition->setRows(descriptions);
+    showContentUnlessEmpty(answer);
+}
+
+void NetPositionG::offerActions(int row)
+{
+    if (row != lstNetPosition->openRow())
+        lstNetPosition->openDrawer(row, new PositionActions(acNetPositionRes[row]));
+}
