@@ -45,8 +45,5 @@ void StockViewRenderer::paintRow(QPainter& painter, const QRect& row, const QMod
     drawFigure(painter, cells[CurrentValue], combined ? ReportAnswer::amountText(combined->currentValue()) : u"-"_s,
                bold, colors.text);
 
-    QRect mark(0, 0, Metrics::iconSize, Metrics::iconSize);
-    mark.moveCenter(cells[Mark].center());
-    mark.moveRight(cells[Mark].right());
-    paintPicture(painter, mark, isOpen(index) ? u"chevronUp"_s : u"chevronDown"_s, colors.mutedText);
+    paintPicture(painter, cells[Mark], isOpen(index) ? u"chevronUp"_s : u"chevronDown"_s, Metrics::iconSize, colors.mutedText);
 }

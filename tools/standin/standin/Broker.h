@@ -11,6 +11,8 @@
 #include "standin/NewsDesk.h"
 #include "standin/OrderDesk.h"
 #include "standin/ScannerDesk.h"
+#include "standin/PositionDesk.h"
+#include "standin/ReportsDesk.h"
 #include "standin/Server.h"
 #include "standin/SettingsDesk.h"
 #include "standin/StatisticsDesk.h"
@@ -24,6 +26,8 @@ class Broker final : public Server {
 public:
     Market market;
     OrderDesk orders{*this, market};
+    PositionDesk positions{*this, market, orders};
+    ReportsDesk reports{*this, market, positions};
     FeedDesk feeds{*this, market};
     ChartDesk charts{*this, market};
     InstrumentDesk instruments{*this, market};

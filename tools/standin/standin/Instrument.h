@@ -27,6 +27,9 @@ int mappedId(int segment);
 /// -1 for a segment that is not listed here.
 int segmentOfMappedId(int mapped);
 
+/// "NSE", "DFM" and so on.
+QString exchangeName(int segment);
+
 /// The day's trading in one instrument. Prices are in wire units: the price times the instrument's locator.
 struct Quote {
     qint64 last = 0;

@@ -63,10 +63,15 @@ QString Conversion::caption() const
 
 QString Conversion::sToProduct() const
 {
-    // A PTST position goes to delivery, although the request names PTST.
-    const bool isPtst = m_position.product == C_S_PRODUCTTYPE_PTST_VALUE;
-    return "To product type "_L1
-        + (isPtst ? QString(C_S_PRODUCTTYPE_DELIVERY_TEXT) : getProductTypeText(targetProduct(), segmentId()));
+    const bool hasCashNames =
+        getProductTypeText(C_S_PRODUCTTYPE_DELIVERY_VALUE, segmentId()) == C_S_PRODUCTTYPE_DELIVERY_TEXT;
+    // A PTST position goes to delivery in every segment, although its request names PTST.
+    QLatin1StringView name = C_S_PRODUCTTYPE_DELIVERY_TEXT;
+    if (m_position.product == C_S_PRODUCTTYPE_DELIVERY_VALUE)
+        name = hasCashNames ? C_S_PRODUCTTYPE_MARGIN_TEXT : C_S_PRODUCTTYPE_INTRADAY_TEXT;
+    else if (m_position.product == C_S_PRODUCTTYPE_MARGIN_VALUE && !hasCashNames)
+        name = C_S_PRODUCTTYPE_CARRYFORWARD_TEXT;
+    return u"To product type "_s + name;
 }
 
 qint64 Conversion::bound() const

@@ -9,6 +9,13 @@
 #include "ui/trading/indices/IndexBarG.h"
 #include "ui/trading/lookup/MarketStatusG.h"
 #include "ui/trading/marketwatch/HostedPanel.h"
+#include "ui/trading/reports/NetPositionG.h"
+#include "ui/trading/reports/HoldingsG.h"
+#include "ui/trading/reports/FundsViewG.h"
+#include "ui/trading/reports/PurchasePowerG.h"
+#include "ui/trading/reports/StockViewG.h"
+#include "ui/trading/reports/MembershipDetailsG.h"
+#include "ui/trading/reports/ExchangeMasterG.h"
 #include "ui/trading/news/MessagePanels.h"
 #include "ui/trading/news/NewsMsgG.h"
 #include "ui/trading/news/SecurityNContractInfoG.h"
@@ -40,15 +47,15 @@ HostedPanel* createPanel(Holder holder)
     case Holder::TradeBook:
         return new TradeBookGCB;
     case Holder::NetPositions:
-        return new HostedPanel(u"Net Position"_s);
+        return new NetPositionG;
     case Holder::Holdings:
-        return new HostedPanel(u"Holdings"_s);
+        return new HoldingsG;
     case Holder::Funds:
-        return new HostedPanel(u"Funds View"_s);
+        return new FundsViewG;
     case Holder::PurchasePower:
-        return new HostedPanel(u"Purchase Power"_s);
+        return new PurchasePowerG;
     case Holder::StockView:
-        return new HostedPanel(u"Stock View"_s);
+        return new StockViewG;
     case Holder::TopGainers:
         return new StatisticsPanel(Ranking::Gainers);
     case Holder::TopLosers:
@@ -62,9 +69,9 @@ HostedPanel* createPanel(Holder holder)
     case Holder::MarketStatus:
         return new MarketStatusG;
     case Holder::Membership:
-        return new HostedPanel(u"Membership Details"_s);
+        return new MembershipDetailsG;
     case Holder::ExchangeMaster:
-        return new HostedPanel(u"Exchange Master"_s);
+        return new ExchangeMasterG;
     case Holder::UserSettings:
         return new UserSettingsG;
     case Holder::FairValueCalculator:
