@@ -83,6 +83,8 @@ TEST_F(Reports, PositionsAreListedOnSubmitAndFollowAFill)
 
     trade(standin::Sell, 100);
     EXPECT_TRUE(showsPositions({"0"}));
+    ASSERT_TRUE(popUpText(zuno).startsWith("TRADE"));
+    pressKey(zuno, Qt::Key_Return);
     EXPECT_FALSE(says("Net Qty")) << "the entry was for the old quantity";
     tapRow(list(), 0);
     EXPECT_FALSE(says("Convert Net"));
@@ -98,25 +100,23 @@ TEST_F(Reports, PositionsAreListedOnSubmitAndFollowAFill)
 
 TEST_F(Reports, AnOvertakenAnswerIsDroppedUnlessItEndsTheSession)
 {
-    trade(standin::Buy, 100);
-    trade(standin::Buy, 7, "D");
+    trade(standin::Buy, 7);
     logIn();
     open(Holder::NetPositions);
-    for (int request = 1; request <= 2; ++request) {
+    const auto answerLate = [this](const QString& answer) {
+        broker.forgetRequests();
         broker.next(-21).run([](const standin::Request&) {});
         tapButton(panel, "Submit");
-        ASSERT_TRUE(received(-21, request));
-    }
-    pick(named(panel, "ddlProductrType"), deliveryGroup);
-    tapButton(panel, "Submit");
-    ASSERT_TRUE(showsPositions({"7"}));
+        ASSERT_TRUE(received(-21));
+        tapButton(panel, "Submit");
+        ASSERT_TRUE(showsPositions({"7"}));
+        broker.requests(-21).first().answer(answer);
+        ASSERT_TRUE(webIsIdle());
+    };
 
-    broker.requests(-21).at(0).answer("NSE$$1001$ALPHA$EQ$1$100|");
-    EXPECT_TRUE(eventually([this] { return !broker.requests(-21).at(0).web; }));
-    settle();
+    answerLate("NSE$$1001$ALPHA$EQ$1$100|");
     EXPECT_TRUE(showsPositions({"7"}));
-
-    broker.requests(-21).at(1).answer("-100");
+    answerLate("-100");
     EXPECT_TRUE(eventually([this] { return !marketWatch(); }));
 }
 
@@ -233,6 +233,7 @@ TEST_F(Reports, AGulfClientHasHoldingsRatesAndPurchasePower)
     logIn(Mode::Streaming, "GULF");
     open(Holder::Holdings);
     EXPECT_EQ(table().size(), 6);
+    snapshot(*zuno, "reports-holdings");
     EXPECT_GT(panel->findChild<ColumnTable*>()->horizontalScrollBar()->maximum(), 0);
     pick(named(panel, "ddlExch"), "ADX");
     ASSERT_EQ(table().size(), 3);
@@ -279,6 +280,7 @@ TEST_F(Reports, WithoutTheWebServerNothingPassesForSuccess)
     open(Holder::StockView);
     press("Refresh");
     EXPECT_TRUE(says(ReportBody::failureText));
+    snapshot(*zuno, "reports-failed");
 
     setNetworkAvailable(false);
     while (topPopUp(zuno))
@@ -297,7 +299,8 @@ TEST_F(Reports, TheActionsOfAPositionFitInEveryShape)
 {
     trade(standin::Buy, 100);
     trade(standin::Sell, 40);
-    broker.orders.place(broker.market.instrument("TOP50", standin::NseDerivatives, "OPTIDX"), standin::Sell, 150, 0, "M");
+    broker.orders.place(broker.market.instrument("TOP50", standin::NseDerivatives, "OPTIDX"), standin::Sell, 150, 0,
+                        "M");
     broker.orders.place(broker.market.instrument("GOLD", standin::Mcx), standin::Buy, 120, 0, "M");
     broker.orders.place(broker.market.instrument("USDINR", standin::NseCurrency), standin::Buy, 3, 0, "M");
     broker.market.step();
@@ -328,6 +331,10 @@ TEST_F(Reports, TheActionsOfAPositionFitInEveryShape)
     tapRow(list(), 1);
     press("POOL");
     check("stock");
+
+    open(Holder::NetPositions);
+    pick(named(panel, "ddlProductrType"), deliveryGroup);
+    check("longest-choice");
 }
 
 } // namespace

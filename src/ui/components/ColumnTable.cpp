@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int rowHeight = 28;
+constexpr int rowHeight = 26;
 /// The padding of a heading.
 constexpr int inset = 6;
 constexpr int boxRole = Qt::UserRole + 1;

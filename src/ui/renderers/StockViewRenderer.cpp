@@ -45,5 +45,6 @@ void StockViewRenderer::paintRow(QPainter& painter, const QRect& row, const QMod
     drawFigure(painter, cells[CurrentValue], combined ? ReportAnswer::amountText(combined->currentValue()) : u"-"_s,
                bold, colors.text);
 
-    paintPicture(painter, cells[Mark], isOpen(index) ? u"chevronUp"_s : u"chevronDown"_s, Metrics::iconSize, colors.mutedText);
+    paintPicture(painter, cells[Mark], isOpen(index) ? u"chevronUp"_s : u"chevronDown"_s, Metrics::iconSize,
+                 colors.mutedText);
 }

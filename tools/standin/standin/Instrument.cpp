@@ -33,9 +33,12 @@ int segmentOfMappedId(int mapped)
 QString exchangeName(int segment)
 {
     static const QHash<int, QString> names{
-        {NseCash, u"NSE"_s}, {NseDerivatives, u"NSE"_s}, {BseCash, u"BSE"_s}, {BseDerivatives, u"BSE"_s},
-        {Mcx, u"MCX"_s}, {Ncdex, u"NCDEX"_s}, {NcdexSpot, u"NCDEX"_s}, {NseCurrency, u"NSECDS"_s},
-        {Dgcx, u"DGCX"_s}, {Dfm, u"DFM"_s}, {Adx, u"ADX"_s}, {NseOts, u"NSE-OTS"_s},
+        {NseCash, u"NSE"_s},     {NseDerivatives, u"NSE"_s},
+        {BseCash, u"BSE"_s},     {BseDerivatives, u"BSE"_s},
+        {Mcx, u"MCX"_s},         {Ncdex, u"NCDEX"_s},
+        {NcdexSpot, u"NCDEX"_s}, {NseCurrency, u"NSECDS"_s},
+        {Dgcx, u"DGCX"_s},       {Dfm, u"DFM"_s},
+        {Adx, u"ADX"_s},         {NseOts, u"NSE-OTS"_s},
     };
     return names.value(segment);
 }

@@ -59,7 +59,8 @@ QList<Position> PositionDesk::all() const
     QList<Position> positions;
     for (const Trade& trade : m_orders.trades()) {
         const Order& order = trade.order;
-        positionIn(positions, order.instrument, order.product).leg(order.side) += {trade.quantity, trade.quantity * trade.price};
+        positionIn(positions, order.instrument, order.product).leg(order.side) +=
+            {trade.quantity, trade.quantity * trade.price};
     }
     for (const auto& [instrument, from, to, side, moved] : m_transfers) {
         positionIn(positions, instrument, from).leg(side) += {-moved.quantity, -moved.value};
@@ -73,8 +74,8 @@ QString PositionDesk::row(const Position& position) const
 {
     const Instrument& listed = *position.instrument;
     const Fields terms = listed.record();
-    QStringList columns{exchangeName(listed.segment), listed.kind,   terms.value(7), listed.symbol,
-                        terms.value(32),              terms.value(1)};
+    QStringList columns{
+        exchangeName(listed.segment), listed.kind, terms.value(7), listed.symbol, terms.value(32), terms.value(1)};
     for (const Position::Leg& leg : {position.net(), position.sold, position.bought})
         columns << Word(leg.quantity) << amountText(position.amount(leg.value)) << Word(leg.averagePrice());
     columns << terms.value(33) << terms.value(34) << terms.value(35) << terms.value(399) << position.product
@@ -103,7 +104,9 @@ QString PositionDesk::convert(const Fields& request)
     const QString named = request.value(368);
     Transfer transfer{
         .instrument = m_market.find(request.number(1), request.number(7)),
-        .from = named == u"PT" ? named : named == u"D" ? u"M"_s : u"D"_s,
+        .from = named == u"PT"  ? named
+                : named == u"D" ? u"M"_s
+                                : u"D"_s,
         .to = named == u"PT" ? u"D"_s : named,
         .side = int(request.number(11)),
         .moved = {},

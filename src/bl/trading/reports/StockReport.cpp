@@ -23,7 +23,7 @@ bool serverSendsBuyAveragePrice()
 {
     const QString& version = strManagerVersion.value();
     return version != C_S_MANAGER_VER_9105 && version != C_S_MANAGER_VER_9105_PLUS
-        && version != C_S_MANAGER_VER_9105_PLUSPLUS;
+           && version != C_S_MANAGER_VER_9105_PLUSPLUS;
 }
 
 QString captionOf(int column)
@@ -88,7 +88,7 @@ QList<StockRecord::Detail> StockRecord::details() const
     QList<Detail> shown;
     for (int column = 0; column < std::min<qsizetype>(columns.size(), DetailCount); ++column) {
         const bool hidden = (column == Member && member() == combinedName)
-            || (column == BuyAveragePrice && !serverSendsBuyAveragePrice());
+                            || (column == BuyAveragePrice && !serverSendsBuyAveragePrice());
         if (!hidden)
             shown.append({captionOf(column), columns[column]});
     }

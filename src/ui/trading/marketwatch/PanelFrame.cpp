@@ -27,7 +27,7 @@ PanelFrame::PanelFrame(const QString& title, QWidget* parent)
     m_header->installEventFilter(this);
     m_header->title->setObjectName("lblTitle");
     m_header->title->setContentsMargins(0, 0, Metrics::gap, 0);
-    m_row->setStretch(0, 0);
+    m_row->setStretchFactor(m_header->title, 0);
     m_row->addStretch(1);
     m_row->addWidget(m_busyMark);
     m_row->addSpacing(Metrics::gap / 2);

@@ -16,10 +16,9 @@ constexpr auto allExchanges = "All"_L1;
 QList<ColumnTable::Column> holdingColumns()
 {
     QList<ColumnTable::Column> columns{{u"Exchange"_s}, {u"Symbol"_s}};
-    for (const char* heading :
-         {"Holding Value", "Holding Qty", "Avg Price", "Order Buy Qty", "Order Sell Qty", "Traded Buy Qty",
-          "Avg Buy Price", "Traded Sell Qty", "Avg Sell Price", "Net Qty", "Blocked", "Free Balance", "LTP", "Value",
-          "Buy Value", "Current Value", "Gain/Loss"})
+    for (const char* heading : {"Holding Value", "Holding Qty", "Avg Price", "Order Buy Qty", "Order Sell Qty",
+                                "Traded Buy Qty", "Avg Buy Price", "Traded Sell Qty", "Avg Sell Price", "Net Qty",
+                                "Blocked", "Free Balance", "LTP", "Value", "Buy Value", "Current Value", "Gain/Loss"})
         columns.append({QString::fromLatin1(heading), ColumnTable::Figure});
     return columns;
 }

@@ -1,6 +1,5 @@
-#include "bl/trading/reports/Conversion.h"
-
 #include "bl/trading/orders/OrderListManager.h"
+#include "bl/trading/reports/Conversion.h"
 #include "common/Segments.h"
 #include "common/Settings.h"
 #include "support/Printers.h"

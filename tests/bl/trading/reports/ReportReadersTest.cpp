@@ -31,7 +31,7 @@ QString stockRecord(const QString& member, const QString& instrument, const QMap
 TEST(ReportReaders, FailuresAreToldFromData)
 {
     const std::pair<const char*, std::optional<int>> cases[]{
-        {"-100", -100}, {"-101|more", -101}, {"-102", -102}, {"404", 404},         {"503", -101},
+        {"-100", -100}, {"-101|more", -101}, {"-102", -102}, {"404", 404},       {"503", -101},
         {"", {}},       {"-102|", {}},       {"-1000", {}},  {"512$Daily|", {}},
     };
     for (const auto& [answer, code] : cases)
@@ -65,8 +65,8 @@ TEST(ReportReaders, APositionIsReadColumnByColumn)
 
 TEST(ReportReaders, ACurrencyPositionShowsFourOfItsSevenDecimals)
 {
-    const auto positions =
-        NetPosition::readAll(u"NSECDS$FUTCUR$2100$USDINR$XX$13$2$120.25$601257500$0$0$0$2$0$0$26JUN2014$0$XX$10000000|"_s);
+    const auto positions = NetPosition::readAll(
+        u"NSECDS$FUTCUR$2100$USDINR$XX$13$2$120.25$601257500$0$0$0$2$0$0$26JUN2014$0$XX$10000000|"_s);
     EXPECT_EQ(positions.at(0).net.averagePrice, "60.1257");
     EXPECT_EQ(positions.at(0).closingSide(), "SELL");
 }
