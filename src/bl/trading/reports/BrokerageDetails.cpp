@@ -19,12 +19,14 @@ BrokerageDetails::BrokerageDetails(const QString& text)
 std::optional<double> BrokerageDetails::getValue(int segmentId, double quantity, double price,
                                                  const QString& side) const
 {
+    const double value = quantity * price;
     const BrokerageRecord* record = getBrokerageDetails(segmentId);
-    const auto minimum = record ? leadingReal(record->nMinBrokerage) : std::nullopt;
+    if (!record)
+        return value;
+    const auto minimum = leadingReal(record->nMinBrokerage);
     if (!minimum)
         return std::nullopt;
 
-    const double value = quantity * price;
     const auto percent = leadingReal(record->nBrokeragePercent);
     const auto flat = leadingReal(record->nFlatBrokerage);
     const double brokerage = percent && flat ? std::max(*minimum, 0.01 * (value * *percent) + *flat) : *minimum;

@@ -24,8 +24,8 @@ public:
     explicit BrokerageDetails(const QString& text);
 
     const QList<BrokerageRecord>& getExchangeMasterRecords() const { return m_records; }
-    /// An order's value with the brokerage added for "BUY" and taken off for any other side. Nothing when the segment
-    /// has no record, or its minimum is not a number.
+    /// An order's value with the brokerage added for "BUY" and taken off for any other side. A segment without a record
+    /// has no brokerage. Nothing when the minimum is not a number.
     std::optional<double> getValue(int segmentId, double quantity, double price, const QString& side) const;
 
 private:

@@ -31,9 +31,9 @@ TEST(BrokerageTable, ChargesTheLargerOfTheRateAndTheMinimum)
     }
 }
 
-TEST(BrokerageTable, GivesNoValueWithoutUsableRates)
+TEST(BrokerageTable, TellsMissingRatesFromUnusableOnes)
 {
-    EXPECT_FALSE(BrokerageDetails("").getValue(32, 60, 10, "BUY"));
+    EXPECT_EQ(BrokerageDetails("").getValue(32, 60, 10, "BUY"), 600);
     EXPECT_FALSE(BrokerageDetails("1$32,A,1,1,x,A").getValue(32, 60, 10, "BUY"));
 }
 

@@ -236,7 +236,7 @@ TEST_F(TicketFields, SummariseAGulfOrder)
     EXPECT_EQ(summary(rates), "BUY/60/10.000/620.900/RL/DAY/--");
     enter("side=SELL, fill=AON");
     EXPECT_EQ(summary(rates), "SELL/60/10.000/579.100/RL/--/AON");
-    EXPECT_EQ(summary(""), "SELL/60/10.000/--/RL/--/AON");
+    EXPECT_EQ(summary(""), "SELL/60/10.000/600.000/RL/--/AON");
     enter("type=RL MKT, fill=AT BEST");
     EXPECT_EQ(summary(rates), "SELL/60/--/--/RL MKT/DAY/AT BEST");
 }
