@@ -9,19 +9,17 @@
 #include "ui/trading/indices/IndexBarG.h"
 #include "ui/trading/lookup/MarketStatusG.h"
 #include "ui/trading/marketwatch/HostedPanel.h"
-#include "ui/trading/reports/NetPositionG.h"
-#include "ui/trading/reports/HoldingsG.h"
-#include "ui/trading/reports/FundsViewG.h"
-#include "ui/trading/reports/PurchasePowerG.h"
-#include "ui/trading/reports/StockViewG.h"
-#include "ui/trading/reports/MembershipDetailsG.h"
-#include "ui/trading/reports/ExchangeMasterG.h"
 #include "ui/trading/news/MessagePanels.h"
 #include "ui/trading/news/NewsMsgG.h"
 #include "ui/trading/news/SecurityNContractInfoG.h"
+#include "ui/trading/reports/ExchangeMasterG.h"
+#include "ui/trading/reports/FundsViewG.h"
+#include "ui/trading/reports/HoldingsG.h"
+#include "ui/trading/reports/MembershipDetailsG.h"
+#include "ui/trading/reports/NetPositionG.h"
+#include "ui/trading/reports/PurchasePowerG.h"
+#include "ui/trading/reports/StockViewG.h"
 #include "ui/trading/statistics/StatisticsPanel.h"
-
-using namespace Qt::StringLiterals;
 
 HostedPanel* createPanel(Holder holder)
 {
