@@ -1,5 +1,4 @@
 #include "bl/trading/watch/MWProcess.h"
-#include "support/Printers.h"
 #include "support/ui/Screenshots.h"
 #include "support/ui/Terminal.h"
 #include "ui/charts/ChartForms.h"

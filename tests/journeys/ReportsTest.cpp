@@ -1,4 +1,3 @@
-#include "support/Printers.h"
 #include "support/ui/Screenshots.h"
 #include "support/ui/Terminal.h"
 #include "ui/components/CallDown.h"

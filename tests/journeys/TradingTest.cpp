@@ -1,5 +1,4 @@
 #include "bl/trading/orders/BookModel.h"
-#include "support/Printers.h"
 #include "support/ui/Lookup.h"
 #include "support/ui/TradingTerminal.h"
 #include "ui/components/RowList.h"

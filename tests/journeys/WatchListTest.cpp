@@ -1,6 +1,5 @@
 #include "common/Segments.h"
 #include "common/Settings.h"
-#include "support/Printers.h"
 #include "support/ui/Lookup.h"
 #include "support/ui/Screenshots.h"
 #include "support/ui/Terminal.h"

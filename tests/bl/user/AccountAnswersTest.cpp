@@ -1,6 +1,5 @@
 #include "bl/user/AccountAnswers.h"
 #include "bl/user/FormChecks.h"
-#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 #include "bl/user/AccountRequests.h"
-#include "support/Printers.h"
 #include "support/SessionFixture.h"
 #include "support/WebOutcome.h"
 

@@ -6,7 +6,6 @@
 #include "common/LocalStore.h"
 #include "common/Settings.h"
 #include "common/WireValues.h"
-#include "support/Printers.h"
 #include "support/SessionFixture.h"
 
 using namespace Constants;

@@ -8,7 +8,6 @@
 #include "communication/Communicator.h"
 #include "standin/Deployment.h"
 #include "support/BusRecorder.h"
-#include "support/Printers.h"
 #include "support/SessionFixture.h"
 #include "support/WebOutcome.h"
 

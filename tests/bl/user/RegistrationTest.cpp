@@ -5,7 +5,6 @@
 #include "communication/Communicator.h"
 #include "communication/WebCipher.h"
 #include "standin/Deployment.h"
-#include "support/Printers.h"
 #include "support/SessionFixture.h"
 #include "support/WebOutcome.h"
 

@@ -3,7 +3,6 @@
 #include "bl/trading/alerts/PendingAlertReader.h"
 #include "bl/trading/alerts/ScannerCatalogue.h"
 #include "bl/trading/alerts/Statistics.h"
-#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 

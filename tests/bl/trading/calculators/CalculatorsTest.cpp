@@ -1,6 +1,5 @@
 #include "bl/trading/calculators/CalculatorValidation.h"
 #include "bl/trading/calculators/Figures.h"
-#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "bl/trading/instruments/InstrumentInfo.h"
 #include "bl/trading/instruments/LookupRules.h"
-#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 

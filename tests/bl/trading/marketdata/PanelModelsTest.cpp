@@ -7,7 +7,6 @@
 #include "common/Settings.h"
 #include "common/WireValues.h"
 #include "standin/Codecs.h"
-#include "support/Printers.h"
 #include "support/SessionFixture.h"
 
 using namespace Constants;

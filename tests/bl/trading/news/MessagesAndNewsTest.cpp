@@ -2,7 +2,6 @@
 #include "bl/trading/news/Messages.h"
 #include "bl/trading/news/News.h"
 #include "common/Settings.h"
-#include "support/Printers.h"
 #include "support/SessionFixture.h"
 
 using namespace Constants;

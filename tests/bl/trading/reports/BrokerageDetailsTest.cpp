@@ -1,5 +1,4 @@
 #include "bl/trading/reports/BrokerageDetails.h"
-#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 

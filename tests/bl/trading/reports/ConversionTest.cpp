@@ -2,7 +2,6 @@
 #include "bl/trading/reports/Conversion.h"
 #include "common/Segments.h"
 #include "common/Settings.h"
-#include "support/Printers.h"
 #include "support/TradingFixture.h"
 
 using namespace Constants;

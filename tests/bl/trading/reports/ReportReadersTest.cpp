@@ -4,7 +4,6 @@
 #include "bl/trading/reports/ReportAnswer.h"
 #include "bl/trading/reports/StockReport.h"
 #include "common/Settings.h"
-#include "support/Printers.h"
 
 #include <QMap>
 

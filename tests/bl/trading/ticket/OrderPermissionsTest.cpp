@@ -3,7 +3,6 @@
 #include "common/OrderVocabulary.h"
 #include "common/Segments.h"
 #include "common/Settings.h"
-#include "support/Printers.h"
 #include "support/SampleOrders.h"
 #include "support/SessionFixture.h"
 

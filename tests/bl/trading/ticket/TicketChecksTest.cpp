@@ -1,7 +1,6 @@
 #include "TicketFixture.h"
 #include "common/Segments.h"
 #include "common/Settings.h"
-#include "support/Printers.h"
 
 using namespace Constants;
 

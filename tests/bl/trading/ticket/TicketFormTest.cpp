@@ -4,7 +4,6 @@
 #include "bl/trading/ticket/TicketQuote.h"
 #include "common/Segments.h"
 #include "common/Settings.h"
-#include "support/Printers.h"
 
 using namespace Constants;
 using Outcome = TicketLoader::Outcome;

@@ -1,7 +1,6 @@
 #include "bl/trading/watch/WatchListEditor.h"
 #include "bl/trading/watch/WatchListLoader.h"
 #include "common/Settings.h"
-#include "support/Printers.h"
 #include "support/SessionFixture.h"
 
 using namespace Constants;

@@ -1,7 +1,6 @@
 #include "bl/trading/orders/OrderListManager.h"
 #include "common/Settings.h"
 #include "common/Tags.h"
-#include "support/Printers.h"
 #include "support/ui/Screenshots.h"
 #include "support/ui/TradingTerminal.h"
 #include "ui/components/PopUp.h"

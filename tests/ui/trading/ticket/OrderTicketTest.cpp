@@ -3,7 +3,6 @@
 #include "common/OrderVocabulary.h"
 #include "common/Settings.h"
 #include "common/WireValues.h"
-#include "support/Printers.h"
 #include "support/ui/Screenshots.h"
 
 #include <QLabel>
