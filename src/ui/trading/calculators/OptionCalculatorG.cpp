@@ -17,8 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::chrono::milliseconds fadeTime{250};
-
 struct ResultRow {
     QLatin1StringView name;
     QLatin1StringView caption;
@@ -105,8 +103,9 @@ void OptionCalculatorGCB::clear_clickHandler()
 
 void OptionCalculatorGCB::rotateResults()
 {
+    Transition::fadeOut(m_pages->currentWidget());
     m_pages->setCurrentIndex(1 - m_pages->currentIndex());
-    Transition::fadeIn(body(), 0, fadeTime);
+    Transition::fadeIn(m_pages->currentWidget());
 }
 
 OptionCalculatorG::OptionCalculatorG()
