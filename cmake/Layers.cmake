@@ -19,9 +19,7 @@ endfunction()
 function(zuno_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;USES;PRECOMPILE")
     zuno_sources(files ${layer_FOLDERS})
-    # An empty folder still gives a library.
-    file(CONFIGURE OUTPUT ${name}_empty.cpp CONTENT "")
-    add_library(${name} STATIC ${files} ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    add_library(${name} STATIC ${files})
     set_target_properties(${name} PROPERTIES AUTOMOC ON OUTPUT_NAME zuno-${name})
     # Without this, moc does not notice a header that has joined the folder.
     if(NOT files STREQUAL "${ZUNO_FILES_${name}}")

@@ -20,12 +20,21 @@ if(ZUNO_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# g++ would spend a third of its time collecting garbage in the precompiled headers.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:--param=ggc-min-heapsize=600000>)
+
 find_program(CCACHE ccache)
 if(CCACHE)
-    # The sloppiness is what lets ccache work with precompiled headers; the base directory lets checkouts share it.
-    set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    # The sloppiness is what lets ccache work with precompiled headers.
+    set(ccache_settings CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL Clang AND NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+        # clang's precompiled headers remember where they were made, so checkouts cannot share them.
+        add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    else()
+        list(APPEND ccache_settings CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1)
+    endif()
+    set(CMAKE_CXX_COMPILER_LAUNCHER env ${ccache_settings} ${CCACHE})
 endif()
 
 find_program(MOLD mold)
