@@ -1,4 +1,5 @@
 #include "standin/Broker.h"
+#include "standin/Deployment.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -39,11 +40,24 @@ int failWith(const QString& reason)
     return 1;
 }
 
+/// Each is POSITION=TEXT.
+bool replaceSettings(standin::Broker& broker, const QStringList& replacements)
+{
+    for (const QString& replacement : replacements) {
+        bool isNumber = false;
+        const int position = replacement.section(u'=', 0, 0).toInt(&isNumber);
+        if (!isNumber || !replacement.contains(u'='))
+            return false;
+        broker.settings.set(position, replacement.section(u'=', 1));
+    }
+    return true;
+}
+
 void printLogins(const standin::Broker& broker)
 {
     QTextStream out(stdout);
-    out << "The stand-in broker is at " << broker.url() << "\n\nLog in with the password " << standin::firstPassword
-        << " as\n";
+    out << "The stand-in broker is at " << broker.url() << " (broker code " << standin::brokerCode << ", member id "
+        << standin::memberId << ")\n\nLog in with the password " << standin::firstPassword << " as\n";
     for (const standin::Account& account : broker.accounts.all())
         out << "  " << account.userId.leftJustified(9) << account.purpose << '\n';
     out << "Every token, PTN and 2FA password is " << standin::firstSecondFactor << "; to synchronize, follow it with "
@@ -62,10 +76,15 @@ int main(int argc, char** argv)
     const QCommandLineOption portOption(u"port"_s, u"The web server's port; by default a free one."_s, u"N"_s, u"0"_s);
     const QCommandLineOption configOption(u"write-config"_s, u"Write deployment settings that point here."_s,
                                           u"FILE"_s);
+    const QCommandLineOption settingOption(
+        u"setting"_s, u"Replace a field of the settings page: 2=ON asks for member ids, 42=ON for the terms."_s,
+        u"POSITION=TEXT"_s);
+    const QCommandLineOption plainOption(u"no-web-cipher"_s, u"Answer web requests in plain text."_s);
+    const QCommandLineOption noSocketsOption(u"no-sockets"_s, u"Keep the trading servers' ports closed."_s);
     QCommandLineParser options;
     options.setApplicationDescription(u"Plays a broker's servers on 127.0.0.1, for trying and testing Zuno."_s);
     options.addHelpOption();
-    options.addOptions({portOption, configOption});
+    options.addOptions({portOption, configOption, settingOption, plainOption, noSocketsOption});
     options.process(application);
 
     bool isPort = false;
@@ -73,6 +92,13 @@ int main(int argc, char** argv)
     standin::Broker broker;
     if (!isPort || !broker.start(port))
         return failWith(u"cannot listen on port "_s + options.value(portOption));
+    if (!replaceSettings(broker, options.values(settingOption)))
+        return failWith(u"--setting takes POSITION=TEXT"_s);
+    broker.wire.webCipher = !options.isSet(plainOption);
+    if (options.isSet(noSocketsOption)) {
+        broker.refuse(standin::Channel::Interactive);
+        broker.refuse(standin::Channel::Broadcast);
+    }
     if (options.isSet(configOption) && !writeFile(options.value(configOption), broker.deployment()))
         return failWith(u"cannot write "_s + options.value(configOption));
 
