@@ -46,10 +46,15 @@ TEST_F(Account, ACipherUserCanHaveANewPasswordSent)
     EXPECT_EQ(text("lblError"), "* Incorrect 2FA Password.");
     finishAnimations();
     snapshot(*zuno, "account-cipher");
+
+    broker.next(-38).withhold();
     tapButton(zuno, "Regenerate");
+    ASSERT_TRUE(received(-38));
     clock.advance(2s);
     EXPECT_EQ(text("lblTimer"), "28");
-    ASSERT_TRUE(webIsIdle());
+    EXPECT_FALSE(named(zuno, "btnSubmit")->isEnabled()) << "nothing is submitted until the new password is out";
+    broker.release();
+    ASSERT_TRUE(eventually([&] { return text("lblMatrixMsg") == "New 2FA Password sent. Please re-enter."; }));
     submit("txtCipher", standin::firstSecondFactor);
     EXPECT_TRUE(atMarketWatch());
 }
