@@ -124,7 +124,9 @@ TEST_F(FromStartToMarketWatch, TheSecondFactorGuardsTheMarketWatch)
         fill(boxName, "000000");
         tapButton(zuno, "Submit");
         ASSERT_TRUE(webIsIdle());
-        EXPECT_TRUE(screen<Login>());
+        EXPECT_TRUE(popUpText(zuno).contains("Incorrect"));
+        typeText(zuno, "1");
+        EXPECT_EQ(box(boxName)->text(), "1") << "the next value replaces the refused one";
         tapButton(zuno, "Cancel");
         ASSERT_TRUE(atLoginScreen() && webIsIdle());
         EXPECT_EQ(box("txtPassword")->text(), "");

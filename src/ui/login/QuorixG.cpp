@@ -58,6 +58,7 @@ void QuorixGCB::submit()
         return;
     }
     showError({});
+    offerToRetype(txtCipher);
     const auto [onAnswer, onFailure] =
         beginRequest({this, &QuorixGCB::successCallbackAuthStatus}, failWith("Failed to generate chiper"_L1));
     if (!AccountRequests::GetSecondLevelAuthResponse(oZuno->session, prompt.userId, prompt.memberId, txtCipher->text(),
@@ -79,6 +80,7 @@ void QuorixGCB::successCallbackAuthStatus(const QString& answer)
 void QuorixGCB::btnRegenerate_ClickHandler()
 {
     showError({});
+    offerToRetype(txtCipher);
     if (nCoolingSeconds > 0) {
         setTimerValue(nCoolingSeconds);
         m_cooling.repeat(1s, [this] { setTimerValue(m_secondsLeft - 1); });

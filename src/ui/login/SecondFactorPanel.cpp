@@ -5,6 +5,7 @@
 #include "common/Settings.h"
 #include "common/WireValues.h"
 #include "common/bus/WebAnswer.h"
+#include "ui/components/TextInput.h"
 #include "ui/shell/ZunoCB.h"
 
 #include <array>
@@ -47,6 +48,12 @@ bool SecondFactorPanel::reportChannelFailure(const QString& answer)
     else
         return false;
     return true;
+}
+
+void SecondFactorPanel::offerToRetype(TextInput* box)
+{
+    box->setFocus();
+    box->selectAll();
 }
 
 void SecondFactorPanel::refuseValue()

@@ -15,6 +15,9 @@ protected:
     QString sessionToken() const;
     /// Tells the user of "-102" or an HTTP status; true if it was either.
     bool reportChannelFailure(const QString& answer);
+    /// Lets the next keys replace a spent value. Masked, it is easily typed on to, and a wrong try counts at the
+    /// broker.
+    static void offerToRetype(TextInput* box);
     /// For a value that could not be sent, after `beginRequest`.
     void refuseValue();
     void confirm();

@@ -40,6 +40,7 @@ void SecondLevelAuthGCB::AuthenticateUser()
 {
     using namespace AccountRequests;
     showError({});
+    offerToRetype(txtToken1);
     const auto [onAnswer, onFailure] = beginRequest({this, &SecondLevelAuthGCB::successCallbackAuthStatus},
                                                     {this, &SecondLevelAuthGCB::failCallbackAuthStatus});
     Session& session = oZuno->session;

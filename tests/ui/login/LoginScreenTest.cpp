@@ -1,6 +1,7 @@
 #include "bl/user/StoredSettings.h"
 #include "common/Settings.h"
 #include "support/ui/Terminal.h"
+#include "ui/components/Logo.h"
 #include "ui/components/RowList.h"
 #include "ui/components/TextInput.h"
 #include "ui/login/ChangePassword.h"
@@ -201,4 +202,22 @@ TEST_F(LoginScreen, LeavingEarlyDoesNotLeaveTheCipherOpenToAPlainAnswer)
     EXPECT_TRUE(IS_INITIAL_REQ);
     tapButton(zuno, "Change Password");
     EXPECT_FALSE(IS_INITIAL_REQ);
+}
+
+TEST_F(LoginScreen, TheActionBarFollowsTheDeviceAndTheEdition)
+{
+    const auto hasPartnerLogo = [this] {
+        return std::ranges::any_of(activeView()->findChildren<Logo*>(), [](const Logo* logo) {
+            return logo->isVisible() && logo->image() == "/images/ActionLogoWendox.png";
+        });
+    };
+    start();
+    EXPECT_TRUE(isShown("btnClose"));
+    EXPECT_FALSE(hasPartnerLogo());
+
+    productType = "ios";
+    environment().edition = CLIENT_WENDOX;
+    restart();
+    EXPECT_FALSE(isShown("btnClose"));
+    EXPECT_TRUE(hasPartnerLogo());
 }
