@@ -32,6 +32,10 @@ bool ScrollPane::viewportEvent(QEvent* event)
         return feed(QScroller::InputMove);
     case QEvent::MouseButtonRelease:
         return feed(QScroller::InputRelease);
+    case QEvent::LayoutRequest:
+        // The size hint is the content's.
+        updateGeometry();
+        return QScrollArea::viewportEvent(event);
     default:
         return QScrollArea::viewportEvent(event);
     }

@@ -5,7 +5,9 @@
 #include "ui/components/Button.h"
 #include "ui/components/CallDown.h"
 #include "ui/components/Label.h"
+#include "ui/components/ScrollPane.h"
 #include "ui/components/TextInput.h"
+#include "ui/components/Transition.h"
 #include "ui/login/SecondLevelAuthG.h"
 #include "ui/trading/ticket/OrderEntryGCB.h"
 #include "ui/trading/ticket/TicketQuoteStrip.h"
@@ -41,6 +43,14 @@ QWidget* newCard(const char* name, int padding)
     return card;
 }
 
+QBoxLayout* newColumnIn(QWidget* widget)
+{
+    auto* column = new QVBoxLayout(widget);
+    column->setContentsMargins({});
+    column->setSpacing(Metrics::margin);
+    return column;
+}
+
 } // namespace
 
 OrderEntryG::OrderEntryG(OrderEntryGCB& ticket)
@@ -60,11 +70,16 @@ OrderEntryG::OrderEntryG(OrderEntryGCB& ticket)
     fields->addWidget(makeMainFields(), 7);
     fields->addWidget(makeSecondLeg(), 3);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins({});
-    column->setSpacing(Metrics::margin);
-    column->addWidget(quote);
-    column->addWidget(hGrpMainOrderEntryFields);
+    // In a low window the quote and the fields scroll, and the token panel and the buttons stay in reach.
+    auto* sheet = new QWidget;
+    QBoxLayout* scrolled = newColumnIn(sheet);
+    scrolled->addWidget(quote);
+    scrolled->addWidget(hGrpMainOrderEntryFields);
+    auto* pane = new ScrollPane(sheet);
+    pane->setFocusPolicy(Qt::NoFocus);
+
+    QBoxLayout* column = newColumnIn(this);
+    column->addWidget(pane, 1);
     column->addWidget(grpSecondLevelAuth);
     grpSecondLevelAuth->hide();
     column->addLayout(makeButtons());
@@ -109,11 +124,7 @@ QWidget* OrderEntryG::makeMainFields()
 
 QWidget* OrderEntryG::makeSecondLeg()
 {
-    auto* panel =
-        new Background({.fill = themeColors().raised, .outline = themeColors().border, .radius = Metrics::radius});
-    panel->setObjectName("grpSecondLegOrder");
-    auto* frame = new QVBoxLayout(panel);
-    frame->setContentsMargins(QMargins() + Metrics::gap);
+    QWidget* panel = newCard("grpSecondLegOrder", Metrics::gap);
     const BoxLimits price{10, TextInputRestrictDecimal};
 
     const Column column = addColumn(static_cast<QBoxLayout*>(panel->layout()), 58);
@@ -292,8 +303,9 @@ void OrderEntryG::showTokenPanel(bool shown)
 {
     if (shown == (m_tokenPanel != nullptr))
         return;
-    grpSecondLevelAuth->setVisible(shown);
     if (!shown) {
+        Transition::fadeOut(grpSecondLevelAuth);
+        grpSecondLevelAuth->hide();
         m_tokenPanel->hide();
         std::exchange(m_tokenPanel, nullptr)->deleteLater();
         return;
@@ -302,6 +314,8 @@ void OrderEntryG::showTokenPanel(bool shown)
     panel->closeCallback = {&m_ticket, &OrderEntryGCB::closeSecondLevelAuth};
     grpSecondLevelAuth->layout()->addWidget(panel);
     panel->show();
+    grpSecondLevelAuth->show();
+    Transition::fadeIn(grpSecondLevelAuth);
     panel->setFocus();
     m_tokenPanel = panel;
 }
