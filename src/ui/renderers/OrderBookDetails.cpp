@@ -1,6 +1,7 @@
 #include "ui/renderers/OrderBookDetails.h"
 
 #include "bl/trading/orders/OrderDetails.h"
+#include "bl/trading/orders/OrderRequest.h"
 #include "bl/trading/orders/OrderRules.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
@@ -21,16 +22,14 @@ struct ValidityAndFill {
     QString fill;
 };
 
-// On ADX and DFM the two share their places on the wire, and a row not yet answered holds a fill type's number.
+// On ADX and DFM the two share their places on the wire.
 ValidityAndFill gulfValidityAndFill(const OrderFields& order)
 {
-    const QString& validity = order.sValidity;
+    const QString validity = validityName(order);
     if (order.iFillType == getFillTypeValueFromText(C_S_VALUE_AON))
         return {C_S_HYPHEN, C_S_VALUE_AON};
     if (validity == C_S_VALUE_FOK || validity == C_S_VALUE_FOK_TEXT || validity == C_S_VALUE_FAK)
         return {C_S_HYPHEN, validity};
-    if (isAnyOf(toInt(validity), {C_V_ORDER_FOK, C_V_ORDER_FAK}))
-        return {C_S_HYPHEN, getFillTypeTextFromValue(validity, true)};
     if (order.iFillType == getFillTypeValueFromText(C_S_VALUE_ATBEST))
         return {validity, C_S_VALUE_ATBEST};
     return {validity, {}};

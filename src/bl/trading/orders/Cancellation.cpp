@@ -1,5 +1,6 @@
 #include "bl/trading/orders/Cancellation.h"
 
+#include "bl/trading/orders/OrderRequest.h"
 #include "bl/trading/orders/OrderRules.h"
 #include "bl/user/User.h"
 #include "common/OrderVocabulary.h"
@@ -16,6 +17,7 @@ OrderPtr cancellationOf(const OrderDetails& row, const User& user)
 
     IOrder& order = *copy->oIOrder;
     order.setOrderRequestType(C_V_ORDER_REQUEST_CANCEL);
+    order.setValidity(validityName(order.fields()));
     // A request knows a market order only by its price of 0.
     const int type = Utilities::getOrderType(order.getOrderType());
     if (type == C_V_ORDER_REGULARLOT_MARKET)

@@ -193,3 +193,9 @@ OrderFields orderAsSent(OrderFields order)
     }
     return order;
 }
+
+QString validityName(const OrderFields& order)
+{
+    const int code = toInt(order.sValidity);
+    return code == C_V_ORDER_FOK || code == C_V_ORDER_FAK ? GetValidityName(code) : order.sValidity;
+}

@@ -1,6 +1,7 @@
 #include "bl/trading/ticket/TicketContext.h"
 
 #include "bl/trading/orders/OrderRules.h"
+#include "bl/trading/orders/WireUnits.h"
 #include "bl/user/User.h"
 #include "common/Instruments.h"
 #include "common/Numbers.h"
@@ -118,9 +119,9 @@ bool TicketContext::inMcxsxPreOpen() const
     return segment() == C_V_MSX_CASH && (inNormalPreOpen() || inSpecialPreOpen());
 }
 
-QString TicketContext::shownPrice(QStringView units) const
+QString TicketContext::typedPrice(QStringView units) const
 {
-    return ConvertToDecimal(units, decimals);
+    return ConvertToDecimal(units, locatorDecimals(wireFactor(scrip())), decimals.RoundOffDecimalDigits);
 }
 
 QString TicketContext::protectionLimitText() const

@@ -40,8 +40,9 @@ struct TicketContext {
     /// Either pre-open session, on MCXSX cash.
     bool inMcxsxPreOpen() const;
 
-    /// A price in wire units as the user reads it.
-    QString shownPrice(QStringView units) const;
+    /// A price of the placed order as it would be typed. It is read at the scale that orders are sent at, which for
+    /// an unusual locator is not that of the quotes, so that an untouched price goes back as it came.
+    QString typedPrice(QStringView units) const;
     /// The protection limit in percent: "2.5".
     QString protectionLimitText() const;
 

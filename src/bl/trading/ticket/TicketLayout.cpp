@@ -88,7 +88,7 @@ void layOutSecondLeg(const TicketContext& context, TicketForm& form, bool refill
         form.secondLegPrice.text = C_S_ZERO;
     else if (refill || !priceWasOpen)
         form.secondLegPrice.text =
-            context.isModify() ? context.shownPrice(context.order.sPrice) : form.strSecondLegPrice;
+            context.isModify() ? context.typedPrice(context.order.sPrice) : form.strSecondLegPrice;
 
     form.secondLegTriggerPrice.enabled = !OrderTypes::isRegular(type);
     if (!form.secondLegTriggerPrice.enabled)
@@ -130,11 +130,11 @@ void layOutPrices(const TicketContext& context, TicketForm& form, bool refill)
     else if (priceless)
         form.price.text.clear();
     else if (context.isModify() && (priceAppears || refill) && form.price.shown && !order.sPrice.isEmpty())
-        form.price.text = context.shownPrice(order.sPrice);
+        form.price.text = context.typedPrice(order.sPrice);
 
     const bool triggerAppears = show(form.triggerPrice, OrderTypes::isStopLoss(type));
     if (context.isModify() && triggerAppears && !order.sTriggerPrice.isEmpty() && !form.triggerPrice.text.isEmpty())
-        form.triggerPrice.text = context.shownPrice(order.sTriggerPrice);
+        form.triggerPrice.text = context.typedPrice(order.sTriggerPrice);
 
     form.protection.shown = context.hasMarketProtection() && OrderTypes::isMarket(type);
     if (form.protection.shown && form.protection.text.isEmpty())

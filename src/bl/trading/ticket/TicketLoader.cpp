@@ -1,6 +1,6 @@
 #include "bl/trading/ticket/TicketLoader.h"
 
-#include "bl/trading/orders/OrderRules.h"
+#include "bl/trading/orders/OrderRequest.h"
 #include "bl/trading/ticket/TicketContext.h"
 #include "bl/trading/ticket/TicketForm.h"
 #include "bl/trading/ticket/TicketLayout.h"
@@ -22,12 +22,13 @@ bool isPositive(const QString& text)
 
 void selectOrdersFill(const OrderFields& order, TicketChoice& fill)
 {
+    const int validity = GetValidityValue(validityName(order));
     if (order.iFillType == getFillTypeValueFromText(C_S_VALUE_AON))
         fill.selectLabel(C_S_VALUE_AON);
     else if (order.iFillType == getFillTypeValueFromText(C_S_VALUE_ATBEST))
         fill.selectLabel(C_S_VALUE_ATBEST);
-    else if (OrderRules::isAnyOf(order.sValidity, {C_S_VALUE_FOK, C_S_VALUE_FAK, C_S_VALUE_FOK_TEXT}))
-        fill.selectData(QString::number(GetValidityValue(order.sValidity)));
+    else if (validity == C_V_ORDER_FOK || validity == C_V_ORDER_FAK)
+        fill.selectData(QString::number(validity));
 }
 
 /// The price, the days and the good-till time follow when the layout brings them into view.
@@ -37,7 +38,7 @@ void fillForModify(const TicketContext& context, TicketForm& form)
     form.qty.text = QString::number(order.iQuantity);
     if (OrderTypes::isStopLoss(getOrderType(order.sOrderType))) {
         TicketBox& trigger = order.isMarginPlus() ? form.secondLegTriggerPrice : form.triggerPrice;
-        trigger.text = context.shownPrice(order.sTriggerPrice);
+        trigger.text = context.typedPrice(order.sTriggerPrice);
     }
     if (const int protection = toInt(order.sProtPercentage); protection != 0)
         form.protection.text = shortestText(protection / 100.0);
@@ -116,6 +117,14 @@ void offerPrice(TicketForm& form, const QString& price)
         form.price.text = form.LTP = price;
     else
         form.price.text.clear();
+}
+
+void limitToPending(TicketForm& form, qint64 pending)
+{
+    for (TicketBox* box : {&form.qty, &form.discQty}) {
+        if (toInt64(box->text) > pending)
+            box->text = QString::number(pending);
+    }
 }
 
 void orderTypeChanged(const TicketContext& context, TicketForm& form)

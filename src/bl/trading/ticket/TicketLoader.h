@@ -26,6 +26,9 @@ Outcome loadScreen(const TicketContext& context, TicketForm& form, const QString
 /// Shows a price above zero, and empties the box for anything else. The price last shown changes nothing.
 void offerPrice(TicketForm& form, const QString& price);
 
+/// Lowers the quantity and the disclosed quantity to what a fill has left of the order.
+void limitToPending(TicketForm& form, qint64 pending);
+
 /// Lays the form out for the order type just chosen.
 void orderTypeChanged(const TicketContext& context, TicketForm& form);
 

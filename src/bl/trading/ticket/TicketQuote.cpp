@@ -55,7 +55,7 @@ bool autoFillPrice(const TicketContext& context, TicketForm& form, QStringView r
     const auto units = Parser::find(record, form.isBuy() ? C_V_TAG_SELLPRICE : C_V_TAG_BUYPRICE);
     if (!units)
         return false;
-    TicketLoader::offerPrice(form, context.shownPrice(units->firstValue().trimmed()));
+    TicketLoader::offerPrice(form, Utilities::ConvertToDecimal(units->firstValue().trimmed(), context.decimals));
     form.bPriceFilled = true;
     return true;
 }

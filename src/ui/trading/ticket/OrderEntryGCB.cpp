@@ -26,6 +26,8 @@ OrderEntryGCB::OrderEntryGCB(ZunoCB& app, OrderPtr order, QString value, int sid
     , m_quote(app.session, oOrder->getScripDetails(), {this, &OrderEntryGCB::takeQuote})
 {
     TicketLoader::selectSide(m_context, m_form);
+    if (const OrderDetailsPtr row = modifiedRow())
+        m_knownRow = row->record();
     EventTarget::of(parent).addEventListener(CustomEvent::SECONDLEVELAUTH_ORDREQ, this, &OrderEntryGCB::AuthStatus);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bl/trading/orders/IOrder.h"
+#include "bl/trading/orders/OrderDetails.h"
 #include "bl/trading/ticket/TicketContext.h"
 #include "bl/trading/ticket/TicketForm.h"
 #include "bl/trading/ticket/TicketQuote.h"
@@ -80,6 +80,8 @@ private:
     void sendMPPriceRange(RangesFor purpose = RangesFor::Display);
     void takeRangeAnswer(const RangeAnswer& answer, RangesFor purpose);
     void leaveMarginPlus(const QString& message);
+    OrderDetailsPtr modifiedRow() const;
+    bool stopsForFill();
     void checkAndConfirm();
     void confirmSuccessCallback();
     void confirmFailCallback();
@@ -97,6 +99,8 @@ private:
     TicketQuote m_quote;
     Stage m_stage = Stage::NotLoaded;
     bool bIsBanned = false;
+    /// In a modification, the book's row as the user last knew it.
+    std::optional<OrderRecord> m_knownRow;
     /// The confirmed order, while it waits for the second factor.
     OrderPtr m_awaitingToken;
     LatestRequest m_bannedRequest;

@@ -1,7 +1,9 @@
 #include "bl/trading/orders/ExchangeManager.h"
+#include "bl/trading/orders/OrderListManager.h"
 #include "bl/trading/ticket/MarginPlusLeg.h"
 #include "bl/trading/ticket/OrderWriter.h"
 #include "bl/trading/ticket/TicketChecks.h"
+#include "bl/trading/ticket/TicketLoader.h"
 #include "common/MessageCodes.h"
 #include "common/WireValues.h"
 #include "ui/shell/ZunoCB.h"
@@ -84,8 +86,38 @@ void OrderEntryGCB::leaveMarginPlus(const QString& message)
         close();
 }
 
+OrderDetailsPtr OrderEntryGCB::modifiedRow() const
+{
+    const auto& store = session().oOrderList;
+    return store && m_context.isModify() ? store->findOrder(m_context.order.sGatewayOrderId) : nullptr;
+}
+
+/// A modification names the quantity that is to be pending, so one made out before a fill would trade that fill again.
+bool OrderEntryGCB::stopsForFill()
+{
+    const OrderDetailsPtr row = modifiedRow();
+    if (!row || !m_knownRow || row->iTradedQty <= m_knownRow->tradedQty)
+        return false;
+
+    const qint64 filled = row->iTradedQty - m_knownRow->tradedQty;
+    m_knownRow = row->record();
+    if (row->iPendingQty <= 0) {
+        close();
+        m_app.displayPopup(u"Modify failed. Not a pending order"_s, ALERTYPE_INFO);
+        return true;
+    }
+    TicketLoader::limitToPending(m_form, row->iPendingQty);
+    setStage(Stage::Idle);
+    showError(u"Modify not sent: %1 traded in the meantime and %2 is pending now. "
+              "Please check the quantity and submit again."_s.arg(filled)
+                  .arg(row->iPendingQty));
+    return true;
+}
+
 void OrderEntryGCB::checkAndConfirm()
 {
+    if (stopsForFill())
+        return;
     if (const auto refusal = TicketChecks::ValidateOrder(m_context, m_form)) {
         if (refusal->aboutFigure)
             m_app.displayPopup(refusal->message, ALERTYPE_INFO, nullptr);
@@ -117,7 +149,10 @@ void OrderEntryGCB::confirmSuccessCallback()
     m_app.confirmSuccessCallback();
     if (m_stage != Stage::Confirming)
         return;
-    const OrderFields fields = OrderWriter::write(m_context, m_form);
+    OrderFields fields = OrderWriter::write(m_context, m_form);
+    // A fill gives the order a new time stamp, which the modification must quote.
+    if (m_knownRow)
+        fields.sOrderTime = m_knownRow->order.sOrderTime;
     // Lite mode hears of the markets only by asking. The answer serves the next order.
     if (!session().user->isStreaming())
         Market::getMarketStatusServer(session());
@@ -165,6 +200,8 @@ void OrderEntryGCB::closeSecondLevelAuth()
 
 void OrderEntryGCB::sendOrderRequest(IOrder& order)
 {
+    if (stopsForFill())
+        return;
     if (const CheckResult result = ExchangeManager::SubmitOrder(session(), order); result.isClean()) {
         close();
         m_app.displayPopup(sentText(m_context), ALERTYPE_INFO);

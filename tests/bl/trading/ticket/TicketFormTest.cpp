@@ -1,4 +1,5 @@
 #include "TicketFixture.h"
+#include "bl/trading/orders/WireUnits.h"
 #include "bl/trading/ticket/MarginPlusLeg.h"
 #include "bl/trading/ticket/OrderWriter.h"
 #include "bl/trading/ticket/TicketQuote.h"
@@ -123,6 +124,22 @@ TEST_F(TicketFields, AModifyStartsFromTheOrderAndKeepsWhatIsTyped)
     EXPECT_EQ(form.qty.text + '/' + form.price.text, "/101.50");
 }
 
+TEST_F(TicketFields, AnUntouchedModifySendsItsPricesBackAtAnyLocator)
+{
+    for (int segment = C_V_NSE_CASH; segment <= C_V_BSECDX_SPOT; ++segment) {
+        for (const QString locator : {"", "100", "1000", "10000", "10000000"}) {
+            SCOPED_TRACE(QString("segment %1, locator %2").arg(segment).arg(locator).toStdString());
+            if (open(segment, "request=2, type=SL, price=612500000, trigger=612400000, locator=" + locator)
+                != Outcome::Loaded)
+                continue;
+            EXPECT_EQ(wireUnits(written().sPrice, scrip()), 612500000);
+            if (form.triggerPrice.shown) {
+                EXPECT_EQ(wireUnits(written().sTriggerPrice, scrip()), 612400000);
+            }
+        }
+    }
+}
+
 TEST_F(TicketFields, ASquareOffTakesTheQuantityAndNoPrice)
 {
     open(C_V_NSE_CASH, "request=4, product=D", "50");
@@ -140,8 +157,10 @@ TEST_F(TicketFields, GulfOrdersKeepTheirFillDaysAndPrivacy)
     open(C_V_ADX_CASH, "request=2, type=RL MKT, price=0, fill=2, validity=GTC");
     EXPECT_EQ(labels(form.fill.items), "Select, AT BEST, FAK");
     EXPECT_EQ(written().iFillType + written().sValidity, "12GTC");
-    open(C_V_DFM_CASH, "request=2, price=1235, validity=Fill or Kill");
-    EXPECT_EQ(written().iFillType + written().sValidity, "6DAY");
+    for (const QString validity : {"Fill or Kill", "6"}) {
+        open(C_V_DFM_CASH, "request=2, price=1235, validity=" + validity);
+        EXPECT_EQ(written().iFillType + written().sValidity, "6DAY");
+    }
 
     open(C_V_ADX_CASH, "request=2, price=1235, validity=GTD, days=4, private=5");
     TicketLoader::clear(*context, form);

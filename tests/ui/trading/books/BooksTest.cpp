@@ -118,6 +118,15 @@ TEST_F(Books, ACancellationSpeaksAsTheExchangeWantsAndLeavesTheRowAlone)
     EXPECT_TRUE(held.fields() == before);
 }
 
+TEST_F(Books, ACancellationKeepsAFillTypeThatTheServerHasYetToConfirm)
+{
+    const QString order = broker.orders.place(broker.market.instrument("PEARL", standin::Adx), standin::Buy, 7, 700);
+    logIn(Mode::Lite, "GULF");
+    record(order).oIOrder->setValidity("8");
+    cancel(order);
+    EXPECT_EQ(sent({22, 16, 480}), "22=3|16=8|480=");
+}
+
 TEST(OrderDetailLines, TellValidityFromFillTypeOnTheGulfExchanges)
 {
     const auto shown = [](int segment, const QString& validity, const QString& fill, const QString& flag = {}) {

@@ -4,8 +4,11 @@
 #include "common/Settings.h"
 #include "common/WireValues.h"
 #include "support/ui/Screenshots.h"
+#include "ui/components/ScrollPane.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
 
 using namespace Constants;
 using standin::MarketState;
@@ -140,6 +143,54 @@ TEST_F(OrderTicket, ARefusedModifyIsCorrectedAndSentAsTyped)
     submitAndConfirm();
     EXPECT_TRUE(shows("Modify Order request sent"));
     EXPECT_EQ(sent({22, 12, 14, 16, 368, 28}), "22=2|12=40|14=10100|16=4|368=D|28=" + order);
+}
+
+TEST_F(OrderTicket, AFillUnderAModifyIsNeverTradedAgain)
+{
+    const QString order = broker.orders.place(alpha, standin::Side::Buy, 100, 10000);
+    logIn();
+    session().user->b2FATransEnabled = true;
+    const auto fill = [&](int quantity) {
+        broker.orders.fill(order, quantity);
+        EXPECT_EQ(dismissMessages().size(), 1);
+    };
+    const auto stoppedAt = [&](int filled, int pending) {
+        EXPECT_TRUE(acknowledge(QString("Modify not sent: %1 traded in the meantime and %2 is pending now. "
+                                        "Please check the quantity and submit again.")
+                                    .arg(filled)
+                                    .arg(pending)));
+        EXPECT_EQ(textOf("txtQty") + ' ' + textOf("txtPrice"), QString::number(pending) + " 99");
+    };
+    openModify(order);
+    enter({.price = "99"});
+
+    fill(10);
+    tapButton(ticket(), "Submit");
+    stoppedAt(10, 90);
+
+    // One fill under the confirmation, and one under the token panel.
+    tapButton(ticket(), "Submit");
+    fill(20);
+    tapButton(zuno, "Yes");
+    fill(30);
+    session().oOrderList->findOrder(order)->oIOrder->setOrderTime("777");
+    tap(control("grpSecondLevelAuth")->findChild<QLineEdit*>());
+    enterToken("123456");
+    stoppedAt(50, 40);
+    EXPECT_EQ(ordersSent(), 0);
+
+    session().user->b2FATransEnabled = false;
+    submitAndConfirm();
+    dismissMessages();
+    EXPECT_EQ(sent({22, 12, 14, 254}), "22=2|12=40|14=9900|254=777");
+
+    openModify(order);
+    tapButton(ticket(), "Submit");
+    fill(40);
+    tapButton(zuno, "Yes");
+    EXPECT_EQ(dismissMessages(), QStringList{"Modify failed. Not a pending order"});
+    EXPECT_FALSE(ticket());
+    EXPECT_EQ(ordersSent(), 1);
 }
 
 TEST_F(OrderTicket, CanBeSentAgainAfterTheConnectionWasDown)
@@ -395,6 +446,30 @@ TEST_F(OrderTicket, AsksForAnotherInstrumentOnTheChosenSide)
     EXPECT_EQ(events, (QList<std::pair<int, int>>{{3, 2}, {0, 0}}));
 }
 
+TEST_F(OrderTicket, ScrollsInALowWindowWithItsButtonsInReach)
+{
+    logIn(Mode::Lite, "GULF");
+    session().user->b2FATransEnabled = true;
+    resizeWindow(*zuno, {800, 400});
+    const auto inSight = [&](const char* name) { return control(name)->visibleRegion() == control(name)->rect(); };
+    openBuy(broker.market.instrument("PEARL", standin::Adx));
+    pick(control("ddlValidity"), "GTD");
+    typeInto(control("txtQty"), "10");
+    typeInto(control("txtDay"), "3");
+    EXPECT_FALSE(inSight("chkPrivateOrder"));
+    pressKey(zuno, Qt::Key_Tab);
+    pressKey(zuno, Qt::Key_Tab);
+    EXPECT_TRUE(inSight("chkPrivateOrder") && inSight("btnSubmit"));
+    snapshot(zuno, "ticket-low");
+
+    tapButton(ticket(), "Submit");
+    tapButton(zuno, "Yes");
+    EXPECT_TRUE(inSight("btnBack"));
+    snapshot(zuno, "ticket-low-token");
+    enterToken("123456");
+    EXPECT_TRUE(shows("New Order request sent"));
+}
+
 /// Every control lies inside the window and has room for its text, in each theme and either way up.
 TEST_F(OrderTicket, FitsTheWindow)
 {
@@ -409,6 +484,7 @@ TEST_F(OrderTicket, FitsTheWindow)
                 resizeWindow(*zuno, portrait ? QSize(768, 1024) : QSize(1024, 768));
                 snapshot(zuno, "ticket-" + name + '-' + edition + (portrait ? "-portrait" : ""));
                 EXPECT_TRUE(zuno->rect().contains(ticket()->geometry()));
+                EXPECT_EQ(ticket()->findChild<ScrollPane*>()->verticalScrollBar()->maximum(), 0) << name.toStdString();
                 for (const QLabel* label : ticket()->findChildren<QLabel*>()) {
                     EXPECT_TRUE(!label->isVisible() || label->sizeHint().width() <= label->width())
                         << name.toStdString() << ": " << label->text().toStdString();
