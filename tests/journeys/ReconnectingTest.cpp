@@ -24,7 +24,10 @@ protected:
 
     bool socketsLogIn() const
     {
-        return eventually([&] { return session().user && session().user->bBroadcastPortConnect; });
+        return eventually([&] {
+            const User* user = session().user.get();
+            return user && (broker.loginAnswer.twoSockets ? user->bBroadcastPortConnect : user->bIntractivePortConnect);
+        });
     }
 
     /// The screen shows a price and an order that are newer than the loss, and the prices go on moving.
@@ -89,6 +92,57 @@ TEST_F(Reconnecting, ADroppedSocketIsToldAndComesBackWithTheTicketsQuote)
     broker.release();
     expectCurrent(gatewayNo);
     EXPECT_TRUE(eventually([&] { return broker.feeds.isStreaming(standin::FeedDesk::Quotes, unlisted); }));
+}
+
+TEST_F(Reconnecting, ASingleSocketCarriesEverythingAgainAfterOneLogin)
+{
+    broker.loginAnswer.twoSockets = false;
+    logIn();
+    broker.forgetRequests();
+    broker.closeSockets(Channel::Interactive);
+    const QString gatewayNo = placeElsewhere();
+    EXPECT_TRUE(acknowledge(lost));
+    expectCurrent(gatewayNo);
+    EXPECT_EQ(broker.count(255), 1);
+    EXPECT_EQ(broker.count(101), 0);
+}
+
+TEST_F(Reconnecting, AnOrderBetweenTheWebLoginAndTheSocketLoginIsNotMissed)
+{
+    broker.next(255).withhold();
+    tapLogin(Mode::Streaming);
+    ASSERT_TRUE(received(255));
+    const QString gatewayNo = placeElsewhere();
+    broker.release();
+    ASSERT_TRUE(atMarketWatch());
+    expectCurrent(gatewayNo);
+}
+
+TEST_F(Reconnecting, AServerThatKeepsClosingTheSocketsIsToldOnceGivenTimeAndGivenUp)
+{
+    logIn();
+    const auto closeAndExpectLoginAfter = [this](std::chrono::seconds pause) {
+        broker.forgetRequests();
+        broker.closeSockets(Channel::Interactive);
+        if (pause > 0s) {
+            ASSERT_TRUE(eventually([&] { return !session().user->bIntractivePortConnect; }));
+            clock.advance(pause - 1s);
+            ASSERT_TRUE(webIsIdle());
+            EXPECT_EQ(broker.count(-19), 0);
+            clock.advance(1s);
+        }
+        ASSERT_TRUE(received(255) && socketsLogIn() && webIsIdle());
+        EXPECT_EQ(zuno->popUpLayer().popUps().size(), 1);
+    };
+    for (const auto pause : {0s, 2s})
+        closeAndExpectLoginAfter(pause);
+
+    // Sockets that have lasted wipe the slate.
+    clock.advance(10s);
+    for (const auto pause : {0s, 2s, 4s, 6s, 8s})
+        closeAndExpectLoginAfter(pause);
+    broker.closeSockets(Channel::Interactive);
+    expectLoggedOutWith(broken);
 }
 
 TEST_F(Reconnecting, AStoppedBrokerIsWaitedForWhetherOrNotTheMonitorNotices)

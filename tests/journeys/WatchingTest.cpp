@@ -70,6 +70,22 @@ TEST_F(Watching, TheDefaultListTicksAfterThePasswordNotice)
     snapshot(*zuno, "market-watch");
 }
 
+TEST_F(Watching, DepthIsTakenForAQuoteOnlyFromABroadcastServerOfItsOwn)
+{
+    for (const bool sbs : {false, true}) {
+        broker.loginAnswer.sbs = sbs;
+        broker.accounts["TRADER"].sessionToken.clear();
+        restart();
+        logIn();
+        const standin::Instrument& second = *broker.accounts["TRADER"].watchLists.first().instruments[1];
+        const QString before = rows()[1]->sLTP;
+        broker.push(message(128, {{1, second.segment}, {7, second.token}, {399, 100}, {8, 4242}}),
+                    standin::Channel::Broadcast);
+        ASSERT_TRUE(alphaTicksTo(sbs ? 10200 : 10300));
+        EXPECT_EQ(rows()[1]->sLTP, sbs ? u"42.42"_s : before);
+    }
+}
+
 TEST_F(Watching, SwitchingListsStopsBothBeforeItStartsTheNewOne)
 {
     logIn();

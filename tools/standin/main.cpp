@@ -27,6 +27,20 @@ int terminationDescriptor()
     return signalfd(-1, &wanted, SFD_CLOEXEC);
 }
 
+/// With no port given, on the first free ones of a fixed range: a stand-in that is started again is then where a
+/// running terminal looks for it.
+bool listen(standin::Broker& broker, quint16 port)
+{
+    if (port != 0)
+        return broker.start(port);
+    for (quint16 candidate = 18400; candidate < 18700; candidate += 3) {
+        if (broker.start(candidate))
+            return true;
+        broker.stop();
+    }
+    return false;
+}
+
 /// The file appears whole, so a script may wait for it.
 bool writeFile(const QString& path, const QString& text)
 {
@@ -73,7 +87,7 @@ int main(int argc, char** argv)
     const QSocketNotifier notifier(termination, QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, &application, &QCoreApplication::quit);
 
-    const QCommandLineOption portOption(u"port"_s, u"The web server's port; by default a free one."_s, u"N"_s, u"0"_s);
+    const QCommandLineOption portOption(u"port"_s, u"The web server's port; the trading servers take the next two."_s, u"N"_s, u"0"_s);
     const QCommandLineOption configOption(u"write-config"_s, u"Write deployment settings that point here."_s,
                                           u"FILE"_s);
     const QCommandLineOption settingOption(
@@ -90,7 +104,7 @@ int main(int argc, char** argv)
     bool isPort = false;
     const quint16 port = options.value(portOption).toUShort(&isPort);
     standin::Broker broker;
-    if (!isPort || !broker.start(port))
+    if (!isPort || !listen(broker, port))
         return failWith(u"cannot listen on port "_s + options.value(portOption));
     if (!replaceSettings(broker, options.values(settingOption)))
         return failWith(u"--setting takes POSITION=TEXT"_s);

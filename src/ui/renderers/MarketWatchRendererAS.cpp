@@ -3,11 +3,13 @@
 #include "bl/trading/watch/QuoteList.h"
 #include "common/Texts.h"
 #include "css/Customization.h"
+#include "css/Theme.h"
 #include "skins/Pictures.h"
 #include "skins/Skin.h"
 #include "ui/renderers/RowMarks.h"
 
 #include <QPainter>
+#include <QStyle>
 
 #include <array>
 
@@ -18,6 +20,9 @@ namespace {
 
 constexpr QRgb riseColor = 0x00BD00;
 constexpr QRgb fallColor = 0xFF0000;
+/// Goes behind a moved price in a row on which one of the two colours has less than this contrast.
+constexpr QRgb tickGround = 0x000000;
+constexpr double leastTickContrast = 3;
 
 constexpr int marksWidth = 36;
 constexpr int markSize = 15;
@@ -75,6 +80,24 @@ QColor moveColor(int change)
     return change > 0 ? QColor(riseColor) : change < 0 ? QColor(fallColor) : SolidColor_LTPNoChange;
 }
 
+bool showsTicksWell(const QColor& ground)
+{
+    return std::min(contrast(riseColor, ground), contrast(fallColor, ground)) >= leastTickContrast;
+}
+
+/// Just large enough for a right-aligned figure.
+void paintTickGround(QPainter& painter, const QRect& cell, const QString& figure, const TextStyle& style)
+{
+    const QFontMetrics metrics(style.font);
+    const QRect room = cell - style.padding;
+    const QSize size(std::min(metrics.horizontalAdvance(figure), room.width()), metrics.height());
+    const QRect text = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignRight | Qt::AlignVCenter, size, room);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(tickGround));
+    painter.drawRoundedRect(text + QMargins(3, 1, 3, 1), 3, 3);
+}
+
 void paintMarks(QPainter& painter, const QRect& area, const MWRObject& quote)
 {
     const QRect upper(area.left() + 2, area.top() + 2, area.width() - 2, area.height() / 2 - 1);
@@ -103,17 +126,22 @@ QList<HitArea> MarketWatchRendererAS::hitAreas(const QRect& row, const QModelInd
 }
 
 void MarketWatchRendererAS::paintRow(QPainter& painter, const QRect& row, const QModelIndex& index,
-                                     bool /*selected*/) const
+                                     bool selected) const
 {
     const auto quote = index.data(QuoteList::RowRole).value<MWRObjectPtr>();
     const Cells cells(row, m_portrait);
-    const QColor move = moveColor(quote->iChange);
+    const bool needsGround = quote->iChange != 0 && !showsTicksWell(background(index, selected));
+    const auto drawMove = [&](const QRect& cell, const QString& figure, const TextStyle& style) {
+        if (needsGround)
+            paintTickGround(painter, cell, figure, style);
+        drawFigure(painter, cell, figure, style, moveColor(quote->iChange));
+    };
 
     drawText(painter, cells.description, quote->oScrip->sScripDesc, m_description);
     // The padding is given back, so that the price ends where the figure under it does.
-    drawFigure(painter, cells.price + m_price.padding, quote->sLTP, m_price, move);
+    drawMove(cells.price + m_price.padding, quote->sLTP, m_price);
     drawFigure(painter, cells.quantity, u'(' + quote->sLTQ + u')', m_quantity);
-    drawFigure(painter, cells.change, quote->sNetChg.isEmpty() ? C_S_ZERO_DOT_2ZERO : quote->sNetChg, m_change, move);
+    drawMove(cells.change, quote->sNetChg.isEmpty() ? C_S_ZERO_DOT_2ZERO : quote->sNetChg, m_change);
     for (int column = 0; column < cells.valueCount; ++column)
         drawFigure(painter, cells.value(column), (*quote).*values.at(column).text, m_value);
     drawFigure(painter, cells.value(cells.valueCount), quote->sVolume, m_volume);

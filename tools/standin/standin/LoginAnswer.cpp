@@ -157,10 +157,12 @@ QString LoginAnswer::servers() const
 {
     return u"%1|PROFILE|TRANSACTION|MANAGER|FEED|CONFIG|%2|%2|%2|%2|%3|%4|QUEUE|GRAPHQUEUE|RMSQUEUE|PGQUEUE|"
            u"MANAGERQUEUE"
-           "|0|0|%2|0|0|"_s.arg(int(twoSockets))
+           "|0|0|%2|0|%5|%6"_s.arg(int(twoSockets))
                .arg(host)
                .arg(m_server.port(Channel::Interactive))
-               .arg(m_server.port(Channel::Broadcast));
+               .arg(m_server.port(Channel::Broadcast))
+               .arg(int(sbs))
+               .arg(sbs ? "BROADCAST"_L1 : ""_L1);
 }
 
 QString LoginAnswer::indexList(const Account& account) const

@@ -15,6 +15,8 @@ public:
     LoginAnswer(const Server& server, const Market& market, const StatusDesk& status, const OrderDesk& orders);
 
     bool twoSockets = true;
+    /// Whether the broadcast server has a password of its own, and sends depth in place of quotes.
+    bool sbs = false;
     /// Texts to send in place of rows 1 to 12.
     QMap<int, QString> rows;
     /// Texts to send in place of the market status (0) and the rows after it.

@@ -55,8 +55,10 @@ Server::~Server()
 
 bool Server::start(quint16 webPort)
 {
-    if (webPort != 0)
-        m_ports[std::size_t(Channel::Web)].number = webPort;
+    if (webPort != 0) {
+        for (const Channel channel : {Channel::Web, Channel::Interactive, Channel::Broadcast})
+            m_ports[std::size_t(channel)].number = webPort++;
+    }
     for (Port& port : m_ports) {
         if (!port.listener.isListening() && !port.listener.listen(QHostAddress::LocalHost, port.number))
             return false;

@@ -45,7 +45,7 @@ public:
 
     Wire wire;
 
-    /// Listens on the ports it had before; the first time on free ones, or for the web on `webPort` if given.
+    /// Listens on the ports it had before; the first time on free ones, or on `webPort` and the two after it.
     bool start(quint16 webPort = 0);
     /// Stops listening and cuts every connection.
     void stop();

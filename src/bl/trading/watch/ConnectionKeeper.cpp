@@ -17,6 +17,10 @@ constexpr int quotesOfAFlowingStream = 2;
 /// A lost socket is often the first sign of a lost network. The check then has to outlast the half minute that the
 /// monitor may take to say so, or the user would be logged out instead of waiting for the network.
 constexpr int retriesAfterSocketLoss = 20;
+/// A server that keeps closing the sockets it has just let in is given more time in each round, and then given up.
+constexpr auto probationTime = 10s;
+constexpr auto pausePerRelapse = 2s;
+constexpr int relapsesToBear = 4;
 
 } // namespace
 
@@ -56,7 +60,8 @@ void ConnectionKeeper::stop()
     m_session.application.removeEventListener(CustomEvent::NETWORK_NOT_AVAILABLE, this);
     m_session.application.removeEventListener(CustomEvent::NETWORK_AVAILABLE, this);
     m_check.cancel();
-    reConnectTimer.stop();
+    for (Timer* timer : {&m_probation, &m_pause, &reConnectTimer})
+        timer->stop();
     iAttempts = 0;
     bReconnectStarted = m_lossAnnounced = false;
 }
@@ -64,6 +69,7 @@ void ConnectionKeeper::stop()
 void ConnectionKeeper::activationStarted()
 {
     bReconnectStarted = true;
+    m_pause.stop();
     if (iAttempts == 0 && !reConnectTimer.isActive())
         reConnectTimer.once(quotePatience, [this] { reconnectTimer(); });
 }
@@ -89,6 +95,7 @@ void ConnectionKeeper::networkNotFound()
     if (std::exchange(m_network, Network::Down) == Network::Down)
         return;
     m_check.cancel();
+    m_pause.stop();
     socketDisconnect();
     announceLoss();
 }
@@ -108,14 +115,22 @@ void ConnectionKeeper::onSocketLost()
     socketDisconnect();
     if (m_network == Network::Unwatched)
         return;
+    m_relapses = m_probation.isActive() ? m_relapses + 1 : 0;
+    if (m_relapses > relapsesToBear) {
+        emit broken();
+        return;
+    }
     announceLoss();
-    emit activationNeeded();
+    if (m_relapses == 0)
+        emit activationNeeded();
+    else
+        m_pause.once(m_relapses * pausePerRelapse, [this] { emit activationNeeded(); });
 }
 
 void ConnectionKeeper::announceLoss()
 {
     if (!std::exchange(m_lossAnnounced, true))
-        m_session.host.displayPopup(u"Connection lost."_s, ALERTYPE_INFO);
+        emit lost();
 }
 
 void ConnectionKeeper::announceReturn()
@@ -134,6 +149,7 @@ void ConnectionKeeper::onWebServerAnswered(bool afterFailure)
     // The outage was too short for the monitor to have noticed it.
     if (std::exchange(m_lossAnnounced, false) && afterFailure)
         announceReturn();
+    m_probation.once(probationTime, [] {});
     m_sockets.reconnectSocket();
     downloadBooks();
     emit webServerAnswered();

@@ -24,6 +24,7 @@ public:
     void activationStarted();
     /// The step of a later activation that leads to the reconnection.
     void checkWebServer();
+    void downloadBooks();
 
     void quoteReceived();
     void resetQuoteCount() { m_dataReceived = 0; }
@@ -31,6 +32,7 @@ public:
     void messageReceived() { bReconnectStarted = false; }
 
 signals:
+    void lost();
     void activationNeeded();
     void webServerAnswered();
     void socketsLoggedIn();
@@ -51,7 +53,6 @@ private:
     void onSocketsLoggedIn();
     void onSocketRefused();
     void onSocketUnreachable();
-    void downloadBooks();
 
     Session& m_session;
     WatchListLoader& m_watch;
@@ -62,6 +63,11 @@ private:
     Network m_network = Network::Unwatched;
     /// The user has been told of a loss, and not yet of a return.
     bool m_lossAnnounced = false;
+    /// Runs while the sockets of a reconnection are new.
+    Timer m_probation;
+    /// How many reconnections in a row have lost their sockets while they were new.
+    int m_relapses = 0;
+    Timer m_pause;
     Timer reConnectTimer;
     int iAttempts = 0;
     bool bReconnectStarted = false;

@@ -98,7 +98,7 @@ bool WatchListEditor::mayQuickAdd()
 
 void WatchListEditor::onAddScripMarketWatch(const ScripPtr& scrip)
 {
-    if (!m_watch.bProfileEditMode() || !mayTake(*scrip))
+    if (!m_watch.bProfileEditMode() || !mayTake(m_watch.oMWList.scrips(), *scrip))
         return;
     m_watch.oMWList.append(std::make_shared<MWRObject>(scrip, false));
     setReordering(bScripReOrderMode);
@@ -106,13 +106,32 @@ void WatchListEditor::onAddScripMarketWatch(const ScripPtr& scrip)
 
 void WatchListEditor::onAddScripMarketWLookup(const ScripPtr& scrip)
 {
-    std::optional<Profile> profile = m_watch.selectedProfile();
-    if (!profile || !mayTake(*scrip))
+    m_quickAdds.append(QuickAdd{m_watch.selectedId(), scrip});
+    if (m_quickAdds.size() == 1)
+        sendQuickAdd();
+}
+
+void WatchListEditor::sendQuickAdd()
+{
+    const QuickAdd add = m_quickAdds.first();
+    auto profile = m_session.user ? m_session.user->alProfileList.getProfile(add.listId) : std::nullopt;
+    if (!profile || !mayTake(profile->alScripList, *add.scrip)) {
+        endQuickAdd();
         return;
-    profile->alScripList.append(scrip);
-    ProfileChanges::save(m_session, *profile, {this, [this](Outcome outcome, const QString& /*id*/) {
-                                                   successCallbackUpdateProfile(false, outcome);
-                                               }});
+    }
+    profile->alScripList.append(add.scrip);
+    const auto onOutcome = [this](Outcome outcome, const QString& /*id*/) {
+        successCallbackUpdateProfile(false, outcome);
+        endQuickAdd();
+    };
+    ProfileChanges::save(m_session, *profile, {this, onOutcome});
+}
+
+void WatchListEditor::endQuickAdd()
+{
+    m_quickAdds.removeFirst();
+    if (!m_quickAdds.isEmpty())
+        sendQuickAdd();
 }
 
 bool WatchListEditor::mayChange(QLatin1StringView doing)
@@ -123,13 +142,13 @@ bool WatchListEditor::mayChange(QLatin1StringView doing)
     return false;
 }
 
-bool WatchListEditor::mayTake(const Scrip& scrip)
+bool WatchListEditor::mayTake(const QList<ScripPtr>& held, const Scrip& scrip)
 {
-    if (m_watch.oMWList.find(ScripKey::of(scrip)) >= 0) {
+    if (std::ranges::any_of(held, [&](const ScripPtr& it) { return ScripKey::of(*it) == ScripKey::of(scrip); })) {
         tell(u"Scrip already exists in profile."_s);
         return false;
     }
-    if (m_watch.oMWList.rowCount() >= VAL_MAX_NO_OF_SCRIPS_PER_PROFILES) {
+    if (held.size() >= VAL_MAX_NO_OF_SCRIPS_PER_PROFILES) {
         emit listFull();
         tell(listFullText());
         return false;

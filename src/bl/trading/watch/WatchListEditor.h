@@ -30,7 +30,7 @@ public:
     bool mayQuickAdd();
     /// Appends a row in edit mode.
     void onAddScripMarketWatch(const ScripPtr& scrip);
-    /// The quick add: saves the list at once with one more instrument.
+    /// The quick add: saves the shown list with one more instrument.
     void onAddScripMarketWLookup(const ScripPtr& scrip);
 
     /// Whether there is anything to save. If not, the user is told.
@@ -49,9 +49,16 @@ signals:
     void listFull();
 
 private:
+    struct QuickAdd {
+        QString listId;
+        ScripPtr scrip;
+    };
+
+    void sendQuickAdd();
+    void endQuickAdd();
     void setReordering(bool reordering);
     bool mayChange(QLatin1StringView doing);
-    bool mayTake(const Scrip& scrip);
+    bool mayTake(const QList<ScripPtr>& held, const Scrip& scrip);
     void commit(Profile profile);
     void successCallbackUpdateProfile(bool wasNew, ProfileChanges::Outcome outcome);
     void endSave();
@@ -63,6 +70,8 @@ private:
     Profile m_edited;
     /// Lives while this edit's save is out.
     std::unique_ptr<QObject> m_save;
+    /// The first is out. A save carries the whole list, so each of the others waits for the list that results.
+    QList<QuickAdd> m_quickAdds;
     /// Otherwise edit mode is in its delete mode.
     bool bScripReOrderMode = false;
 };

@@ -48,6 +48,7 @@ void MarketWatchCB::connectWatchList()
 
 void MarketWatchCB::connectKeeper()
 {
+    connect(&m_keeper, &ConnectionKeeper::lost, this, &MarketWatchCB::showLoss);
     connect(&m_keeper, &ConnectionKeeper::activationNeeded, this, &MarketWatchCB::onActivateComplete);
     connect(&m_keeper, &ConnectionKeeper::webServerAnswered, this, [this] { m_panels.tell(&HostedPanel::reactivate); });
     connect(&m_keeper, &ConnectionKeeper::socketsLoggedIn, this, &MarketWatchCB::onSocketsLoggedIn);
@@ -88,7 +89,7 @@ void MarketWatchCB::onActivateComplete()
     startOwnIndex();
     m_ownIndex.clear();
     if (bLoggedIntoMarketWatch)
-        m_watch.start();
+        startWatchList();
     else
         reactivateWatchList();
     if (!m_session.user)
@@ -101,6 +102,14 @@ void MarketWatchCB::onActivateComplete()
         DataManager::subscribe(this, C_V_MSGCODES_NEWS);
     if (std::exchange(bLoggedIntoMarketWatch, false))
         oZuno->displayPopup(u"Password will expire in %1 Days"_s.arg(m_session.user->sDaysToExpire), ALERTYPE_INFO);
+}
+
+void MarketWatchCB::startWatchList()
+{
+    m_watch.start();
+    // The books came with the web login, and what happened between that and the socket login was told to nobody.
+    if (m_session.user && m_session.user->isStreaming())
+        m_keeper.downloadBooks();
 }
 
 void MarketWatchCB::reactivateWatchList()
@@ -117,6 +126,14 @@ void MarketWatchCB::startOwnIndex()
 {
     if (m_session.user && !ifDGCXGBOT(*m_session.user))
         m_ownIndex.sendIndexInfoStartRequest();
+}
+
+void MarketWatchCB::showLoss()
+{
+    if (m_lossNotice && m_lossNotice == oZuno->popUpLayer().top())
+        return;
+    oZuno->displayPopup(u"Connection lost."_s, ALERTYPE_INFO);
+    m_lossNotice = oZuno->popUpLayer().top();
 }
 
 void MarketWatchCB::onSocketsLoggedIn()

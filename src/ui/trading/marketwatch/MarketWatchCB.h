@@ -5,6 +5,7 @@
 #include "bl/trading/watch/PendingAlertsRequest.h"
 #include "bl/trading/watch/RefreshControl.h"
 #include "bl/trading/watch/WatchListLoader.h"
+#include "ui/components/PopUp.h"
 #include "ui/shell/BaseView.h"
 #include "ui/trading/marketwatch/HostedPanels.h"
 #include "ui/trading/marketwatch/OrderLauncher.h"
@@ -43,8 +44,10 @@ private:
     void onApplicationStateChanged(Qt::ApplicationState state);
     void enter();
     void onActivateComplete();
+    void startWatchList();
     void reactivateWatchList();
     void startOwnIndex();
+    void showLoss();
     void onSocketsLoggedIn();
     void deactivate();
     void marketwatch_deactivateHandler();
@@ -57,6 +60,7 @@ private:
     ConnectionKeeper m_keeper;
     PendingAlertsRequest m_alerts;
     OrderLauncher m_orders;
+    QPointer<PopUp> m_lossNotice;
     Stage m_stage = Stage::New;
     /// Until the first activation has finished.
     bool bLoggedIntoMarketWatch = true;

@@ -121,6 +121,24 @@ TEST_F(WatchListEditing, AQuickAddChangesNothingUntilTheServerAgrees)
     EXPECT_TRUE(host.popups.isEmpty());
 }
 
+TEST_F(WatchListEditing, QuickAddsMadeBeforeAnAnswerAllReachTheirOwnLists)
+{
+    const qsizetype contractCount = lists().getProfile(contracts)->alScripList.size();
+    broker.next(-15).withhold();
+    editor.onAddScripMarketWLookup(unlisted());
+    editor.onAddScripMarketWLookup(unlisted());
+    editor.onAddScripMarketWLookup(lists().getProfile(contracts)->alScripList.first());
+    watch.chooseProfile(contracts);
+    editor.onAddScripMarketWLookup(unlisted());
+    ASSERT_TRUE(received(-15));
+    broker.release();
+
+    ASSERT_TRUE(eventually([&] { return host.popups.size() == 4; }));
+    EXPECT_EQ(host.popups[1], u"Scrip already exists in profile."_s);
+    EXPECT_EQ(savedCount(), 14);
+    EXPECT_EQ(watch.oMWList.rowCount(), contractCount + 1);
+}
+
 TEST_F(WatchListEditing, RefusesDuplicatesAndRowsOverTheLimit)
 {
     VAL_MAX_NO_OF_SCRIPS_PER_PROFILES = 12;
