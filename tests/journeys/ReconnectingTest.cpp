@@ -118,7 +118,7 @@ TEST_F(Reconnecting, AnOrderBetweenTheWebLoginAndTheSocketLoginIsNotMissed)
     expectCurrent(gatewayNo);
 }
 
-TEST_F(Reconnecting, AServerThatKeepsClosingTheSocketsIsToldOnceGivenTimeAndGivenUp)
+TEST_F(Reconnecting, AServerThatKeepsClosingTheSocketsIsGivenTimeUnderOneNoticeAndThenGivenUp)
 {
     logIn();
     const auto closeAndExpectLoginAfter = [this](std::chrono::seconds pause) {
@@ -200,9 +200,10 @@ TEST_F(Reconnecting, AReturnWithoutANetworkWaitsForIt)
     setNetworkAvailable(false);
     const QString gatewayNo = placeElsewhere();
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-    EXPECT_TRUE(acknowledge(lost));
+    EXPECT_TRUE(shows(lost));
     setNetworkAvailable(true);
     EXPECT_TRUE(acknowledge(back));
+    EXPECT_FALSE(topPopUp(zuno)) << "the notice of the loss is no longer true";
     expectCurrent(gatewayNo);
 }
 

@@ -6,7 +6,6 @@
 #include "bl/user/Session.h"
 #include "communication/Communicator.h"
 
-using namespace Constants;
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -130,13 +129,13 @@ void ConnectionKeeper::onSocketLost()
 void ConnectionKeeper::announceLoss()
 {
     if (!std::exchange(m_lossAnnounced, true))
-        emit lost();
+        emit notice(u"Connection lost."_s);
 }
 
 void ConnectionKeeper::announceReturn()
 {
     m_lossAnnounced = false;
-    m_session.host.displayPopup(u"Connection available. Re-establishing connection."_s, ALERTYPE_INFO);
+    emit notice(u"Connection available. Re-establishing connection."_s);
 }
 
 void ConnectionKeeper::checkWebServer()

@@ -32,7 +32,8 @@ public:
     void messageReceived() { bReconnectStarted = false; }
 
 signals:
-    void lost();
+    /// For the user. Each makes the one before it untrue.
+    void notice(const QString& text);
     void activationNeeded();
     void webServerAnswered();
     void socketsLoggedIn();

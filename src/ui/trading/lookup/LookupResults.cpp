@@ -5,6 +5,7 @@
 #include "ui/components/Button.h"
 #include "ui/components/Label.h"
 #include "ui/components/RowList.h"
+#include "ui/components/Transition.h"
 #include "ui/renderers/SymbolLookupResultRenderer.h"
 
 #include <QBoxLayout>
@@ -62,11 +63,15 @@ void LookupResults::showPage(const QList<ScripPtr>& records, int page, int pageC
     txtPageIndicator->setText(u"Page %1 of %2"_s.arg(page + 1).arg(pageCount));
     btnPrevious->setVisible(page > 0);
     btnNext->setVisible(page + 1 < pageCount);
-    show();
+    if (isHidden()) {
+        show();
+        Transition::fadeIn(this);
+    }
 }
 
 void LookupResults::dismiss()
 {
+    Transition::fadeOut(this);
     hide();
     m_rows->clear();
     alRecords.clear();

@@ -48,7 +48,7 @@ void MarketWatchCB::connectWatchList()
 
 void MarketWatchCB::connectKeeper()
 {
-    connect(&m_keeper, &ConnectionKeeper::lost, this, &MarketWatchCB::showLoss);
+    connect(&m_keeper, &ConnectionKeeper::notice, this, &MarketWatchCB::showConnectionNotice);
     connect(&m_keeper, &ConnectionKeeper::activationNeeded, this, &MarketWatchCB::onActivateComplete);
     connect(&m_keeper, &ConnectionKeeper::webServerAnswered, this, [this] { m_panels.tell(&HostedPanel::reactivate); });
     connect(&m_keeper, &ConnectionKeeper::socketsLoggedIn, this, &MarketWatchCB::onSocketsLoggedIn);
@@ -128,12 +128,12 @@ void MarketWatchCB::startOwnIndex()
         m_ownIndex.sendIndexInfoStartRequest();
 }
 
-void MarketWatchCB::showLoss()
+void MarketWatchCB::showConnectionNotice(const QString& text)
 {
-    if (m_lossNotice && m_lossNotice == oZuno->popUpLayer().top())
-        return;
-    oZuno->displayPopup(u"Connection lost."_s, ALERTYPE_INFO);
-    m_lossNotice = oZuno->popUpLayer().top();
+    if (m_connectionNotice)
+        m_connectionNotice->closePopUp();
+    oZuno->displayPopup(text, ALERTYPE_INFO);
+    m_connectionNotice = oZuno->popUpLayer().top();
 }
 
 void MarketWatchCB::onSocketsLoggedIn()

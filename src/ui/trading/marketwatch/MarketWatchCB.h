@@ -47,7 +47,7 @@ private:
     void startWatchList();
     void reactivateWatchList();
     void startOwnIndex();
-    void showLoss();
+    void showConnectionNotice(const QString& text);
     void onSocketsLoggedIn();
     void deactivate();
     void marketwatch_deactivateHandler();
@@ -60,7 +60,7 @@ private:
     ConnectionKeeper m_keeper;
     PendingAlertsRequest m_alerts;
     OrderLauncher m_orders;
-    QPointer<PopUp> m_lossNotice;
+    QPointer<PopUp> m_connectionNotice;
     Stage m_stage = Stage::New;
     /// Until the first activation has finished.
     bool bLoggedIntoMarketWatch = true;
