@@ -49,7 +49,10 @@ Account* Accounts::withUserCode(const QString& userCode)
 
 void Accounts::beginSession(Account& account)
 {
-    account.sessionToken = u"SESSION%1"_s.arg(++m_sessionCount);
+    // After a restart the count may come to a token that was taken over from a terminal, and has ended since.
+    do
+        account.sessionToken = u"SESSION%1"_s.arg(++m_sessionCount);
+    while (hasEnded(account.sessionToken));
 }
 
 void Accounts::expire(const QString& userId)
