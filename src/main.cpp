@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +36,15 @@ Options readOptions()
     return {parser.value(config), parser.value(dataDir)};
 }
 
+/// Qt logs an address that it cannot open, and a back-office address carries the session token.
+bool openInBrowser(const QUrl& address)
+{
+    const QtMessageHandler usual = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const bool opened = QDesktopServices::openUrl(address);
+    qInstallMessageHandler(usual);
+    return opened;
+}
+
 /// Needs no display, so that help and a faulty deployment are reported on a bare console too.
 bool configure(int argc, char** argv)
 {
@@ -43,7 +53,7 @@ bool configure(int argc, char** argv)
     environment() = {
         .edition = QStringLiteral(ZUNO_EDITION),
         .storeDirectory = options.storeDirectory,
-        .addressOpener = QDesktopServices::openUrl,
+        .addressOpener = openInBrowser,
     };
 
     const DeploymentResult result = readDeployment(options.deploymentPath);

@@ -87,7 +87,8 @@ int main(int argc, char** argv)
     const QSocketNotifier notifier(termination, QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, &application, &QCoreApplication::quit);
 
-    const QCommandLineOption portOption(u"port"_s, u"The web server's port; the trading servers take the next two."_s, u"N"_s, u"0"_s);
+    const QCommandLineOption portOption(u"port"_s, u"The web server's port; the trading servers take the next two."_s,
+                                        u"N"_s, u"0"_s);
     const QCommandLineOption configOption(u"write-config"_s, u"Write deployment settings that point here."_s,
                                           u"FILE"_s);
     const QCommandLineOption settingOption(

@@ -125,8 +125,7 @@ QList<HitArea> MarketWatchRendererAS::hitAreas(const QRect& row, const QModelInd
     return {{marksArea, cells.marks}, {buySellArea, cells.button}};
 }
 
-void MarketWatchRendererAS::paintRow(QPainter& painter, const QRect& row, const QModelIndex& index,
-                                     bool selected) const
+void MarketWatchRendererAS::paintRow(QPainter& painter, const QRect& row, const QModelIndex& index, bool selected) const
 {
     const auto quote = index.data(QuoteList::RowRole).value<MWRObjectPtr>();
     const Cells cells(row, m_portrait);
