@@ -48,7 +48,9 @@ void readReferenceData(const QString& text)
         Scrip scrip;
         scrip.setMapMarketSegmentId(mappedId);
         const auto info = InstrumentInfo::read(text, scrip);
-        require(info.acDetails.size() + info.marginDetails.size() <= text.count(u'|') + 1, "no field is shown twice");
+        const auto captioned = std::ranges::count_if(info.acDetails + info.marginDetails,
+                                                     [](const InfoSlot& slot) { return !slot.caption.isEmpty(); });
+        require(captioned <= text.count(u'|') + 1, "no field is shown twice");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "common/Segments.h"
 
 using namespace Constants;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -39,8 +40,11 @@ const QList<Run>& contractLayout()
     return runs;
 }
 
-InfoSlot slotOf(const QString& field)
+InfoSlot slotOf(const QStringList& fields, int place)
 {
+    if (place >= fields.size())
+        return {{}, u"NA"_s};
+    const QString& field = fields[place];
     return {field.section(u'$', 0, 0), field.section(u'$', 1, 1)};
 }
 
@@ -67,8 +71,8 @@ InstrumentInfo InstrumentInfo::read(const QString& answer, const Scrip& scrip)
     for (const Run& run : isSecurity(scrip) ? securityLayout() : contractLayout()) {
         if (!run.segments.isEmpty() && !run.segments.contains(scrip.getMapMarketSegmentId()))
             continue;
-        for (const QString& field : fields.mid(run.firstField, run.count)) {
-            if (const InfoSlot slot = slotOf(field); slot != InfoSlot())
+        for (int place = run.firstField; place < run.firstField + run.count; ++place) {
+            if (const InfoSlot slot = slotOf(fields, place); slot != InfoSlot())
                 (run.isMargin ? info.marginDetails : info.acDetails) << slot;
         }
     }

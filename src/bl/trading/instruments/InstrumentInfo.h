@@ -21,7 +21,7 @@ struct InstrumentInfo {
     /// Reads the answer to the request for `scrip`.
     static InstrumentInfo read(const QString& answer, const Scrip& scrip);
 
-    /// In the order shown. A fact that the answer lacks has no caption either, and is left out.
+    /// In the order shown. A fact that the answer stops short of reads "NA", and has no caption.
     QList<InfoSlot> acDetails;
     /// Only MCX and NCDEX derivatives have these.
     QList<InfoSlot> marginDetails;

@@ -146,9 +146,11 @@ TEST(ReferenceData, EachSegmentReadsItsOwnFields)
 TEST(ReferenceData, ReadsAShortOrRaggedAnswer)
 {
     const auto info = InstrumentInfo::read(u"Last$z|Name$a$b|Bare|$alone|"_s, *listedIn(7));
-    const QList<InfoSlot> expected{{"Name", "a"}, {"Bare", ""}, {"", "alone"}, {"Last", "z"}};
-    EXPECT_TRUE(info.acDetails == expected);
-    EXPECT_TRUE(info.marginDetails.isEmpty());
+    const auto missing = [](int count) { return QList<InfoSlot>(count, {"", "NA"}); };
+    const QList<InfoSlot> present{{"Name", "a"}, {"Bare", ""}, {"", "alone"}};
+    const InfoSlot last{"Last", "z"};
+    EXPECT_TRUE(info.acDetails == present + missing(11) + QList{last} + missing(3));
+    EXPECT_TRUE(info.marginDetails == missing(8));
 }
 
 TEST(ReferenceData, ThreeExchangesKeepSpotContractsUnderCom)
