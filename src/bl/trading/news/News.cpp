@@ -96,6 +96,7 @@ void News::openNewsHistory(AppHost& host, const NewsQuery& query)
 
 void News::openNewsDetail(AppHost& host, const QString& link)
 {
+    // The host would take a link without a scheme, such as "story.html", for the name of a server.
     const QString scheme = QUrl(link.trimmed()).scheme();
     if (scheme == "http"_L1 || scheme == "https"_L1)
         host.openAddress(link);

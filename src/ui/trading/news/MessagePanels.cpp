@@ -56,10 +56,8 @@ void MessagesGCB::successCallBack(const QString& answer)
     } else if (code == C_V_WEBSERVER_EXCEPTION) {
         failCallBack();
         ZunoCB::getInstance()->handleHTTPException(code);
-    } else if (WebAnswer::isBareCode(answer)) {
+    } else if (answer.isEmpty() || WebAnswer::isBareCode(answer)) {
         failCallBack();
-    } else if (answer.isEmpty()) {
-        m_report->showMessage(sNoDataMessage);
     } else {
         m_list->setRows(m_read(answer));
         m_report->showContent();
@@ -69,7 +67,6 @@ void MessagesGCB::successCallBack(const QString& answer)
 void MessagesGCB::failCallBack()
 {
     m_report->showMessage(sNoDataMessage);
-    m_report->setFailed(true);
 }
 
 RefreshedMessagesG::RefreshedMessagesG(const char* listName, Reader read, Sender send)
@@ -129,7 +126,9 @@ void MessagesExchangeMsgG::btnRetrieveExMessages_clickHandler()
 {
     const int segment = Messages::mappedSegmentId(ddlExch->text());
     const QString typed = txtHours->text().trimmed();
+    const QString hours = typed.isEmpty() ? defaultHours : typed;
     request([&](Session& session, const SuccessCallback& onAnswer, const FailureCallback& onFailure) {
-        ReportsBL::getExchangeMessage(session, segment, typed.isEmpty() ? defaultHours : typed, onAnswer, onFailure);
+        const auto reply = m_latest.start(onAnswer, onFailure);
+        ReportsBL::getExchangeMessage(session, segment, hours, reply.onSuccess, reply.onFailure);
     });
 }

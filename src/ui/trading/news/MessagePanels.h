@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Callback.h"
+#include "common/bus/LatestRequest.h"
 #include "ui/trading/marketwatch/HostedPanel.h"
 
 class CallDown;
@@ -75,4 +75,6 @@ private:
 
     CallDown* ddlExch;
     TextInput* txtHours;
+    /// A message does not name its exchange, so a late answer would pass for the one chosen since.
+    LatestRequest m_latest;
 };

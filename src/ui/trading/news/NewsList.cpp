@@ -1,6 +1,5 @@
 #include "ui/trading/news/NewsList.h"
 
-#include "common/bus/WebAnswer.h"
 #include "ui/components/Button.h"
 #include "ui/components/ReportBody.h"
 #include "ui/shell/ZunoCB.h"
@@ -33,13 +32,11 @@ void NewsList::request(const NewsQuery& query)
 {
     m_query = query;
     m_report->showBusy();
-    const auto onAnswer = [this](const QString& answer) {
-        showItems(News::processNewsResponse(answer), WebAnswer::isFailure(answer));
-    };
-    News::getNewsHistoryData(query, {this, onAnswer}, {this, [this] { showItems({}, true); }});
+    const auto onAnswer = [this](const QString& answer) { showItems(News::processNewsResponse(answer)); };
+    News::getNewsHistoryData(query, {this, onAnswer}, {this, [this] { showItems({}); }});
 }
 
-void NewsList::showItems(const QList<News>& items, bool failed)
+void NewsList::showItems(const QList<News>& items)
 {
     aNewsData = items;
     QList<QStringList> rows;
@@ -54,5 +51,4 @@ void NewsList::showItems(const QList<News>& items, bool failed)
         m_report->showMessage(sNoDataMessage);
     else
         m_report->showContent();
-    m_report->setFailed(failed);
 }

@@ -19,7 +19,7 @@ public:
     void request(const NewsQuery& query);
 
 private:
-    void showItems(const QList<News>& items, bool failed);
+    void showItems(const QList<News>& items);
 
     NewsQuery m_query;
     QList<News> aNewsData;
