@@ -5,6 +5,7 @@
 #include "ui/renderers/MarketWatchRendererAS.h"
 #include "ui/renderers/MessageRenderer.h"
 
+#include <QTabBar>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
@@ -174,6 +175,15 @@ TEST_F(MessagesAndNews, TheNewsTabOffersMoreFromTwentyItems)
     EXPECT_EQ(says(tab), QStringList{});
     tapRow(list(tab), 0);
     EXPECT_EQ(openedAddresses, QStringList{});
+}
+
+TEST_F(MessagesAndNews, WithNewsSwitchedOffThereIsNoTabAndNoRequest)
+{
+    constexpr int newsSwitch = 30;
+    broker.settings.set(newsSwitch, "0");
+    logIn(Mode::Lite);
+    EXPECT_EQ(named<QTabBar>(zuno, "btnBarMessages")->count(), 3);
+    EXPECT_EQ(broker.count(newsPage), 0);
 }
 
 class Calculators : public Terminal {
