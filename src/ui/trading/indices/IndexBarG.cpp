@@ -6,7 +6,6 @@
 
 #include <QGridLayout>
 #include <QScrollBar>
-#include <QScroller>
 
 using namespace Qt::StringLiterals;
 
@@ -22,7 +21,6 @@ public:
     {
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     }
 
     QSize sizeHint() const override
