@@ -89,6 +89,31 @@ TEST_F(MarketDataJourney, TouchlineTickersLeaveTheWatchListsQuotesAlone)
     EXPECT_FALSE(MWProcess::sendTouchLineStartRequest(session(), u"1=1$7=1001"_s, MWProcess::Scope::Incremental));
 }
 
+TEST_F(MarketDataJourney, ATouchlineTickerOutlivesAWatchListThatHoldsItsIndex)
+{
+    broker.loginAnswer.tail[standin::LoginAnswer::IndexMode] = u"1"_s;
+    QList<standin::WatchList>& lists = broker.accounts["TRADER"].watchLists;
+    lists.first().instruments.append(&nifty);
+    logIn();
+    ASSERT_TRUE(firstTickerShows(u"7631.25"_s));
+
+    marketWatch()->watchList().chooseProfile(QString::number(lists[1].id));
+    ASSERT_TRUE(eventually([&] { return broker.feeds.isStreaming(FeedDesk::Quotes, *lists[1].instruments.last()); }));
+    EXPECT_FALSE(broker.feeds.isStreaming(FeedDesk::Quotes, broker.market.instrument(u"BRAVO"_s)));
+    broker.market.setPrice(nifty, 760000);
+    EXPECT_TRUE(firstTickerShows(u"7600.00"_s));
+}
+
+TEST_F(MarketDataJourney, TheScreensOwnIndexOutlivesItsTicker)
+{
+    logIn();
+    tapRow(openSelection(), 0);
+    tapButton(zuno, u"Save"_s);
+    ASSERT_TRUE(firstTickerShows(u"25516.40"_s));
+    broker.market.setPrice(nifty, 760000);
+    EXPECT_TRUE(eventually([&] { return visibleTexts(named(zuno, u"ownIndex"_s)).contains("7600.00"); }));
+}
+
 TEST_F(MarketDataJourney, InLiteModeARefreshMovesIndicesDepthAndChart)
 {
     logIn(Mode::Lite);

@@ -190,6 +190,8 @@ TEST_F(Reconnecting, ALostNetworkEndsTheCheckAndItsReturnKeepsUnsavedEdits)
     ASSERT_TRUE(socketsLogIn());
     EXPECT_EQ(rows().size(), 10);
     EXPECT_TRUE(marketWatch()->watchList().bProfileEditMode());
+    const standin::Instrument& selected = broker.market.instrument("ALPHA");
+    EXPECT_TRUE(eventually([&] { return broker.feeds.isStreaming(standin::FeedDesk::Depth, selected); }));
 }
 
 TEST_F(Reconnecting, AReturnWithoutANetworkWaitsForIt)

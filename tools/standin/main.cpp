@@ -96,10 +96,11 @@ int main(int argc, char** argv)
         u"POSITION=TEXT"_s);
     const QCommandLineOption plainOption(u"no-web-cipher"_s, u"Answer web requests in plain text."_s);
     const QCommandLineOption noSocketsOption(u"no-sockets"_s, u"Keep the trading servers' ports closed."_s);
+    const QCommandLineOption touchlineOption(u"touchline-indices"_s, u"Have the terminal ask for indices as quotes."_s);
     QCommandLineParser options;
     options.setApplicationDescription(u"Plays a broker's servers on 127.0.0.1, for trying and testing Zuno."_s);
     options.addHelpOption();
-    options.addOptions({portOption, configOption, settingOption, plainOption, noSocketsOption});
+    options.addOptions({portOption, configOption, settingOption, plainOption, noSocketsOption, touchlineOption});
     options.process(application);
 
     bool isPort = false;
@@ -110,6 +111,8 @@ int main(int argc, char** argv)
     if (!replaceSettings(broker, options.values(settingOption)))
         return failWith(u"--setting takes POSITION=TEXT"_s);
     broker.wire.webCipher = !options.isSet(plainOption);
+    if (options.isSet(touchlineOption))
+        broker.loginAnswer.tail[standin::LoginAnswer::IndexMode] = u"1"_s;
     if (options.isSet(noSocketsOption)) {
         broker.refuse(standin::Channel::Interactive);
         broker.refuse(standin::Channel::Broadcast);

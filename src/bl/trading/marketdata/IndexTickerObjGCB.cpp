@@ -22,18 +22,19 @@ constexpr int fourDecimalToken = 26017;
 
 IndexTickerObjGCB::IndexTickerObjGCB(Session& session, const IndexObject& index)
     : m_session(session)
-    , m_key{getNormalMarketSegmentId(toInt(index.MarketSegmentId)), toInt(index.Token)}
+    , m_key(ScripKey::of(index))
     , m_info{.strIndexExchName = index.Description, .strExchangeName = index.ExchangeName}
 {
 }
 
 void IndexTickerObjGCB::start()
 {
-    const bool streaming = m_session.user && m_session.user->isStreaming();
-    if (!streaming)
+    if (!m_session.user)
+        return;
+    if (!m_session.user->isStreaming())
         m_session.application.addEventListener(CustomEvent::REFRESH, this, &IndexTickerObjGCB::refresh);
 
-    m_usesTouchline = streaming && C_V_INDEXSUBSCRIPTION_MODE != 0;
+    m_usesTouchline = MWProcess::indicesUseTouchline(*m_session.user);
     DataManager::subscribe(this, m_usesTouchline ? C_V_MSGCODES_MARKETWATCH_RESPONSE : C_V_MSGCODES_INDEXINFO);
     if (m_usesTouchline)
         m_touchlineStarted =

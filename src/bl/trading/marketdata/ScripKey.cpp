@@ -1,6 +1,9 @@
 #include "bl/trading/marketdata/ScripKey.h"
 
 #include "bl/trading/instruments/Scrip.h"
+#include "bl/trading/marketdata/IndexObject.h"
+#include "common/Numbers.h"
+#include "common/Segments.h"
 #include "common/Tags.h"
 
 using namespace Constants;
@@ -9,6 +12,12 @@ using namespace Qt::StringLiterals;
 ScripKey ScripKey::of(const Scrip& scrip)
 {
     return {scrip.getMarketSegmentId(), scrip.getTokenNo()};
+}
+
+ScripKey ScripKey::of(const IndexObject& index)
+{
+    return {Utilities::getNormalMarketSegmentId(Utilities::toInt(index.MarketSegmentId)),
+            Utilities::toInt(index.Token)};
 }
 
 QString ScripKey::pair() const

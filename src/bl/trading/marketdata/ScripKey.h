@@ -3,10 +3,12 @@
 #include <QString>
 
 class Scrip;
+struct IndexObject;
 
 /// What names an instrument in a subscription and in its quotes. A token alone does not: segments share them.
 struct ScripKey {
     static ScripKey of(const Scrip& scrip);
+    static ScripKey of(const IndexObject& index);
 
     /// "1=<segment>$7=<token>"
     QString pair() const;

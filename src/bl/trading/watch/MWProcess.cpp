@@ -4,6 +4,7 @@
 #include "bl/user/Session.h"
 #include "common/Delimiters.h"
 #include "common/MessageCodes.h"
+#include "common/Settings.h"
 #include "common/Tags.h"
 #include "common/WireValues.h"
 #include "common/bus/Request.h"
@@ -41,7 +42,23 @@ QString createIndexRequest(const User& user, int indexToken, int operation)
     return addConnections(request, user.oUserInfo).text();
 }
 
+/// The server does not count subscriptions, so a watch list's stop would freeze the ticker of an index that it holds.
+QString withoutTickers(const User& user, const QString& tokens)
+{
+    if (!indicesUseTouchline(user))
+        return tokens;
+    QStringList pairs = tokens.split(C_S_FIELD_DELIMITER);
+    for (const IndexObject& index : user.aIndexList)
+        pairs.removeAll(ScripKey::of(index).pair());
+    return pairs.join(C_S_FIELD_DELIMITER);
+}
+
 } // namespace
+
+bool indicesUseTouchline(const User& user)
+{
+    return user.isStreaming() && C_V_INDEXSUBSCRIPTION_MODE != 0;
+}
 
 QString tokenText(const QList<ScripPtr>& scrips)
 {
@@ -77,7 +94,10 @@ bool sendTouchLineStopRequest(Session& session, const QString& tokens, Scope sco
         user.ScripList.clear();
     else
         user.ScripList.removeOne(tokens);
-    session.comm().sendBroadcastRequest(createTouchLineRequest(user, tokens, VAL_STOP_BROADCAST));
+    const QString stopped = scope == Scope::Full ? withoutTickers(user, tokens) : tokens;
+    const bool allSpared = stopped.isEmpty() && !tokens.isEmpty();
+    if (!allSpared)
+        session.comm().sendBroadcastRequest(createTouchLineRequest(user, stopped, VAL_STOP_BROADCAST));
     return true;
 }
 

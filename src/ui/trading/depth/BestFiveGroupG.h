@@ -14,6 +14,7 @@ public:
     BestFiveGroupG();
 
     void selectedRowChanged(const MWRObjectPtr& row) override;
+    void socketsLoggedIn() override { depth.onRefresh(); }
     void liteRefresh() override { depth.sendBestFiveStartReq(); }
 
     BestFiveGroupGCB depth;

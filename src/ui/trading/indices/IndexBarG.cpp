@@ -57,10 +57,8 @@ void IndexBarG::setIndices()
     for (const IndexObject& index : session.user ? session.user->aIndexList : QList<IndexObject>())
         m_items.append(new IndexTickerObjG(session, index));
     arrange();
-    for (IndexTickerObjG* item : std::as_const(m_items)) {
-        if (session.user)
-            item->ticker.start();
-    }
+    for (IndexTickerObjG* item : std::as_const(m_items))
+        item->ticker.start();
 }
 
 void IndexBarG::resizeEvent(QResizeEvent* event)

@@ -29,6 +29,17 @@ QColor moveColor(int move)
     return move < 0 ? QColor(fallingColor) : move > 0 ? SolidColor_ITOGreen : SolidColor_ITOVal;
 }
 
+/// In the tile's own colours: the theme's rise and fall are made for its window, which may be light.
+QPixmap arrow(int sign, qreal pixelRatio)
+{
+    QPixmap pixmap = picture(sign > 0 ? Img_ArrowUp : Img_ArrowDown, arrowSize, {}, pixelRatio);
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), moveColor(sign));
+    painter.end();
+    return pixmap;
+}
+
 } // namespace
 
 IndexTickerObjG::IndexTickerObjG(Session& session, const IndexObject& index)
@@ -59,7 +70,7 @@ void IndexTickerObjG::paintEvent(QPaintEvent*)
     StyleClient::drawFigure(painter, lower.adjusted(0, 0, -arrowSize - Metrics::gap / 2, 0), info.strIndexDataString(),
                             textStyle(u"fs14 txtbd"_s), moveColor(info.iIndexExchColor));
     if (info.iIndexExchArrow != 0) {
-        paintPicture(painter, lower.adjusted(lower.width() - arrowSize, 0, 0, 0),
-                     info.iIndexExchArrow > 0 ? Img_ArrowUp : Img_ArrowDown, arrowSize);
+        painter.drawPixmap(lower.topLeft() + QPoint(lower.width() - arrowSize, (lineHeight - arrowSize) / 2),
+                           arrow(info.iIndexExchArrow, devicePixelRatioF()));
     }
 }

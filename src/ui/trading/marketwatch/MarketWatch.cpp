@@ -51,7 +51,7 @@ void MarketWatch::connectPanes()
     connect(m_watchList, &WatchListPane::refreshRequested, &m_refresh, &RefreshControl::refresh);
     connect(market, &MarketPage::booksRefreshRequested, &m_refresh, &RefreshControl::orderBookTradeBookRefresh);
     connect(market, &MarketPage::indexSelectionRequested, this, [this] {
-        oZuno->displayIndexSelectionList({this, [this] { m_panels.tell(&HostedPanel::indicesChanged); }});
+        oZuno->displayIndexSelectionList({this, [this] { onIndexSelectionClosed(); }});
     });
 }
 

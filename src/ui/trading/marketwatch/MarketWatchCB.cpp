@@ -136,6 +136,13 @@ void MarketWatchCB::showConnectionNotice(const QString& text)
     m_connectionNotice = oZuno->popUpLayer().top();
 }
 
+void MarketWatchCB::onIndexSelectionClosed()
+{
+    m_panels.tell(&HostedPanel::indicesChanged);
+    // A ticker that has left the bar may have stopped the stream that it shared with the screen's own index.
+    startOwnIndex();
+}
+
 void MarketWatchCB::onSocketsLoggedIn()
 {
     if (m_watch.bProfileEditMode())

@@ -29,6 +29,7 @@ protected:
     void viewDeactivate() override;
     void backKeyPressed() override { askToLogOut(); }
     void askToLogOut();
+    void onIndexSelectionClosed();
 
     Session& m_session;
     HostedPanels m_panels;
