@@ -67,6 +67,30 @@ bool replaceSettings(standin::Broker& broker, const QStringList& replacements)
     return true;
 }
 
+/// One line that holds no secret: the message code or the page, and of an order its terms.
+QString logLine(const standin::Request& request)
+{
+    if (request.method == "GET"_L1)
+        return "GET "_L1 + request.target.section(u'?', 0, 0);
+
+    constexpr int orderRequest = 121;
+    QString line = QString::number(request.code());
+    if (request.code() == orderRequest) {
+        for (const int tag : {59, 22, 1, 7, 31, 11, 12, 14, 72, 16})
+            line += u" %1=%2"_s.arg(tag).arg(request.value(tag));
+    }
+    return line;
+}
+
+void logRequests(standin::Broker& broker)
+{
+    broker.admit = [admit = broker.admit](const standin::Request& request) {
+        if (request.method != "HEAD"_L1)
+            QTextStream(stdout) << logLine(request) << Qt::endl;
+        return admit(request);
+    };
+}
+
 void printLogins(const standin::Broker& broker)
 {
     QTextStream out(stdout);
@@ -97,10 +121,14 @@ int main(int argc, char** argv)
     const QCommandLineOption plainOption(u"no-web-cipher"_s, u"Answer web requests in plain text."_s);
     const QCommandLineOption noSocketsOption(u"no-sockets"_s, u"Keep the trading servers' ports closed."_s);
     const QCommandLineOption touchlineOption(u"touchline-indices"_s, u"Have the terminal ask for indices as quotes."_s);
+    const QCommandLineOption repeatOption(u"repeat"_s, u"Send the first order message of this code twice."_s,
+                                          u"CODE"_s);
+    const QCommandLineOption logOption(u"log"_s, u"Print a line for each request, without its secrets."_s);
     QCommandLineParser options;
     options.setApplicationDescription(u"Plays a broker's servers on 127.0.0.1, for trying and testing Zuno."_s);
     options.addHelpOption();
-    options.addOptions({portOption, configOption, settingOption, plainOption, noSocketsOption, touchlineOption});
+    options.addOptions({portOption, configOption, settingOption, plainOption, noSocketsOption, touchlineOption,
+                        repeatOption, logOption});
     options.process(application);
 
     bool isPort = false;
@@ -117,6 +145,10 @@ int main(int argc, char** argv)
         broker.refuse(standin::Channel::Interactive);
         broker.refuse(standin::Channel::Broadcast);
     }
+    if (options.isSet(repeatOption))
+        broker.orders.repeatNextMessage(options.value(repeatOption).toInt());
+    if (options.isSet(logOption))
+        logRequests(broker);
     if (options.isSet(configOption) && !writeFile(options.value(configOption), broker.deployment()))
         return failWith(u"cannot write "_s + options.value(configOption));
 
