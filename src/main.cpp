@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDesktopServices>
+#include <QIcon>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QUrl>
@@ -75,6 +76,8 @@ int main(int argc, char** argv)
         return badDeploymentStatus;
 
     const QApplication application(argc, argv);
+    QApplication::setWindowIcon(QIcon(u":/zuno.svg"_s));
+    QApplication::setDesktopFileName(u"zuno"_s);
     ZunoVevazu zuno;
     zuno.show();
     return QApplication::exec();
