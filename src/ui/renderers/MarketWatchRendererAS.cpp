@@ -24,6 +24,8 @@ constexpr QRgb fallColor = 0xFF0000;
 constexpr QRgb tickGround = 0x000000;
 constexpr double leastTickContrast = 3;
 
+constexpr float sideTint = 0.15F;
+
 constexpr int marksWidth = 36;
 constexpr int markSize = 15;
 constexpr int buttonWidth = 44;
@@ -98,6 +100,15 @@ void paintTickGround(QPainter& painter, const QRect& cell, const QString& figure
     painter.drawRoundedRect(text + QMargins(3, 1, 3, 1), 3, 3);
 }
 
+/// Tints the bid's two cells and the ask's as the depth does, which leads the eye from a caption to its figures.
+void paintSides(QPainter& painter, const Cells& cells, const QColor& ground)
+{
+    const QRect bid = cells.value(0).united(cells.value(1)).adjusted(0, 1, Metrics::gap, 0);
+    const QRect ask = cells.value(2).united(cells.value(3)).adjusted(Metrics::gap, 1, Metrics::gap, 0);
+    painter.fillRect(bid, mixed(ground, themeColors().buy, sideTint));
+    painter.fillRect(ask, mixed(ground, themeColors().sell, sideTint));
+}
+
 void paintMarks(QPainter& painter, const QRect& area, const MWRObject& quote)
 {
     const QRect upper(area.left() + 2, area.top() + 2, area.width() - 2, area.height() / 2 - 1);
@@ -129,13 +140,15 @@ void MarketWatchRendererAS::paintRow(QPainter& painter, const QRect& row, const 
 {
     const auto quote = index.data(QuoteList::RowRole).value<MWRObjectPtr>();
     const Cells cells(row, m_portrait);
-    const bool needsGround = quote->iChange != 0 && !showsTicksWell(background(index, selected));
+    const QColor ground = background(index, selected);
+    const bool needsGround = quote->iChange != 0 && !showsTicksWell(ground);
     const auto drawMove = [&](const QRect& cell, const QString& figure, const TextStyle& style) {
         if (needsGround)
             paintTickGround(painter, cell, figure, style);
         drawFigure(painter, cell, figure, style, moveColor(quote->iChange));
     };
 
+    paintSides(painter, cells, ground);
     drawText(painter, cells.description, quote->oScrip->sScripDesc, m_description);
     // The padding is given back, so that the price ends where the figure under it does.
     drawMove(cells.price + m_price.padding, quote->sLTP, m_price);
@@ -149,15 +162,20 @@ void MarketWatchRendererAS::paintRow(QPainter& painter, const QRect& row, const 
     paintPicture(painter, cells.button, quote == m_pressedRow ? Img_buy_sell_pressed : Img_buy_sell, Metrics::iconSize);
 }
 
-void MarketWatchRendererAS::paintCaptions(QPainter& painter, const QRect& header, const QColor& ink) const
+// Each line of captions has the weight of the line of figures that it names.
+void MarketWatchRendererAS::paintCaptions(QPainter& painter, const QRect& header) const
 {
     const Cells cells(header, m_portrait);
-    const TextStyle& style = textStyle(u"fs10 txtbd"_s);
-    drawText(painter, cells.description, u"Scrip"_s, style, ink);
-    drawFigure(painter, cells.price, u"LTP"_s, style, ink);
-    drawFigure(painter, cells.quantity, u"(LTQ)"_s, style, ink);
-    drawFigure(painter, cells.change, u"Chg"_s, style, ink);
+    const ThemeColors& colors = themeColors();
+    const TextStyle& upper = textStyle(u"fs11 txtbd"_s);
+    drawText(painter, cells.description, u"Scrip"_s, upper, colors.text);
+    drawFigure(painter, cells.price, u"LTP"_s, upper, colors.text);
+    drawFigure(painter, cells.quantity, u"(LTQ)"_s, upper, colors.text);
+    drawFigure(painter, cells.change, u"Chg"_s, upper, colors.text);
+
+    const TextStyle& lower = textStyle(u"fs10"_s);
+    paintSides(painter, cells, colors.window);
     for (int column = 0; column < cells.valueCount; ++column)
-        drawFigure(painter, cells.value(column), values.at(column).caption, style, ink);
-    drawFigure(painter, cells.value(cells.valueCount), u"Volume"_s, style, ink);
+        drawFigure(painter, cells.value(column), values.at(column).caption, lower, colors.mutedText);
+    drawFigure(painter, cells.value(cells.valueCount), u"Volume"_s, lower, colors.mutedText);
 }

@@ -21,7 +21,7 @@ public:
     void setPressedRow(MWRObjectPtr row) { m_pressedRow = std::move(row); }
 
     /// Names the cells, in a header that is as wide as the rows.
-    void paintCaptions(QPainter& painter, const QRect& header, const QColor& ink) const;
+    void paintCaptions(QPainter& painter, const QRect& header) const;
     QList<HitArea> hitAreas(const QRect& row, const QModelIndex& index) const override;
 
 protected:

@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int captionsHeight = 32;
+constexpr int captionsHeight = 36;
 /// However fast quotes come, the rows are painted no more often than this.
 constexpr auto paintInterval = 40ms;
 
@@ -34,7 +34,7 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), themeColors().window);
         painter.fillRect(0, height() - 1, width(), 1, themeColors().border);
-        m_renderer.paintCaptions(painter, rect(), themeColors().mutedText);
+        m_renderer.paintCaptions(painter, rect());
     }
 
 private:
