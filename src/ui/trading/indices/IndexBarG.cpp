@@ -1,5 +1,7 @@
 #include "ui/trading/indices/IndexBarG.h"
 
+#include "css/Customization.h"
+#include "ui/components/Label.h"
 #include "ui/components/ScrollPane.h"
 #include "ui/shell/ZunoCB.h"
 #include "ui/trading/indices/IndexTickerObjG.h"
@@ -35,10 +37,15 @@ public:
 IndexBarG::IndexBarG()
     : HostedPanel(u"Indices"_s)
     , m_grid(new QGridLayout)
+    , m_noIndices(new Label(u"No indices selected."_s, Constants::StyleNoData + " txtCenter"_L1))
 {
     auto* tiles = new QWidget;
-    tiles->setLayout(m_grid);
-    m_grid->setContentsMargins(QMargins() + spacing);
+    auto* column = new QVBoxLayout(tiles);
+    column->setContentsMargins(QMargins() + spacing);
+    column->setSpacing(0);
+    column->addLayout(m_grid, 1);
+    column->addWidget(m_noIndices, 1);
+    column->addStretch(); // Takes the room that a few tiles cannot, so that they stay together.
     m_grid->setSpacing(spacing);
     setContent(new Strip(tiles));
     setIndices();
@@ -56,6 +63,7 @@ void IndexBarG::setIndices()
     Session& session = ZunoCB::getInstance()->session;
     for (const IndexObject& index : session.user ? session.user->aIndexList : QList<IndexObject>())
         m_items.append(new IndexTickerObjG(session, index));
+    m_noIndices->setVisible(m_items.isEmpty());
     arrange();
     for (IndexTickerObjG* item : std::as_const(m_items))
         item->ticker.start();

@@ -3,6 +3,7 @@
 #include "ui/trading/marketwatch/HostedPanel.h"
 
 class IndexTickerObjG;
+class Label;
 class QGridLayout;
 
 /// The tickers of the user's indices: one row where the panel is a strip, and as many rows as fit where it is taller.
@@ -26,5 +27,6 @@ private:
     void arrange();
 
     QGridLayout* m_grid;
+    Label* m_noIndices;
     QList<IndexTickerObjG*> m_items;
 };
