@@ -14,6 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+/// Below this the market watch has no room for its figures.
+constexpr QSize smallestWindow(768, 600);
 constexpr int badDeploymentStatus = 2;
 
 struct Options {
@@ -79,6 +81,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(u":/zuno.svg"_s));
     QApplication::setDesktopFileName(u"zuno"_s);
     ZunoVevazu zuno;
+    zuno.setMinimumSize(smallestWindow);
     zuno.show();
     return QApplication::exec();
 }

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int upperPercent = 40;
 constexpr int lowerPercent = 60;
+/// In a tall window the index bar, the depth and its statistics stand one above the other, and need this much.
+constexpr int leastTallUpper = 390;
 constexpr auto upperFade = 400ms;
 constexpr auto lowerFade = 600ms;
 
@@ -91,6 +93,7 @@ void MarketPage::buildBooks()
 
 void MarketPage::setPortrait(bool portrait)
 {
+    m_upper->setMinimumHeight(portrait ? leastTallUpper : 0);
     if (portrait) {
         m_upper->setPages({{.cells = {{m_indexBar, 0}, {m_depth}}, .direction = Qt::Vertical},
                            {.cells = {{m_indexChart}}},
