@@ -24,6 +24,7 @@ QPushButton:disabled { background: transparent; border-color: @border@; color: @
 QPushButton[kind="radio"]:checked { border-color: @primary@; background: @primary@; color: @onFill@; }
 QPushButton[kind="radio"]:checked:focus { border-color: @text@; }
 QPushButton[kind="radio"]:checked:disabled { border-color: @border@; background: @border@; color: @muted@; }
+QPushButton[compact="true"], QWidget[compact="true"] QPushButton { min-height: 26px; }
 QPushButton[kind="icon"] { min-height: 0; padding: 0; border: none; }
 QPushButton[kind="link"] { padding: 0 4px; border-color: transparent; background: transparent; }
 QPushButton[kind="link"]:enabled { color: @accent@; }
@@ -65,7 +66,7 @@ QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 QAbstractItemView { border: none; outline: none; }
 QTableView { gridline-color: @border@; }
 QHeaderView { background: @header@; font-size: 11px; font-weight: bold; }
-QHeaderView::section, QTableCornerButton::section { padding: 7px 6px; border: none; background: @header@; color: @onFill@; }
+QHeaderView::section, QTableCornerButton::section { padding: 0 8px; border: none; background: @header@; color: @onFill@; }
 QToolTip { padding: 4px; border: 1px solid @outline@; background: @raised@; color: @text@; }
 )";
 

@@ -17,6 +17,7 @@ TEST_F(ScreenLayout, EveryPanelCanBeReachedInBothOrientations)
             const HostedPanel* panel = reveal(static_cast<Holder>(holder));
             ASSERT_TRUE(panel && panel->isVisible()) << holder;
             EXPECT_TRUE(zuno->rect().contains(QRect(panel->mapTo(zuno, QPoint()), panel->size()))) << holder;
+            EXPECT_TRUE(webIsIdle());
             finishAnimations();
             snapshot(*zuno, u"panel-%1-%2"_s.arg(shape).arg(holder));
         }

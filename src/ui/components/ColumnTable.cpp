@@ -1,5 +1,6 @@
 #include "ui/components/ColumnTable.h"
 
+#include "css/Customization.h"
 #include "css/Theme.h"
 #include "ui/ASRendererClasses/BaseRenderer.h"
 
@@ -16,7 +17,9 @@ namespace {
 
 constexpr int rowHeight = 26;
 /// The padding of a heading.
-constexpr int inset = 6;
+constexpr int inset = 8;
+/// Figures that stand further apart than this are hard to follow along a row.
+constexpr int mostSpareForFigures = 40;
 constexpr int boxRole = Qt::UserRole + 1;
 constexpr int boxInset = 2;
 
@@ -31,7 +34,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
-        return {QFontMetrics(cellStyle().font).horizontalAdvance(index.data().toString()) + 3 * inset, rowHeight()};
+        return {QFontMetrics(cellStyle().font).horizontalAdvance(index.data().toString()) + 2 * inset + 1, rowHeight()};
     }
 
 protected:
@@ -40,7 +43,7 @@ protected:
         const auto alignment = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());
         const QColor color = index.data(Qt::ForegroundRole).value<QColor>();
         if (const QColor box = index.data(boxRole).value<QColor>(); box.isValid())
-            painter.fillRect(cell - (QMargins() + boxInset), box);
+            painter.fillRect(cell.adjusted(boxInset, boxInset, -boxInset, -boxInset - 1), box);
         drawText(painter, cell.adjusted(inset, 0, -inset, 0), index.data().toString(),
                  cellStyle().aligned(alignment & Qt::AlignHorizontal_Mask),
                  color.isValid() ? color : themeColors().text);
@@ -70,6 +73,7 @@ ColumnTable::ColumnTable(const QList<Column>& columns, QWidget* parent)
     setVerticalScrollMode(ScrollPerPixel);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setFixedHeight(::rowHeight);
     verticalHeader()->setDefaultSectionSize(::rowHeight);
     verticalHeader()->hide();
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);
@@ -115,6 +119,22 @@ void ColumnTable::setHeading(int column, const QString& heading)
     m_model->horizontalHeaderItem(column)->setText(heading);
 }
 
+void ColumnTable::setNoDataText(const QString& text)
+{
+    m_noDataText = text;
+    viewport()->update();
+}
+
+void ColumnTable::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (m_model->rowCount() == 0) {
+        QPainter painter(viewport());
+        StyleClient::drawText(painter, viewport()->rect(), m_noDataText,
+                              textStyle(Constants::StyleNoData + " txtCenter"_L1));
+    }
+}
+
 void ColumnTable::resizeEvent(QResizeEvent* event)
 {
     fitColumns();
@@ -133,8 +153,16 @@ void ColumnTable::fitColumns()
         widths.append(std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column)));
 
     int spare = std::max(0, viewport()->width() - std::accumulate(widths.begin(), widths.end(), 0));
+    const int figures = int(std::ranges::count(m_columns, Figure, &Column::kind));
+    int texts = int(widths.size()) - figures;
+    const int figureShare = std::min(spare / int(widths.size()), mostSpareForFigures);
+    spare -= figures * figureShare;
     for (int column = 0; column < widths.size(); ++column) {
-        const int share = spare / int(widths.size() - column);
+        if (m_columns[column].kind == Figure) {
+            setColumnWidth(column, widths[column] + figureShare);
+            continue;
+        }
+        const int share = spare / texts--;
         setColumnWidth(column, widths[column] + share);
         spare -= share;
     }

@@ -4,8 +4,8 @@
 
 class QStandardItemModel;
 
-/// A read-only table of texts under a row of headings. Each column is as wide as its texts need; spare room is shared
-/// out, and without enough of it the table scrolls sideways.
+/// A read-only table of texts under a row of headings. Each column is as wide as its texts need; most of the spare room
+/// goes to the text columns, and without enough of it the table scrolls sideways.
 class ColumnTable : public QTableView {
     Q_OBJECT
 
@@ -29,8 +29,11 @@ public:
     /// Sets a cell's text on a filled box, until the next `setRows`.
     void setCellBox(int row, int column, const QColor& fill);
     void setHeading(int column, const QString& heading);
+    /// Shown under the headings while there are no rows.
+    void setNoDataText(const QString& text);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -39,4 +42,5 @@ private:
 
     QList<Column> m_columns;
     QStandardItemModel* m_model;
+    QString m_noDataText;
 };

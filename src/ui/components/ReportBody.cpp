@@ -1,5 +1,6 @@
 #include "ui/components/ReportBody.h"
 
+#include "css/Customization.h"
 #include "css/Theme.h"
 #include "skins/Skin.h"
 #include "ui/components/BusyIndicator.h"
@@ -19,11 +20,10 @@ enum Page { Content, Busy, Message };
 ReportBody::ReportBody(QWidget* content, QWidget* parent)
     : QWidget(parent)
     , m_pages(new QStackedLayout)
-    , lblNoData(new Label({}, u"fs13 txtCenter"_s))
+    , lblNoData(new Label({}, Constants::StyleNoData + " txtCenter"_L1))
     , lblFailed(new Label(failureText, u"fs12 txtbd txtCenter pA"_s))
 {
     lblNoData->setObjectName("lblNoData");
-    lblNoData->setColor(themeColors().mutedText);
     lblNoData->setWordWrap(true);
     lblFailed->setObjectName("lblFailed");
     lblFailed->setColor(themeColors().error);

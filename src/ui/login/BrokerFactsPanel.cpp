@@ -4,7 +4,7 @@
 #include "common/MessageCodes.h"
 #include "common/Numbers.h"
 #include "common/Settings.h"
-#include "css/Theme.h"
+#include "css/Customization.h"
 #include "ui/components/Label.h"
 
 #include <QStackedLayout>
@@ -17,9 +17,7 @@ BrokerFactsPanel::BrokerFactsPanel(Session& session, Query query, const QString&
     , m_query(query)
     , m_pages(new QStackedLayout(this))
 {
-    auto* lblNoData = new Label(noDataText, u"fs13 txtCenter"_s);
-    lblNoData->setColor(themeColors().mutedText);
-    m_pages->addWidget(lblNoData);
+    m_pages->addWidget(new Label(noDataText, StyleNoData + " txtCenter"_L1));
 }
 
 BrokerFactsPanel::~BrokerFactsPanel()

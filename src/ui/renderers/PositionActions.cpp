@@ -75,6 +75,7 @@ QWidget* PositionActions::newEntry()
     txtQty->setObjectName("txtQty");
     txtQty->setRestrict(TextInputRestrictNumeric);
     txtQty->setMaxChars(quantityDigits);
+    txtQty->setAlignment(Qt::AlignRight);
     txtQty->setFixedWidth(quantityBoxWidth);
     connect(txtQty, &TextInput::returnPressed, this, &PositionActions::submit);
     lblproductType->setWordWrap(true);

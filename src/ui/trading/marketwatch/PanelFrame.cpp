@@ -10,8 +10,9 @@
 
 namespace {
 
-/// Leaves a little air around a drop-down.
-constexpr int headerHeight = Metrics::controlHeight + 4;
+constexpr int headerHeight = 36;
+/// Lower than in a form, which leaves some air around a drop-down.
+constexpr int controlHeight = 28;
 
 } // namespace
 
@@ -62,6 +63,8 @@ void PanelFrame::fillBody(QWidget* content)
 void PanelFrame::insertControl(QWidget* control)
 {
     const int stretch = m_row->indexOf(m_busyMark) - 1;
+    control->setProperty("compact", true);
+    control->setMaximumHeight(controlHeight);
     m_row->insertWidget(stretch, control, 0, Qt::AlignVCenter);
     m_row->insertSpacing(stretch + 1, Metrics::gap / 2);
 }

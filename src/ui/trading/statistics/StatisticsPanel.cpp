@@ -1,7 +1,6 @@
 #include "ui/trading/statistics/StatisticsPanel.h"
 
 #include "css/Customization.h"
-#include "css/Theme.h"
 #include "ui/components/Button.h"
 #include "ui/components/ColumnTable.h"
 #include "ui/components/Label.h"
@@ -19,6 +18,8 @@ namespace {
 
 constexpr auto streamingOnly = "Kindly connect in Streaming mode to use this feature"_L1;
 constexpr int figureColumn = 2;
+constexpr QRgb riseColor = 0x00FF00;
+constexpr QRgb fallColor = 0xFF0000;
 
 struct Texts {
     QLatin1StringView title;
@@ -63,7 +64,7 @@ StatisticsPanel::StatisticsPanel(Ranking ranking)
     , btnEdit(addIcon(Img_lookup, u"Choose market"_s, [this] { toggleEditor(); }))
     , grpFilters(new StatisticsPicks(isStreaming() ? zuno().session.user->iExchangeAllowed : QList<int>()))
     , m_table(new ColumnTable({{u"Scrip"_s}, {u"LTP"_s, ColumnTable::Figure}, {{}, ColumnTable::Figure}}))
-    , lblPrompt(new Label({}, u"fs13 txtCenter pA"_s))
+    , lblPrompt(new Label({}, StyleNoData + " txtCenter pA"_L1))
 {
     layOut();
     showRows();
@@ -76,7 +77,9 @@ StatisticsPanel::StatisticsPanel(Ranking ranking)
     DataManager::subscribe(this, Statistics::replyCode(ranking));
     lblExchange->setText(grpFilters->text());
     setPrompt({});
-    if (!grpFilters->market())
+    if (grpFilters->market())
+        m_table->setNoDataText(u"Kindly use refresh button."_s);
+    else
         zuno().displayPopup(textsOf(ranking).failure, ALERTYPE_WARNING);
 }
 
@@ -86,7 +89,6 @@ void StatisticsPanel::layOut()
     lblExchange->setObjectName("lblExchange");
     btnEdit->setObjectName("btnEdit");
     lblPrompt->setObjectName("lblPrompt");
-    lblPrompt->setColor(themeColors().mutedText);
     lblPrompt->setWordWrap(true);
 
     auto* column = new QVBoxLayout(body());
@@ -110,6 +112,7 @@ void StatisticsPanel::refresh()
         zuno().displayPopup(streamingOnly, ALERTYPE_WARNING);
     } else if (const auto market = grpFilters->market()) {
         m_rows.clear();
+        m_table->setNoDataText({});
         showRows();
         Statistics::request(zuno().session, m_ranking, *market, grpFilters->group());
     }
@@ -160,7 +163,7 @@ void StatisticsPanel::showRows()
     m_table->setHeading(figureColumn, absolute ? "Change"_L1 : textsOf(m_ranking).heading);
     m_table->setRows(texts);
     for (int row = 0; byChange && row < m_rows.size(); ++row)
-        m_table->setCellBox(row, figureColumn, m_rows[row].isDown() ? themeColors().down : themeColors().up);
+        m_table->setCellBox(row, figureColumn, m_rows[row].isDown() ? fallColor : riseColor);
 }
 
 // The prompt has the body to itself, unless there are rows to keep.
