@@ -190,6 +190,10 @@ TEST_F(Alerting, AFailedRequestIsNeverTakenForAnAlertList)
     setAlert(">", "300");
     EXPECT_TRUE(acknowledge(serverFailure));
     EXPECT_EQ(tabs()->currentIndex(), 0);
+    broker.next(-43).answer("-101");
+    press("Set");
+    EXPECT_TRUE(acknowledge(serverFailure));
+    EXPECT_EQ(tabs()->currentIndex(), 0);
 
     chooseTab(1);
     broker.next(-44).status(404);
@@ -202,7 +206,7 @@ TEST_F(Alerting, AFailedRequestIsNeverTakenForAnAlertList)
     chooseTab(0);
     broker.next(-43).withhold();
     tapButton(zuno, "Set");
-    ASSERT_TRUE(received(-43, 3));
+    ASSERT_TRUE(received(-43, 4));
     tapButton(zuno, "Close");
     broker.release();
     EXPECT_TRUE(eventually([&] { return session().aPendingAlerts().size() == 2; }));

@@ -146,6 +146,21 @@ TEST_P(ReportsInEitherMode, PartOfAMarginPositionMovesToDelivery)
     EXPECT_TRUE(showsPositions({"40"}));
 }
 
+TEST_F(Reports, ALiteConversionCannotBeRepeatedBeforeItsAnswer)
+{
+    trade(standin::Buy, 100);
+    logIn(Mode::Lite);
+    selectFirstPosition();
+    press("Convert Net");
+    broker.next(250).withhold();
+    tapButton(panel, "Convert");
+    ASSERT_TRUE(received(250));
+    EXPECT_FALSE(topPopUp(zuno) || named(panel, "btnConvertNet")->isEnabled());
+
+    broker.release();
+    EXPECT_TRUE(acknowledge(conversionSent));
+}
+
 TEST_F(Reports, ARefusedConversionShowsTheServersReason)
 {
     trade(standin::Buy, 100);
@@ -233,7 +248,9 @@ TEST_F(Reports, AGulfClientHasHoldingsRatesAndPurchasePower)
     open(Holder::Holdings);
     EXPECT_EQ(table().size(), 6);
     snapshot(*zuno, "reports-holdings");
-    EXPECT_GT(panel->findChild<ColumnTable*>()->horizontalScrollBar()->maximum(), 0);
+    const auto* holdings = panel->findChild<ColumnTable*>();
+    drag(holdings->viewport(), {400, 40}, {100, 40});
+    EXPECT_TRUE(eventually([holdings] { return holdings->horizontalScrollBar()->value() > 0; }));
     pick(named(panel, "ddlExch"), "ADX");
     ASSERT_EQ(table().size(), 3);
     EXPECT_EQ(table().at(0).first(2), (QStringList{"ADX", "FALCON"}));
@@ -272,10 +289,14 @@ TEST_F(Reports, WithoutTheWebServerNothingPassesForSuccess)
     trade(standin::Buy, 100);
     logIn(Mode::Lite);
     selectFirstPosition();
-    press("Convert Net");
 
     // First the server has only stopped; then the monitor has noticed.
     broker.stop();
+    press("Convert Net");
+    press("Convert");
+    ASSERT_TRUE(acknowledge("Failed to send request."));
+    EXPECT_FALSE(topPopUp(zuno)) << popUpText(zuno).toStdString();
+    press("Convert Net");
     open(Holder::StockView);
     press("Refresh");
     EXPECT_TRUE(says(ReportBody::failureText));

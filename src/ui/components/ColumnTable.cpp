@@ -5,8 +5,8 @@
 #include "ui/ASRendererClasses/BaseRenderer.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QScroller>
 #include <QStandardItemModel>
 
 #include <numeric>
@@ -76,7 +76,6 @@ ColumnTable::ColumnTable(const QList<Column>& columns, QWidget* parent)
     horizontalHeader()->setFixedHeight(::rowHeight);
     verticalHeader()->setDefaultSectionSize(::rowHeight);
     verticalHeader()->hide();
-    QScroller::grabGesture(viewport(), QScroller::TouchGesture);
 }
 
 void ColumnTable::setRows(const QList<QStringList>& rows)
@@ -133,6 +132,30 @@ void ColumnTable::paintEvent(QPaintEvent* event)
         StyleClient::drawText(painter, viewport()->rect(), m_noDataText,
                               textStyle(Constants::StyleNoData + " txtCenter"_L1));
     }
+}
+
+void ColumnTable::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_drag.press(*event);
+}
+
+void ColumnTable::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
+
+void ColumnTable::mouseMoveEvent(QMouseEvent* event)
+{
+    m_drag.move(*event);
+}
+
+void ColumnTable::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_drag.release(*event))
+        return;
+    if (const QModelIndex cell = indexAt(m_drag.pressPosition()); cell.isValid())
+        emit clicked(cell);
 }
 
 void ColumnTable::resizeEvent(QResizeEvent* event)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ui/components/DragScroll.h"
+
 #include <QTableView>
 
 class QStandardItemModel;
 
 /// A read-only table of texts under a row of headings. Each column is as wide as its texts need; most of the spare room
-/// goes to the text columns, and without enough of it the table scrolls sideways.
+/// goes to the text columns, and without enough of it the table scrolls sideways. Dragging scrolls it; only a tap is `clicked`.
 class ColumnTable : public QTableView {
     Q_OBJECT
 
@@ -34,6 +36,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -43,4 +49,5 @@ private:
     QList<Column> m_columns;
     QStandardItemModel* m_model;
     QString m_noDataText;
+    DragScroll m_drag{this};
 };

@@ -3,21 +3,13 @@
 #include "css/Customization.h"
 #include "skins/Skin.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QScroller>
 
 namespace {
 
 constexpr int wheelStep = 20;
-
-// The scroller is fed by hand: as a gesture recogniser it would hold back every press and replay it later.
-void feedScroller(QWidget* list, QScroller::Input input, const QMouseEvent* event)
-{
-    QScroller::scroller(list)->handleInput(input, event->position(), static_cast<qint64>(event->timestamp()));
-}
 
 } // namespace
 
@@ -30,13 +22,6 @@ RowList::RowList(QWidget* parent)
     setUniformItemSizes(true);
     setVerticalScrollMode(ScrollPerPixel);
     verticalScrollBar()->setSingleStep(wheelStep);
-
-    QScrollerProperties properties;
-    const auto never = QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff);
-    properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy, never);
-    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy, never);
-    properties.setScrollMetric(QScrollerProperties::DragStartDistance, 0.002);
-    QScroller::scroller(this)->setScrollerProperties(properties);
 }
 
 void RowList::setRenderer(BaseRenderer* renderer)
@@ -81,23 +66,18 @@ HitArea RowList::hitAt(const QModelIndex& index, QPoint position) const
 
 void RowList::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || m_gesture == Gesture::Reorder)
+    if (event->button() != Qt::LeftButton || m_reordering)
         return;
-    m_pressPosition = event->pos();
     m_pressed = indexAt(event->pos());
-    if (QScroller::scroller(this)->state() == QScroller::Scrolling) {
-        m_gesture = Gesture::Scroll; // The press catches a gliding list; it is not meant for the row under it.
-    } else if (hitAt(m_pressed, event->pos()).name == dragHandle) {
-        m_gesture = Gesture::Reorder;
-        m_dropTarget = m_pressed;
-        m_scrollBarPolicy = verticalScrollBarPolicy();
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        viewport()->update();
+    if (m_drag.isGliding() || hitAt(m_pressed, event->pos()).name != dragHandle) {
+        m_drag.press(*event);
         return;
-    } else {
-        m_gesture = Gesture::Tap;
     }
-    feedScroller(this, QScroller::InputPress, event);
+    m_reordering = true;
+    m_dropTarget = m_pressed;
+    m_scrollBarPolicy = verticalScrollBarPolicy();
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->update();
 }
 
 void RowList::mouseDoubleClickEvent(QMouseEvent* event)
@@ -109,29 +89,21 @@ void RowList::mouseDoubleClickEvent(QMouseEvent* event)
 
 void RowList::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_gesture == Gesture::Tap
-        && (event->pos() - m_pressPosition).manhattanLength() >= QApplication::startDragDistance())
-        m_gesture = Gesture::Scroll;
-    if (m_gesture == Gesture::Scroll)
-        feedScroller(this, QScroller::InputMove, event);
-    else if (m_gesture == Gesture::Reorder)
+    if (m_reordering)
         dragRowTo(event->pos());
+    else
+        m_drag.move(*event);
 }
 
 void RowList::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const Gesture gesture = std::exchange(m_gesture, Gesture::None);
-    if (gesture == Gesture::Reorder) {
+    if (std::exchange(m_reordering, false)) {
         dropRow();
-    } else if (gesture == Gesture::Scroll) {
-        feedScroller(this, QScroller::InputRelease, event);
-    } else if (gesture == Gesture::Tap) {
-        QScroller::scroller(this)->stop();
+    } else if (m_drag.release(*event) && m_pressed.isValid() && m_pressed == indexAt(event->pos())) {
         // Rows come and go under the pointer; a tap counts only on the row that was pressed.
-        if (m_pressed.isValid() && m_pressed == indexAt(event->pos()))
-            tap(m_pressed, hitAt(m_pressed, m_pressPosition));
+        tap(m_pressed, hitAt(m_pressed, m_drag.pressPosition()));
     }
 }
 
@@ -184,7 +156,7 @@ void RowList::paintEvent(QPaintEvent* event)
         painter.setPen(style.color);
         painter.drawText(viewport()->rect().adjusted(Metrics::margin, 0, -Metrics::margin, 0),
                          Qt::AlignCenter | Qt::TextWordWrap, m_noDataText);
-    } else if (m_gesture == Gesture::Reorder) {
+    } else if (m_reordering) {
         QColor lifted = themeColors().accent;
         lifted.setAlphaF(0.2F);
         painter.fillRect(visualRect(m_pressed), lifted);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/ASRendererClasses/BaseRenderer.h"
+#include "ui/components/DragScroll.h"
 
 #include <QListView>
 
@@ -39,8 +40,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    enum class Gesture { None, Tap, Scroll, Reorder };
-
     HitArea hitAt(const QModelIndex& index, QPoint position) const;
     void tap(const QModelIndex& index, const HitArea& area);
     void dragRowTo(QPoint position);
@@ -48,8 +47,8 @@ private:
 
     BaseRenderer* m_renderer = nullptr;
     QString m_noDataText;
-    Gesture m_gesture = Gesture::None;
-    QPoint m_pressPosition;
+    DragScroll m_drag{this};
+    bool m_reordering = false;
     QPersistentModelIndex m_pressed;
     QPersistentModelIndex m_dropTarget;
     Qt::ScrollBarPolicy m_scrollBarPolicy = Qt::ScrollBarAsNeeded;

@@ -122,7 +122,9 @@ void PositionActions::submit()
     const Conversion conversion = *m_conversion;
     const qint64 quantity = Utilities::toInt64(txtQty->text());
     closeEntry();
-    conversion.submit(zuno.session, quantity);
+    // A slow answer must not invite a second conversion of the same quantity.
+    setEnabled(false);
+    conversion.submit(zuno.session, quantity, {this, [this] { setEnabled(true); }});
 }
 
 void PositionActions::squareOff()

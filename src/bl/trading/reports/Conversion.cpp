@@ -97,9 +97,10 @@ QStringList Conversion::check(const QString& typed) const
     return failures;
 }
 
-void Conversion::submit(Session& session, qint64 quantity) const
+void Conversion::submit(Session& session, qint64 quantity, const Callback<>& onSettled) const
 {
     if (!session.oOrderList || !session.validateLoginAllowed(segmentId())) {
+        onSettled();
         session.host.displayPopup(u"You are currently not allowed to convert position in this segment."_s,
                                   ALERTYPE_INFO);
         return;
@@ -111,8 +112,12 @@ void Conversion::submit(Session& session, qint64 quantity) const
         .productType = targetProduct(),
         .clientOrderNo = session.oOrderList->getMaxClientOrderNo(),
     };
-    if (ReportsBL::sentPositionConversionRequest(session, request))
-        session.host.displayPopup(u"Position conversion request send to server."_s, ALERTYPE_INFO);
+    const auto onOutcome = [&session, onSettled](bool sent) {
+        onSettled();
+        if (sent)
+            session.host.displayPopup(u"Position conversion request send to server."_s, ALERTYPE_INFO);
+    };
+    ReportsBL::sentPositionConversionRequest(session, request, {session.user.get(), onOutcome});
 }
 
 QString Conversion::quantityWord() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bl/trading/reports/NetPosition.h"
+#include "common/Callback.h"
 
 class Session;
 
@@ -25,8 +26,9 @@ public:
 
     /// The message of every check that the typed quantity fails, in order.
     QStringList check(const QString& typed) const;
-    /// Sends a quantity that has passed the checks, and tells the user whether it went.
-    void submit(Session& session, qint64 quantity) const;
+    /// Sends a quantity that has passed the checks, and tells the user whether it went. `onSettled` comes just before
+    /// the user is told, which in Lite mode waits for the web server.
+    void submit(Session& session, qint64 quantity, const Callback<>& onSettled = {}) const;
 
 private:
     int segmentId() const { return m_position.oScrip->getMarketSegmentId(); }

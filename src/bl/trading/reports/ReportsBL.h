@@ -84,8 +84,9 @@ void getVarovoRezozLogs(Session& session, const SuccessCallback& onSuccess, cons
 void SendTopGainerRequest(Session& session, int kind, int segmentId, int marketType, const QString& series);
 /// By volume for `kind` 1, else by value.
 void SendMostActiveSecurities(Session& session, int kind, int segmentId, int marketType, const QString& series);
-/// Whether the request went to a channel. Every failure, now or later, is shown to the user here: the caller says
-/// nothing after false.
-bool sentPositionConversionRequest(Session& session, const PositionConversion& conversion);
+/// Whether the request went to a channel. `onOutcome` hears whether it has really left: at once, or in Lite mode when
+/// the web server has answered. Every failure, now or later, is shown to the user here.
+bool sentPositionConversionRequest(Session& session, const PositionConversion& conversion,
+                                   const Callback<bool>& onOutcome = {});
 
 } // namespace ReportsBL

@@ -69,39 +69,44 @@ QString generatePositionConversionRequest(const User& user, const PositionConver
         .text();
 }
 
-void reportNotSent(AppHost& host)
+void reportNotSent(AppHost& host, const Callback<bool>& onOutcome)
 {
+    onOutcome(false);
     host.displayPopup(u"Failed to send request."_s, ALERTYPE_INFO);
 }
 
 /// The web server only acknowledges, so its consent is passed on as the trading server's response would be.
-void onConversionAnswer(AppHost& host, QStringView answer)
+void onConversionAnswer(AppHost& host, QStringView answer, const Callback<bool>& onOutcome)
 {
     const auto code = Utilities::leadingInteger(answer);
     if (code == C_V_SUCESS || answer.isEmpty()) {
+        onOutcome(true);
         DataManager::addResponse(Request::web(C_V_MSGCODES_POSITION_CONVERSION_RESPONSE).dropBar().text());
         DataManager::handleResponse();
     } else if (code == C_V_SESSION_EXPIRE) {
         host.sessionExpired();
     } else {
-        reportNotSent(host);
+        reportNotSent(host, onOutcome);
     }
 }
 
-bool sendConversion(Session& session, const PositionConversion& conversion)
+bool sendConversion(Session& session, const PositionConversion& conversion, const Callback<bool>& onOutcome)
 {
     if (!conversion.scrip || !session.isOrderChannelUsable(true))
         return false;
 
     const User& user = *session.user;
     const QString request = generatePositionConversionRequest(user, conversion);
-    if (user.isStreaming())
-        return session.Comm->sendInteractiveRequest(request);
+    if (user.isStreaming()) {
+        const bool sent = session.Comm->sendInteractiveRequest(request);
+        if (sent)
+            onOutcome(true);
+        return sent;
+    }
 
     AppHost& host = session.host;
-    session.Comm->sendHTTPRequest(request,
-                                  {&user, [&host](const QString& answer) { onConversionAnswer(host, answer); }},
-                                  {&user, [&host] { reportNotSent(host); }});
+    const auto onAnswer = [&host, onOutcome](const QString& answer) { onConversionAnswer(host, answer, onOutcome); };
+    session.Comm->sendHTTPRequest(request, {&user, onAnswer}, {&user, [&host, onOutcome] { reportNotSent(host, onOutcome); }});
     return true;
 }
 
@@ -119,11 +124,11 @@ void SendMostActiveSecurities(Session& session, int kind, int segmentId, int mar
                           segmentId, marketType, series);
 }
 
-bool sentPositionConversionRequest(Session& session, const PositionConversion& conversion)
+bool sentPositionConversionRequest(Session& session, const PositionConversion& conversion, const Callback<bool>& onOutcome)
 {
-    const bool sent = sendConversion(session, conversion);
+    const bool sent = sendConversion(session, conversion, onOutcome);
     if (!sent)
-        reportNotSent(session.host);
+        reportNotSent(session.host, onOutcome);
     return sent;
 }
 

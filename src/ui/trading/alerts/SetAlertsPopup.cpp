@@ -141,9 +141,9 @@ void SetAlertsPopup::onAlertSet(Outcome outcome)
 {
     setAlert->btnSubmit->setEnabled(true);
     busyind->hide();
-    if (outcome == Outcome::Failed)
+    if (outcome != Outcome::Answered)
         return;
-    onPendingAlerts(outcome);
+    setSingleAllData();
     showTab(Pending);
 }
 

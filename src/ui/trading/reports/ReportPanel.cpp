@@ -24,24 +24,23 @@ LatestRequest::Callbacks ReportPanel::startRequest(const SuccessCallback& onData
     if (meanwhile == Meanwhile::Busy)
         m_report->showBusy();
 
-    const int request = ++m_latestRequest;
-    const auto onAnswer = [this, request, onData, meanwhile](const QString& answer) {
-        const std::optional<int> failure = failureCode(answer);
-        if (failure == C_V_SESSION_EXPIRE) {
-            session().host.sessionExpired();
-        } else if (request == m_latestRequest && failure) {
+    const auto onLatestAnswer = [this, onData, meanwhile](const QString& answer) {
+        if (const std::optional<int> failure = failureCode(answer)) {
             showFailure(meanwhile);
             session().host.handleHTTPException(*failure);
-        } else if (request == m_latestRequest) {
+        } else {
             m_report->setFailed(false);
             onData(answer);
         }
     };
-    const auto onFailure = [this, request, meanwhile] {
-        if (request == m_latestRequest)
-            showFailure(meanwhile);
+    const auto latest = m_latest.start({this, onLatestAnswer}, {this, [this, meanwhile] { showFailure(meanwhile); }});
+    const auto onAnswer = [this, latest](const QString& answer) {
+        if (failureCode(answer) == C_V_SESSION_EXPIRE)
+            session().host.sessionExpired();
+        else
+            latest.onSuccess(answer);
     };
-    return {{this, onAnswer}, {this, onFailure}};
+    return {{this, onAnswer}, latest.onFailure};
 }
 
 std::optional<int> ReportPanel::failureCode(const QString& answer) const

@@ -44,5 +44,5 @@ private:
     void showFailure(Meanwhile meanwhile);
 
     ReportBody* m_report = nullptr;
-    int m_latestRequest = 0;
+    LatestRequest m_latest;
 };

@@ -5,6 +5,7 @@
 #include "ui/components/Backgrounds.h"
 #include "ui/components/Button.h"
 #include "ui/components/Label.h"
+#include "ui/components/Transition.h"
 
 #include <QGridLayout>
 
@@ -64,11 +65,20 @@ StockViewDetailsG::StockViewDetailsG(const StockGroup& group, QWidget* parent)
     column->addLayout(grpDetailsbtn);
 }
 
+void StockViewDetailsG::fadeOutDetails()
+{
+    if (m_details)
+        Transition::fadeOut(this);
+}
+
 void StockViewDetailsG::showDetails(const StockRecord& record, const Button* pressed)
 {
     for (Button* button : std::as_const(m_buttons))
         button->setEnabled(button != pressed);
+    const bool isFirst = !m_details;
     delete std::exchange(m_details, newDetails(record));
     layout()->addWidget(m_details);
     m_details->show();
+    if (isFirst)
+        Transition::fadeIn(m_details);
 }

@@ -13,6 +13,9 @@ class StockViewDetailsG : public QWidget {
 public:
     explicit StockViewDetailsG(const StockGroup& group, QWidget* parent = nullptr);
 
+    /// For a drawer that is about to close. Buttons alone go at once.
+    void fadeOutDetails();
+
 private:
     void showDetails(const StockRecord& record, const Button* pressed);
 

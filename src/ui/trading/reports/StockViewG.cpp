@@ -45,9 +45,16 @@ void StockViewG::successStockViewCallBack(const QString& answer)
 
 void StockViewG::toggleMembers(int row, const QString& area)
 {
+    const bool isOpen = row == lstStockView->openRow();
     // A tap among the details is no reason to close them.
-    if (row != lstStockView->openRow())
-        lstStockView->openDrawer(row, new StockViewDetailsG(aStockViewData[row]));
-    else if (!area.isEmpty())
+    if (isOpen && area.isEmpty())
+        return;
+    if (m_members)
+        m_members->fadeOutDetails();
+    if (isOpen) {
         lstStockView->closeDrawer();
+    } else {
+        m_members = new StockViewDetailsG(aStockViewData[row]);
+        lstStockView->openDrawer(row, m_members);
+    }
 }

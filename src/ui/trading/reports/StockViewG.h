@@ -3,8 +3,11 @@
 #include "bl/trading/reports/StockReport.h"
 #include "ui/trading/reports/ReportPanel.h"
 
+#include <QPointer>
+
 class DrawerList;
 class Label;
+class StockViewDetailsG;
 
 /// The client's stock by instrument, and its total value. It asks only when it is refreshed.
 class StockViewG : public ReportPanel {
@@ -22,4 +25,5 @@ private:
     QList<StockGroup> aStockViewData;
     DrawerList* lstStockView;
     Label* lblCurrentTotal;
+    QPointer<StockViewDetailsG> m_members;
 };
