@@ -1,5 +1,6 @@
 #include "support/ui/Screenshots.h"
 #include "support/ui/Terminal.h"
+#include "support/ui/Themed.h"
 #include "ui/components/CallDown.h"
 #include "ui/components/ColumnTable.h"
 #include "ui/components/DrawerList.h"
@@ -315,7 +316,12 @@ TEST_F(Reports, WithoutTheWebServerNothingPassesForSuccess)
     EXPECT_TRUE(says(ReportBody::failureText));
 }
 
-TEST_F(Reports, TheActionsOfAPositionFitInEveryShape)
+class ReportsGallery : public Reports, public testing::WithParamInterface<QLatin1StringView> {
+    const Themed m_themed{GetParam()};
+};
+INSTANTIATE_TEST_SUITE_P(Themes, ReportsGallery, testing::Values(Constants::CLIENT_ULMAR, Constants::CLIENT_BRASK));
+
+TEST_P(ReportsGallery, TheActionsOfAPositionFitInEveryShape)
 {
     trade(standin::Buy, 100);
     trade(standin::Sell, 40);
@@ -332,7 +338,7 @@ TEST_F(Reports, TheActionsOfAPositionFitInEveryShape)
                 EXPECT_EQ(control->visibleRegion().boundingRect(), control->rect()) << shape.toStdString();
             }
         }
-        snapshot(*zuno, "reports-"_L1 + shape);
+        snapshot(*zuno, u"reports-%1-%2"_s.arg(shape, GetParam()));
     };
 
     selectFirstPosition();

@@ -33,7 +33,7 @@ PickList productGroups()
 } // namespace
 
 NetPositionG::NetPositionG()
-    : ReportPanel(u"Net Position"_s)
+    : ReportPanel(u"Positions"_s)
     , ddlPositionType(addControl(new CallDown))
     , ddlProductrType(addControl(new CallDown))
     , lstNetPosition(new DrawerList(new NetPositionRenderer(acNetPositionRes)))

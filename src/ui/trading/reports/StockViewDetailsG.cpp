@@ -73,6 +73,8 @@ void StockViewDetailsG::fadeOutDetails()
 
 void StockViewDetailsG::showDetails(const StockRecord& record, const Button* pressed)
 {
+    // The focus would slip to the next button, which would then look like the chosen one.
+    setFocus();
     for (Button* button : std::as_const(m_buttons))
         button->setEnabled(button != pressed);
     const bool isFirst = !m_details;
