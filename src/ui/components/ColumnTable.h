@@ -7,7 +7,8 @@
 class QStandardItemModel;
 
 /// A read-only table of texts under a row of headings. Each column is as wide as its texts need; most of the spare room
-/// goes to the text columns, and without enough of it the table scrolls sideways. Dragging scrolls it; only a tap is `clicked`.
+/// goes to the text columns, and without enough of it the table scrolls sideways. Dragging scrolls it; only a tap is
+/// `clicked`.
 class ColumnTable : public QTableView {
     Q_OBJECT
 

@@ -1,7 +1,6 @@
 #include "ui/components/ScrollPane.h"
 
 #include <QMouseEvent>
-#include <QScroller>
 
 ScrollPane::ScrollPane(QWidget* content, QWidget* parent)
     : QScrollArea(parent)
@@ -14,29 +13,32 @@ ScrollPane::ScrollPane(QWidget* content, QWidget* parent)
     viewport()->setAutoFillBackground(false);
 }
 
-// Fed by hand, since `QScroller::grabGesture` leaks its recognizer. A finger arrives here as a mouse.
+void ScrollPane::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_drag.press(*event);
+}
+
+void ScrollPane::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
+
+void ScrollPane::mouseMoveEvent(QMouseEvent* event)
+{
+    m_drag.move(*event);
+}
+
+void ScrollPane::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_drag.release(*event);
+}
+
 bool ScrollPane::viewportEvent(QEvent* event)
 {
-    const auto feed = [this, event](QScroller::Input input) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (input == QScroller::InputMove || mouse->button() == Qt::LeftButton)
-            QScroller::scroller(viewport())
-                ->handleInput(input, mouse->position(), static_cast<qint64>(mouse->timestamp()));
-        event->accept();
-        return true;
-    };
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        return feed(QScroller::InputPress);
-    case QEvent::MouseMove:
-        return feed(QScroller::InputMove);
-    case QEvent::MouseButtonRelease:
-        return feed(QScroller::InputRelease);
-    case QEvent::LayoutRequest:
-        // The size hint is the content's.
+    // The size hint is the content's.
+    if (event->type() == QEvent::LayoutRequest)
         updateGeometry();
-        return QScrollArea::viewportEvent(event);
-    default:
-        return QScrollArea::viewportEvent(event);
-    }
+    return QScrollArea::viewportEvent(event);
 }

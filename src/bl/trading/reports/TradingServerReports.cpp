@@ -106,7 +106,8 @@ bool sendConversion(Session& session, const PositionConversion& conversion, cons
 
     AppHost& host = session.host;
     const auto onAnswer = [&host, onOutcome](const QString& answer) { onConversionAnswer(host, answer, onOutcome); };
-    session.Comm->sendHTTPRequest(request, {&user, onAnswer}, {&user, [&host, onOutcome] { reportNotSent(host, onOutcome); }});
+    session.Comm->sendHTTPRequest(request, {&user, onAnswer},
+                                  {&user, [&host, onOutcome] { reportNotSent(host, onOutcome); }});
     return true;
 }
 
@@ -124,7 +125,8 @@ void SendMostActiveSecurities(Session& session, int kind, int segmentId, int mar
                           segmentId, marketType, series);
 }
 
-bool sentPositionConversionRequest(Session& session, const PositionConversion& conversion, const Callback<bool>& onOutcome)
+bool sentPositionConversionRequest(Session& session, const PositionConversion& conversion,
+                                   const Callback<bool>& onOutcome)
 {
     const bool sent = sendConversion(session, conversion, onOutcome);
     if (!sent)
