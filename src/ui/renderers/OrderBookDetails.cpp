@@ -2,18 +2,16 @@
 
 #include "bl/trading/orders/OrderDetails.h"
 #include "bl/trading/orders/OrderRequest.h"
-#include "bl/trading/orders/OrderRules.h"
+#include "bl/trading/orders/OrderTerms.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/OrderVocabulary.h"
-#include "common/Segments.h"
 #include "common/Texts.h"
 #include "ui/renderers/BookTexts.h"
 
 using namespace Constants;
 using namespace Utilities;
 using namespace Qt::StringLiterals;
-using OrderRules::isAnyOf;
 
 namespace {
 
@@ -45,9 +43,8 @@ std::optional<QString> onlyIf(bool applies, const QString& value)
 QList<OrderDetailLine> orderDetailLines(const OrderDetails& record)
 {
     const OrderFields& order = record.oIOrder->fields();
-    const bool isGulf = isAnyOf(order.oScrip->getMarketSegmentId(), {C_V_DFM_CASH, C_V_ADX_CASH});
+    const bool isGulf = OrderTerms::isGulf(*order.oScrip);
     const ValidityAndFill terms = isGulf ? gulfValidityAndFill(order) : ValidityAndFill{order.sValidity, {}};
-    const bool isPrivate = order.sPrivateOrder == u"5" || order.sPrivateOrder == u"7";
 
     return {
         {"Status"_L1, getOrderStatus(record.iOrderStatus)},
@@ -67,6 +64,6 @@ QList<OrderDetailLine> orderDetailLines(const OrderDetails& record)
         {"Days"_L1, onlyIf(toInt(order.sDays) > 0, order.sDays)},
         {"Good Till"_L1, onlyIf(order.sValidity == C_S_VALUE_GTT, FormatTime(order.sGTTtime))},
         {"Fill Type"_L1, onlyIf(isGulf, terms.fill)},
-        {"Private Order"_L1, onlyIf(isGulf, isPrivate ? u"Yes"_s : u"No"_s)},
+        {"Private Order"_L1, onlyIf(isGulf, OrderTerms::isPrivate(order) ? u"Yes"_s : u"No"_s)},
     };
 }

@@ -1,5 +1,6 @@
 #include "ui/renderers/OrderBookDetailsCallout.h"
 
+#include "bl/trading/orders/OrderTerms.h"
 #include "common/OrderVocabulary.h"
 #include "common/Texts.h"
 #include "css/Customization.h"
@@ -19,11 +20,6 @@ namespace {
 
 constexpr int calloutWidth = 560;
 constexpr int linesAbreast = 2;
-
-bool isChangeable(const OrderDetails& record)
-{
-    return record.iOrderStatus == C_V_ORDERSTATUS_PENDING || record.iOrderStatus == C_V_ORDERSTATUS_AMOSUBMITTED;
-}
 
 } // namespace
 
@@ -101,7 +97,7 @@ void OrderBookDetailsCallout::refresh()
     showLines();
 
     // Never taken away again: one who reaches for Cancel as the order fills is told that it is too late.
-    if (isChangeable(*oData)) {
+    if (OrderTerms::isChangeable(*oData)) {
         for (Button* button : std::as_const(m_buttons))
             button->setEnabled(true);
     }
@@ -131,7 +127,7 @@ void OrderBookDetailsCallout::request(QLatin1StringView event, const QString& re
     if (!closePopUp())
         return;
     ZunoCB& zuno = *ZunoCB::getInstance();
-    if (isChangeable(*oData))
+    if (OrderTerms::isChangeable(*oData))
         zuno.session.root.dispatchEvent({.type = event, .oData = oData});
     else
         zuno.displayPopup(refusal, ALERTYPE_INFO);

@@ -21,11 +21,6 @@ constexpr qint64 largestQuantity = 999'999'999'999;
 constexpr qsizetype modifierColumn = 23;
 constexpr qsizetype initiatorColumn = 24;
 
-QString withColons(const QString& hhmmss)
-{
-    return hhmmss.isEmpty() ? hhmmss : hhmmss.mid(0, 2) + u':' + hhmmss.mid(2, 2) + u':' + hhmmss.mid(4, 2);
-}
-
 } // namespace
 
 BookRecord::BookRecord(QStringView text)
@@ -139,7 +134,7 @@ OrderRecord BookRecord::toOrder() const
                       .sProductType = productType(),
                       .sValidity = validity(),
                       .sDays = text(C_V_TAG_ORDGTD),
-                      .sGTTtime = withColons(text(C_V_TAG_GTT_TIME).remove(u':')),
+                      .sGTTtime = text(C_V_TAG_GTT_TIME).remove(u':').left(6),
                       .oScrip = scrip(),
                       .iDiscQty = std::min(quantity(C_V_TAG_DISCLOSEDQTY), pending),
                       .sOrderTime = text(C_V_TAG_ORDERTIME),

@@ -2,10 +2,10 @@
 
 #include "bl/trading/orders/OrderRequest.h"
 #include "bl/trading/orders/OrderRules.h"
+#include "bl/trading/orders/OrderTerms.h"
 #include "bl/user/User.h"
 #include "common/OrderVocabulary.h"
 #include "common/Segments.h"
-#include "common/Texts.h"
 
 using namespace Constants;
 
@@ -26,8 +26,7 @@ OrderPtr cancellationOf(const OrderDetails& row, const User& user)
         order.setOrderType(C_S_ORDER_STOPLOSS_TEXT);
 
     const ScripPtr scrip = order.getScripDetails();
-    if (scrip->getStrikePrice() == C_S_ZERO)
-        scrip->setStrikePrice({});
+    OrderTerms::dropZeroStrike(*scrip);
     if (OrderRules::isAnyOf(scrip->getMarketSegmentId(), {C_V_BSE_CASH, C_V_BSE_DERIVATIVES}))
         order.setParticipantId(user.sBSEPartType);
     return copy->oIOrder;

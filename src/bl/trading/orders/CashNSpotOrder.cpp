@@ -2,6 +2,7 @@
 
 #include "bl/trading/orders/InstrumentClass.h"
 #include "bl/trading/orders/OrderRules.h"
+#include "bl/trading/orders/OrderTerms.h"
 #include "bl/trading/orders/WireUnits.h"
 #include "common/Instruments.h"
 #include "common/Numbers.h"
@@ -13,20 +14,11 @@
 
 using namespace Constants;
 using namespace OrderRules;
+using namespace OrderTerms;
 using namespace Utilities;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool isGulfEquity(const Scrip& scrip)
-{
-    return isAnyOf(scrip.getMarketSegmentId(), {C_V_ADX_CASH, C_V_DFM_CASH});
-}
-
-bool isCallAuctionSeries(const Scrip& scrip)
-{
-    return scrip.getSeries() == C_S_SHORT_INST_CALLAUCTION_SERIES_TEXT;
-}
 
 bool checkProductType(const QString& product)
 {
@@ -44,7 +36,7 @@ void checkInstrumentAndSide(const OrderFields& order, CheckResult& result)
 {
     const Scrip& scrip = *order.oScrip;
     checkInstrumentNames(scrip, result);
-    result.refuseIf(!isGulfEquity(scrip) && scrip.getSeries().isEmpty(), OE54);
+    result.refuseIf(!isGulf(scrip) && scrip.getSeries().isEmpty(), OE54);
     result.refuseIf(order.sOrderSide.isEmpty(), OE55);
     result.refuseIf(!scrip.getExpiryDate().isEmpty(), OE56);
     result.refuseIf(!scrip.getStrikePrice().isEmpty(), OE57);
@@ -97,7 +89,7 @@ void checkDays(const OrderFields& order, CheckResult& result)
     if (order.sValidity == C_S_VALUE_EOTODY)
         result.refuseIf(leadingInteger(order.sDays) != 0, OE73);
     else
-        result.refuseIf(!isGulfEquity(*order.oScrip), OE74);
+        result.refuseIf(!isGulf(*order.oScrip), OE74);
 }
 
 void checkStopLoss(const OrderFields& order, CheckResult& result)

@@ -23,17 +23,6 @@ bool hasBooks(const Session& session)
     return session.user && session.oOrderList;
 }
 
-bool isOrderChannelUsable(const Session& session)
-{
-    if (!hasBooks(session) || !session.Comm || !Communicator::getHttpConnectivity())
-        return false;
-    if (!session.user->isStreaming())
-        return true;
-    // The user's flag outlives a socket that the server has closed.
-    return session.user->bIntractivePortConnect
-           && (!bORDER_VIA_SOCKET_FOR_ZUNO || session.Comm->isInteractiveConnected());
-}
-
 void post(Session& session, const QString& request, const OrderPtr& order)
 {
     OrderListManager* store = session.oOrderList.get();
@@ -85,7 +74,7 @@ CheckResult ExchangeManager::SubmitOrder(Session& session, IOrder& order)
 
 ExchangeManager::SendResult ExchangeManager::sendOrderRequest(Session& session, IOrder& order)
 {
-    if (!isOrderChannelUsable(session))
+    if (!hasBooks(session) || !session.isOrderChannelUsable(bORDER_VIA_SOCKET_FOR_ZUNO))
         return SendResult::NotConnected;
 
     const QString request = createOrderRequest(order.fields(), *session.user);

@@ -1,6 +1,7 @@
 #include "bl/trading/orders/OrderDetails.h"
 
 #include "bl/trading/orders/OrderManager.h"
+#include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/OrderVocabulary.h"
 #include "common/Texts.h"
@@ -18,16 +19,6 @@ OrderDetailsPtr emptyRow(const ScripPtr& scrip)
     auto row = std::make_shared<OrderDetails>();
     row->oIOrder = std::move(order);
     return row;
-}
-
-QString bookGTTtime(const OrderFields& order)
-{
-    const QString& time = order.sGTTtime;
-    if (order.sValidity != C_S_VALUE_GTT)
-        return C_S_HYPHEN;
-    if (time.size() == 6)
-        return time.first(2) + u':' + time.sliced(2, 2) + u':' + time.last(2);
-    return time.size() == 8 ? time : C_S_HYPHEN;
 }
 
 } // namespace
@@ -74,12 +65,17 @@ OrderDetailsPtr OrderDetails::createTradeDetails(const TradeRecord& record)
     return row;
 }
 
+QString OrderDetails::goodTillTime(const QString& validity, const QString& time)
+{
+    return validity == C_S_VALUE_GTT && (time.size() == 6 || time.size() == 8) ? FormatTime(time) : C_S_HYPHEN;
+}
+
 void OrderDetails::updateOrderDetails(const OrderRecord& record)
 {
     OrderFields order = record.order;
     order.iOrderReqType = oIOrder->getOrderRequestType();
     order.sMarketStatus = oIOrder->getMarketStatus();
-    order.sGTTtime = bookGTTtime(order);
+    order.sGTTtime = goodTillTime(order.sValidity, order.sGTTtime);
     oIOrder->setFields(std::move(order));
 
     sTime = record.time;

@@ -48,6 +48,8 @@ struct OrderDetails {
     static OrderDetailsPtr createOrderDetails(const OrderRecord& record);
     /// Null when the instrument is missing or cannot be traded.
     static OrderDetailsPtr createTradeDetails(const TradeRecord& record);
+    /// As a row holds it: "hh:mm:ss", or "-" when there is none.
+    static QString goodTillTime(const QString& validity, const QString& time);
     /// Renews the row, its saved values and its order, which stays the same object.
     void updateOrderDetails(const OrderRecord& record);
     /// The row's values, from which a copy with an order of its own can be made.

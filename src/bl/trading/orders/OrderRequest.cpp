@@ -1,5 +1,7 @@
 #include "bl/trading/orders/OrderRequest.h"
 
+#include "bl/trading/orders/OrderRules.h"
+#include "bl/trading/orders/OrderTerms.h"
 #include "bl/user/User.h"
 #include "common/Instruments.h"
 #include "common/MessageCodes.h"
@@ -14,14 +16,10 @@
 #include <array>
 
 using namespace Constants;
+using namespace OrderTerms;
 using namespace Utilities;
 
 namespace {
-
-constexpr std::array gulfSegments{C_V_DFM_CASH, C_V_ADX_CASH};
-constexpr std::array protectionSegments{C_V_MCX_DERIVATIVES, C_V_MSX_CASH, C_V_MSX_FAO};
-constexpr std::array colSegments{C_V_NSE_DERIVATIVES, C_V_NSX_DERIVATIVES, C_V_BSECDX_DERIVATIVES};
-constexpr std::array bseSegments{C_V_BSE_CASH, C_V_BSE_DERIVATIVES};
 
 struct AuctionType {
     int instrumentId;
@@ -34,12 +32,6 @@ constexpr auto nselAuctions = std::to_array<AuctionType>({
     {C_V_INSTRUMENT_AUCTBI, C_V_ORDER_AUCTBI},
     {C_V_INSTRUMENT_AUCTSO, C_V_ORDER_AUCTSI},
 });
-
-template <std::size_t size>
-bool isOn(const std::array<int, size>& segments, const OrderFields& order)
-{
-    return std::ranges::count(segments, order.oScrip->getMarketSegmentId()) > 0;
-}
 
 int orderTypeCode(const OrderFields& order)
 {
@@ -82,7 +74,7 @@ struct ValidityAndFill {
 
 int fillChoice(const OrderFields& order)
 {
-    return isOn(gulfSegments, order) ? toInt(order.iFillType) : 0;
+    return isGulf(*order.oScrip) ? toInt(order.iFillType) : 0;
 }
 
 ValidityAndFill validityAndFill(const OrderFields& order)
@@ -108,7 +100,7 @@ void addValidity(Request& request, const OrderFields& order)
     const ValidityAndFill sent = validityAndFill(order);
 
     request.add(C_V_TAG_VALIDITY, sent.validity)
-        .addIf(isOn(gulfSegments, order), C_V_TAG_FILLTYPE, sent.fill)
+        .addIf(isGulf(*order.oScrip), C_V_TAG_FILLTYPE, sent.fill)
         .addIf(validity == C_V_ORDER_GTT && !order.sGTTtime.isEmpty(), C_V_TAG_GTT_TIME,
                QString(order.sGTTtime).remove(u':'))
         .addIf(segment == C_V_ADX_CASH || (segment == C_V_DFM_CASH && !order.sPrivateOrder.isEmpty()),
@@ -136,7 +128,7 @@ void addInstrument(Request& request, const Scrip& scrip)
 
 void addProtection(Request& request, const OrderFields& order)
 {
-    if (!isOn(protectionSegments, order))
+    if (!carriesProtection(*order.oScrip))
         request.add(C_V_TAG_MARKET_PROTECTION_PERCENTAGE, C_S_EMPTY);
     else if (leadingReal(order.sProtPercentage) > 0.0)
         request.add(C_V_TAG_MARKET_PROTECTION_PERCENTAGE, order.sProtPercentage);
@@ -148,6 +140,7 @@ QString createOrderRequest(const OrderFields& order, const User& user)
 {
     const Scrip& scrip = *order.oScrip;
     const bool isSquareOff = order.iOrderReqType == C_V_ORDER_REQUEST_SQUAREOFF;
+    const bool onBse = OrderRules::isAnyOf(scrip.getMarketSegmentId(), {C_V_BSE_CASH, C_V_BSE_DERIVATIVES});
     const bool inBseAuction = scrip.getMarketSegmentId() == C_V_BSE_CASH && scrip.getPCA() == 1;
 
     Request request = Request::trading(C_V_MSGCODES_ORDERENTRYMODIFYCANCEL_REQUEST);
@@ -168,8 +161,8 @@ QString createOrderRequest(const OrderFields& order, const User& user)
     addInstrument(request, scrip);
     request.add(C_V_TAG_ORDERTIME, order.sOrderTime);
     addProtection(request, order);
-    return request.addIf(isOn(colSegments, order), C_V_TAG_COL, order.sCOL)
-        .add(isOn(bseSegments, order) ? C_V_TAG_BSE_PARTTYPE : C_V_TAG_PARTICIPANT_ID, order.sParticipantId)
+    return request.addIf(carriesCOL(scrip), C_V_TAG_COL, order.sCOL)
+        .add(onBse ? C_V_TAG_BSE_PARTTYPE : C_V_TAG_PARTICIPANT_ID, order.sParticipantId)
         .addIf(order.changesPlacedOrder(), C_V_TAG_GATEWAYORDERNO, order.sGatewayOrderId)
         .add(C_V_TAG_CLIENTORDERNO, order.iClientOrderId)
         .add(C_V_TAG_SPOS, inBseAuction ? 1 : scrip.getSPOS())

@@ -1,6 +1,6 @@
 #include "bl/trading/orders/OrderUpdates.h"
 
-#include "common/Dates.h"
+#include "bl/trading/orders/OrderTerms.h"
 #include "common/Numbers.h"
 #include "common/OrderVocabulary.h"
 #include "common/Prices.h"
@@ -18,8 +18,7 @@ namespace {
 
 void setEmptyValues(IOrder& order)
 {
-    if (const ScripPtr scrip = order.getScripDetails(); scrip->getStrikePrice() == C_S_ZERO)
-        scrip->setStrikePrice({});
+    OrderTerms::dropZeroStrike(*order.getScripDetails());
     if (order.getDays() == C_S_ZERO)
         order.setDays({});
     if (const auto trigger = leadingReal(order.getTriggerPrice()); trigger && *trigger <= 0)
@@ -39,13 +38,6 @@ qint64 totalQuantity(const BookRecord& response)
 int statusOf(const BookRecord& response)
 {
     return response.holdsOnlyDigits(C_V_TAG_ORDSTATUS) ? response.number(C_V_TAG_ORDSTATUS) : 0;
-}
-
-QString goodTillTime(const BookRecord& response)
-{
-    const QString time = response.text(C_V_TAG_GTT_TIME);
-    const bool given = response.number(C_V_TAG_VALIDITY) == C_V_ORDER_GTT && (time.size() == 6 || time.size() == 8);
-    return given ? FormatTime(time) : C_S_HYPHEN;
 }
 
 QString colText(const QString& flag)
@@ -68,7 +60,7 @@ void takeCommonValues(OrderDetails& row, const BookRecord& response)
     order.setExchangeOrderId(response.exchangeOrderId());
     order.setOrderTime(response.text(C_V_TAG_ORDERTIME));
     order.setAMOId(response.text(C_V_TAG_AMOID));
-    order.setGTTtime(goodTillTime(response));
+    order.setGTTtime(OrderDetails::goodTillTime(response.validity(), response.text(C_V_TAG_GTT_TIME)));
     row.sTime = response.displayTime();
     row.sReason = response.text(C_V_TAG_ERRSTRING);
 }

@@ -2,6 +2,7 @@
 
 #include "bl/trading/orders/OrderDetails.h"
 #include "bl/trading/orders/OrderRules.h"
+#include "bl/trading/orders/OrderTerms.h"
 #include "bl/user/Session.h"
 #include "common/OrderVocabulary.h"
 #include "common/Segments.h"
@@ -40,9 +41,8 @@ QString changeRefusal(const Session& session, const OrderDetails& row, QLatin1St
 {
     if (QString refusal = segmentRefusal(session, *row.oIOrder, verb); !refusal.isEmpty())
         return refusal;
-    const bool open = isAnyOf(row.iOrderStatus, {C_V_ORDERSTATUS_PENDING, C_V_ORDERSTATUS_AMOSUBMITTED});
     // Despite the setting's name, 1 forbids.
-    if (open && row.sInitiatedFrom == C_S_ADMIN_TEXT && iAdminSquareOffAllowed == 1)
+    if (OrderTerms::isChangeable(row) && row.sInitiatedFrom == C_S_ADMIN_TEXT && iAdminSquareOffAllowed == 1)
         return "%1 failed. Admin Square Off Not Allowed"_L1.arg(noun);
     return {};
 }

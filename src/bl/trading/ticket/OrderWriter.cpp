@@ -1,5 +1,6 @@
 #include "bl/trading/ticket/OrderWriter.h"
 
+#include "bl/trading/orders/OrderTerms.h"
 #include "bl/trading/orders/WireUnits.h"
 #include "bl/trading/reports/BrokerageDetails.h"
 #include "bl/trading/ticket/TicketContext.h"
@@ -34,10 +35,10 @@ void writeTypeAndPrices(const TicketContext& context, const TicketForm& form, Or
 QString privateFlag(const TicketContext& context, bool ticked)
 {
     const QString& before = context.order.sPrivateOrder;
-    const bool hasBeenMadePublic = before == TicketContext::noLongerPrivate || before == TicketContext::privateAgain;
+    const bool hasBeenMadePublic = before == OrderTerms::noLongerPrivate || before == OrderTerms::privateAgain;
     if (ticked)
-        return context.isModify() && hasBeenMadePublic ? TicketContext::privateAgain : TicketContext::madePrivate;
-    return context.isPrivateOrder() || hasBeenMadePublic ? TicketContext::noLongerPrivate : QString();
+        return context.isModify() && hasBeenMadePublic ? OrderTerms::privateAgain : OrderTerms::madePrivate;
+    return context.isPrivateOrder() || hasBeenMadePublic ? OrderTerms::noLongerPrivate : QString();
 }
 
 } // namespace
@@ -63,8 +64,7 @@ OrderFields OrderWriter::write(const TicketContext& context, const TicketForm& f
         order.sPrivateOrder = privateFlag(context, form.privateOrder.ticked);
     if (context.hasCOL())
         order.sCOL = form.col.shown && form.col.ticked ? OrderFields::colOn : OrderFields::colOff;
-    if (order.oScrip->getStrikePrice() == C_S_ZERO)
-        order.oScrip->setStrikePrice({});
+    OrderTerms::dropZeroStrike(*order.oScrip);
     return order;
 }
 

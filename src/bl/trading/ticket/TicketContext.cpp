@@ -1,6 +1,7 @@
 #include "bl/trading/ticket/TicketContext.h"
 
 #include "bl/trading/orders/OrderRules.h"
+#include "bl/trading/orders/OrderTerms.h"
 #include "bl/trading/orders/WireUnits.h"
 #include "bl/user/User.h"
 #include "common/Instruments.h"
@@ -61,22 +62,22 @@ bool TicketContext::isIn(std::initializer_list<int> segments) const
 
 bool TicketContext::isGulf() const
 {
-    return isIn({C_V_ADX_CASH, C_V_DFM_CASH});
+    return OrderTerms::isGulf(scrip());
 }
 
 bool TicketContext::hasMarketProtection() const
 {
-    return protectionLimit > 0 && isIn({C_V_MCX_DERIVATIVES, C_V_MSX_CASH, C_V_MSX_FAO});
+    return protectionLimit > 0 && OrderTerms::carriesProtection(scrip());
 }
 
 bool TicketContext::hasCOL() const
 {
-    return isIn({C_V_NSE_DERIVATIVES, C_V_NSX_DERIVATIVES, C_V_BSECDX_DERIVATIVES});
+    return OrderTerms::carriesCOL(scrip());
 }
 
 bool TicketContext::isCallAuctionSeries() const
 {
-    return scrip().getSeries() == C_S_SHORT_INST_CALLAUCTION_SERIES_TEXT;
+    return OrderTerms::isCallAuctionSeries(scrip());
 }
 
 bool TicketContext::isNewOrder() const
@@ -96,7 +97,7 @@ bool TicketContext::isSquareOff() const
 
 bool TicketContext::isPrivateOrder() const
 {
-    return order.sPrivateOrder == madePrivate || order.sPrivateOrder == privateAgain;
+    return OrderTerms::isPrivate(order);
 }
 
 bool TicketContext::inNormalPreOpen() const

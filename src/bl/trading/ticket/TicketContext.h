@@ -10,11 +10,6 @@ class User;
 
 /// What a ticket's rules know and never change: the order as it was opened, the user's rights and the markets.
 struct TicketContext {
-    // An ADX or DFM order's private flag.
-    static constexpr QLatin1StringView madePrivate{"5"};
-    static constexpr QLatin1StringView noLongerPrivate{"6"};
-    static constexpr QLatin1StringView privateAgain{"7"};
-
     /// `openedOrder` must have an instrument, and `liveMarkets` outlive the context.
     TicketContext(OrderFields openedOrder, const User& user, const MarketStatusTable& liveMarkets);
 
