@@ -1,5 +1,6 @@
 #include "ui/renderers/BookTexts.h"
 
+#include "bl/trading/instruments/ScripDecimals.h"
 #include "bl/trading/orders/OrderDetails.h"
 #include "common/Dates.h"
 #include "common/OrderVocabulary.h"
@@ -27,8 +28,7 @@ QString BookTexts::description(const OrderDetails& record)
 QString BookTexts::price(const OrderDetails& record, const QString& wirePrice)
 {
     const Scrip& scrip = *record.oIOrder->fields().oScrip;
-    return ConvertToDecimal(wirePrice, getExchangeDecimalDetails(scrip.getMarketSegmentId(), scrip.getInstrumentId(),
-                                                                 scrip.getDecimalLocator()));
+    return ConvertToDecimal(wirePrice, decimalsOf(scrip));
 }
 
 QString BookTexts::date(const OrderDetails& record)

@@ -47,12 +47,20 @@ qint64 wireDisclosedQty(const OrderFields& order)
     }
 }
 
+/// Nothing for a price that is no number, or finer than the wire's scale: rounded to 0, it would go at market.
+std::optional<qint64> exactUnits(const QString& price, const Scrip& scrip)
+{
+    const auto units = wireUnits(price, scrip);
+    const bool exact = units && (price.isEmpty() || static_cast<double>(*units) / wireFactor(scrip) == valueOf(price));
+    return exact ? units : std::nullopt;
+}
+
 CheckResult finish(IOrder& order)
 {
     Scrip& scrip = *order.fields().oScrip;
-    const auto price = wireUnits(order.getPrice(), scrip);
-    const auto trigger = wireUnits(order.fields().isStopLoss() ? order.getTriggerPrice() : QString(), scrip);
-    // Not every instrument meets a tick test, which would have caught a price that is no number.
+    const auto price = exactUnits(order.getPrice(), scrip);
+    const auto trigger = exactUnits(order.fields().isStopLoss() ? order.getTriggerPrice() : QString(), scrip);
+    // Not every instrument meets a test of its decimals at the scale that is sent.
     if (!price || !trigger)
         return CheckResult::refused(price ? OE70 : OE15);
 

@@ -1,6 +1,7 @@
 #include "bl/trading/marketdata/BestFiveBL.h"
 
 #include "bl/trading/instruments/Scrip.h"
+#include "bl/trading/instruments/ScripDecimals.h"
 #include "bl/trading/marketdata/FeedRecords.h"
 #include "bl/user/Session.h"
 #include "common/Dates.h"
@@ -100,8 +101,7 @@ B5Object readRecord(QStringView record, const Scrip& scrip)
         FeedRecords::values(record, C_V_TAG_LTP, C_V_TAG_CLOSEPRICE, C_V_TAG_NETCHANGEFROMPREVCLOSE, C_V_TAG_LTQ,
                             C_V_TAG_TOTBUYQTY, C_V_TAG_TOTSELLQTY, C_V_TAG_LTT, C_V_TAG_LUT, C_V_TAG_LIFETIMEHIGH,
                             C_V_TAG_LIFETIMELOW, C_V_TAG_DPR, C_V_TAG_TRADEEXECRANGE, C_V_TAG_OPENINTEREST);
-    const DecimalDetails decimals =
-        getExchangeDecimalDetails(scrip.getMarketSegmentId(), scrip.getInstrumentId(), scrip.getDecimalLocator());
+    const DecimalDetails decimals = decimalsOf(scrip);
     const Depth levels = Depth::read(record);
 
     B5Object depth;

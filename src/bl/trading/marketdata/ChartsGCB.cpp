@@ -1,5 +1,6 @@
 #include "bl/trading/marketdata/ChartsGCB.h"
 
+#include "bl/trading/instruments/ScripDecimals.h"
 #include "bl/trading/marketdata/FeedRecords.h"
 #include "bl/trading/marketdata/LiveBars.h"
 #include "bl/trading/watch/MWProcess.h"
@@ -26,7 +27,7 @@ DecimalDetails decimalsOf(const Scrip& scrip, ChartsGCB::Subject subject)
     // As its ticker has it.
     if (subject == ChartsGCB::Subject::Index && scrip.getMarketSegmentId() == C_V_NCDEX_SPOT)
         return {4, 4, C_V_10000_DECIMALlOCATOR, C_V_10000_DECIMALlOCATOR};
-    return getExchangeDecimalDetails(scrip.getMarketSegmentId(), scrip.getInstrumentId(), scrip.getDecimalLocator());
+    return decimalsOf(scrip);
 }
 
 QString withShortYear(const QString& text, QDate day)

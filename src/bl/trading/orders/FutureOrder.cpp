@@ -1,5 +1,6 @@
 #include "bl/trading/orders/FutureOrder.h"
 
+#include "bl/trading/instruments/ScripDecimals.h"
 #include "bl/trading/orders/OrderRules.h"
 #include "bl/trading/orders/WireUnits.h"
 #include "common/Instruments.h"
@@ -13,11 +14,6 @@ using namespace Utilities;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-DecimalDetails decimalsOf(const Scrip& scrip)
-{
-    return getExchangeDecimalDetails(scrip.getMarketSegmentId(), scrip.getInstrumentId(), scrip.getDecimalLocator());
-}
 
 void checkPrices(const OrderFields& order, const DecimalLimit& limit, CheckResult& result, bool capped = false)
 {

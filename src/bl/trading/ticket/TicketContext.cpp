@@ -1,5 +1,6 @@
 #include "bl/trading/ticket/TicketContext.h"
 
+#include "bl/trading/instruments/ScripDecimals.h"
 #include "bl/trading/orders/OrderRules.h"
 #include "bl/trading/orders/OrderTerms.h"
 #include "bl/trading/orders/WireUnits.h"
@@ -47,7 +48,7 @@ QString productsOf(const User& user, int segment)
 TicketContext::TicketContext(OrderFields openedOrder, const User& user, const MarketStatusTable& liveMarkets)
     : order(std::move(openedOrder))
     , markets(liveMarkets)
-    , decimals(getExchangeDecimalDetails(segment(), scrip().getInstrumentId(), scrip().getDecimalLocator()))
+    , decimals(decimalsOf(scrip()))
     , allowedProducts(productsOf(user, segment()))
     , protectionLimit(user.getMarketProtection(scrip().getMapMarketSegmentId()))
     , participantId(participantOf(order, user))

@@ -1,5 +1,6 @@
 #include "bl/trading/watch/MWRObject.h"
 
+#include "bl/trading/instruments/ScripDecimals.h"
 #include "bl/trading/marketdata/Depth.h"
 #include "common/Numbers.h"
 #include "common/Prices.h"
@@ -61,11 +62,6 @@ Target targetOf(MWRObject& row, int tag)
     default:
         return {};
     }
-}
-
-DecimalDetails decimalsOf(const Scrip& scrip)
-{
-    return getExchangeDecimalDetails(scrip.getMarketSegmentId(), scrip.getInstrumentId(), scrip.getDecimalLocator());
 }
 
 QStringView valueOf(const Parser::Element& field)

@@ -203,6 +203,7 @@ TEST(OrderChecks, IndexAndStockDerivatives)
         {msxFao, "OPTSTK", "qty=7, disclosed=8", {}, {OE18}},
         {dfm, "FUTSTK", "disclosed=50", {OE43}, {OE2, OE43}},
         {gbot, "FUTIDX", "price=1.231", {OE39 + "0.005"}, {}},
+        {dgcx, "FUTIDX", "locator=1000, price=.001", {}, {OE15}},
     });
 }
 
@@ -281,6 +282,8 @@ TEST(OrderChecks, Currencies)
         {msxCurrency, future, "disclosed=9, price=60.1226", {OE37, OE39 + "0.0025"}, {OE91, OE39 + "0.0025"}},
         {msxCurrency, future, "disclosed=101, lot=30", {OE18, OE80}, {OE48}},
         {dgcx, future, "qty=10, disclosed=12", {OE18, OE80, u"Disclosed Lot cannot be less than Total Lot"_s}, {}},
+        {msxCurrency, future, "locator=1000, tick=1, price=60.1225", {}, {OE15}},
+        {bsx, future, "locator=1000, tick=1, type=SL, price=60, trigger=59.1225", {}, {OE70}},
         {bfx, "CURCFD", "price=abc", {OE39 + "0.005"}, {OE15}},
     });
 }

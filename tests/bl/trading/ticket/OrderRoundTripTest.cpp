@@ -7,7 +7,6 @@
 #include "common/Segments.h"
 #include "support/SampleOrders.h"
 
-
 using namespace Constants;
 
 namespace {
@@ -91,13 +90,13 @@ protected:
 TEST_F(OrderRoundTrip, AnUntouchedModifyAndACancelRepeatTheOrdersTerms)
 {
     const QList<std::pair<int, QString>> instruments{
-        {C_V_NSE_CASH, "EQUITIES"},         {C_V_NSE_DERIVATIVES, "OPTIDX"},   {C_V_BSE_CASH, "EQUITIES"},
-        {C_V_BSE_DERIVATIVES, "FUTSTK"},    {C_V_MCX_DERIVATIVES, "FUTCOM"},   {C_V_NCDEX_DERIVATIVES, "FUTCOM"},
-        {C_V_NSEL_DERIVATIVES, "SPTCOM"},   {C_V_NSEL_DERIVATIVES, "AUCTSO"},  {C_V_MSX_DERIVATIVES, "FUTCUR"},
-        {C_V_NSX_DERIVATIVES, "OPTCUR"},    {C_V_MSX_CASH, "EQUITIES"},        {C_V_MSX_FAO, "FUTIDX"},
-        {C_V_NMCE_DERIVATIVES, "FUTCOM"},   {C_V_DGCX_DERIVATIVES, "FUTCOM"},  {C_V_BFX_DERIVATIVES, "FUTCOM"},
-        {C_V_GBOT_DERIVATIVES, "FUTCOM"},   {C_V_DFM_CASH, "EQUITIES"},        {C_V_ADX_CASH, "EQUITIES"},
-        {C_V_OFS_IPO_BONDS, "EQUITIES"},    {C_V_BSECDX_DERIVATIVES, "FUTCUR"},
+        {C_V_NSE_CASH, "EQUITIES"},       {C_V_NSE_DERIVATIVES, "OPTIDX"},    {C_V_BSE_CASH, "EQUITIES"},
+        {C_V_BSE_DERIVATIVES, "FUTSTK"},  {C_V_MCX_DERIVATIVES, "FUTCOM"},    {C_V_NCDEX_DERIVATIVES, "FUTCOM"},
+        {C_V_NSEL_DERIVATIVES, "SPTCOM"}, {C_V_NSEL_DERIVATIVES, "AUCTSO"},   {C_V_MSX_DERIVATIVES, "FUTCUR"},
+        {C_V_NSX_DERIVATIVES, "OPTCUR"},  {C_V_MSX_CASH, "EQUITIES"},         {C_V_MSX_FAO, "FUTIDX"},
+        {C_V_NMCE_DERIVATIVES, "FUTCOM"}, {C_V_DGCX_DERIVATIVES, "FUTCOM"},   {C_V_BFX_DERIVATIVES, "FUTCOM"},
+        {C_V_GBOT_DERIVATIVES, "FUTCOM"}, {C_V_DFM_CASH, "EQUITIES"},         {C_V_ADX_CASH, "EQUITIES"},
+        {C_V_OFS_IPO_BONDS, "EQUITIES"},  {C_V_BSECDX_DERIVATIVES, "FUTCUR"},
     };
     for (const auto& [segment, instrument] : instruments) {
         open(segment, {}, {}, instrument);
@@ -115,6 +114,5 @@ TEST_F(OrderRoundTrip, AnUntouchedModifyAndACancelRepeatTheOrdersTerms)
         EXPECT_GT(sent, 0) << segment << ' ' << instrument;
     }
 }
-
 
 } // namespace
