@@ -21,7 +21,7 @@ constexpr int inset = 8;
 /// Figures that stand further apart than this are hard to follow along a row.
 constexpr int mostSpareForFigures = 40;
 constexpr int boxRole = Qt::UserRole + 1;
-constexpr int boxInset = 2;
+constexpr int boxInset = 3;
 
 const TextStyle& cellStyle()
 {
@@ -42,8 +42,12 @@ protected:
     {
         const auto alignment = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());
         const QColor color = index.data(Qt::ForegroundRole).value<QColor>();
-        if (const QColor box = index.data(boxRole).value<QColor>(); box.isValid())
-            painter.fillRect(cell.adjusted(boxInset, boxInset, -boxInset, -boxInset - 1), box);
+        if (const QColor box = index.data(boxRole).value<QColor>(); box.isValid()) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(box);
+            painter.drawRoundedRect(cell.adjusted(boxInset, boxInset, -boxInset, -boxInset - 1), boxInset, boxInset);
+        }
         drawText(painter, cell.adjusted(inset, 0, -inset, 0), index.data().toString(),
                  cellStyle().aligned(alignment & Qt::AlignHorizontal_Mask),
                  color.isValid() ? color : themeColors().text);

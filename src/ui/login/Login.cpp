@@ -54,7 +54,7 @@ void Login::addLinks()
         auto* link = new Button(caption, Button::Kind::Link);
         link->setObjectName(name);
         link->setIcon(pictureIcon(picture, themeColors().accent));
-        row->addWidget(link);
+        row->addWidget(link, link->sizeHint().width()); // Equal shares would crowd the long captions.
         connect(link, &Button::clicked, this, handler);
         return link;
     };

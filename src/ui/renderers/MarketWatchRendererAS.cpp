@@ -170,7 +170,7 @@ void MarketWatchRendererAS::paintCaptions(QPainter& painter, const QRect& header
     const TextStyle& upper = textStyle(u"fs11 txtbd"_s);
     drawText(painter, cells.description, u"Scrip"_s, upper, colors.text);
     drawFigure(painter, cells.price, u"LTP"_s, upper, colors.text);
-    drawFigure(painter, cells.quantity, u"(LTQ)"_s, upper, colors.text);
+    drawFigure(painter, cells.quantity, u"(LTQ)"_s, textStyle(u"fs10"_s), colors.text);
     drawFigure(painter, cells.change, u"Chg"_s, upper, colors.text);
 
     const TextStyle& lower = textStyle(u"fs10"_s);

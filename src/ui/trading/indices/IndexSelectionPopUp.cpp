@@ -74,7 +74,7 @@ IndexSelectionPopUp::IndexSelectionPopUp(Session& session)
     , m_session(session)
     , m_selection(new IndexSelection(SessionIndices::saved(), session.user ? session.user->bIndexListString : QString(),
                                      ZAVIZADOR_NOS_OF_INDEX_DISPLAY))
-    , lblHeader(new Label(u"Select upto %1 Indices"_s.arg(ZAVIZADOR_NOS_OF_INDEX_DISPLAY), u"fs14 txtbd"_s))
+    , lblHeader(new Label(u"Select upto %1 Indices"_s.arg(ZAVIZADOR_NOS_OF_INDEX_DISPLAY), u"fs13 txtbd txtCenter"_s))
     , lstIndex(new RowList)
 {
     setPreferredSize({440, 560});

@@ -16,6 +16,8 @@ namespace {
 constexpr QRgb fallingColor = 0xFE0D0D;
 constexpr int arrowSize = 14;
 constexpr int lineHeight = 20;
+/// Below this width long values would shrink and short ones not, so all are set smaller.
+constexpr int narrowTile = 230;
 
 /// One light theme has its ticker colours made for a dark ground.
 QColor ground()
@@ -68,7 +70,7 @@ void IndexTickerObjG::paintEvent(QPaintEvent*)
 
     const QRect lower = upper.translated(0, lineHeight);
     StyleClient::drawFigure(painter, lower.adjusted(0, 0, -arrowSize - Metrics::gap / 2, 0), info.strIndexDataString(),
-                            textStyle(u"fs14 txtbd"_s), moveColor(info.iIndexExchColor));
+                            textStyle(width() < narrowTile ? u"fs12 txtbd"_s : u"fs14 txtbd"_s), moveColor(info.iIndexExchColor));
     if (info.iIndexExchArrow != 0) {
         painter.drawPixmap(lower.topLeft() + QPoint(lower.width() - arrowSize, (lineHeight - arrowSize) / 2),
                            arrow(info.iIndexExchArrow, devicePixelRatioF()));

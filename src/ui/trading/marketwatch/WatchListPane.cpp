@@ -140,6 +140,7 @@ void WatchListPane::showControls()
 {
     const bool editing = m_watch.bProfileEditMode();
     const bool hasList = m_watch.bProfileAvailable();
+    setTitle(hasList ? QString() : u"Profiles"_s);
     ddlProfile->setVisible(hasList);
     ddlProfile->setEnabled(!editing);
     btnMarketLookup->setVisible(hasList && !editing);
