@@ -66,7 +66,8 @@ QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 QAbstractItemView { border: none; outline: none; }
 QTableView { gridline-color: @border@; }
 QHeaderView { background: @header@; font-size: 11px; font-weight: bold; }
-QHeaderView::section, QTableCornerButton::section { padding: 0 8px; border: none; background: @header@; color: @onFill@; }
+QHeaderView::section, QTableCornerButton::section { padding: 0 8px; border: none; border-top: 1px solid @headingRule@;
+                                                    background: @header@; color: @onFill@; }
 QToolTip { padding: 4px; border: 1px solid @outline@; background: @raised@; color: @text@; }
 )";
 
@@ -98,6 +99,7 @@ QString styleSheet(const ThemeColors& colors)
         {"@buttonText@"_L1, buttonText.isValid() ? buttonText : colors.text},
         {"@disabled@"_L1, colors.faint},
         {"@header@"_L1, colors.header},
+        {"@headingRule@"_L1, headingRule()},
         {"@input@"_L1, input.contentBackground},
         {"@inputSolid@"_L1, input.contentBackground.rgb()},
         {"@inputText@"_L1, input.color},
@@ -154,6 +156,11 @@ QColor inkColor(const QWidget* widget)
             return ink;
     }
     return themeColors().text;
+}
+
+QColor headingRule()
+{
+    return mixed(themeColors().header, themeColors().surface, 0.3F);
 }
 
 QString sheetColor(const QColor& color)

@@ -25,5 +25,8 @@ void setInk(QWidget* container, const QColor& ink);
 /// The ink of the nearest container that declared one, otherwise the theme's text colour.
 QColor inkColor(const QWidget* widget);
 
+/// The line over a table's headings, which in one theme have the colour of the panel header above them.
+QColor headingRule();
+
 /// A colour as a Qt style sheet spells it, opacity included.
 QString sheetColor(const QColor& color);

@@ -109,6 +109,7 @@ bool DrawerList::eventFilter(QObject* watched, QEvent* event)
         return RowList::eventFilter(watched, event);
     QPainter painter(m_headings);
     painter.fillRect(m_headings->rect(), themeColors().header);
+    painter.fillRect(0, 0, m_headings->width(), 1, headingRule());
     m_rowRenderer->paintHeadings(painter, m_headings->rect());
     return true;
 }

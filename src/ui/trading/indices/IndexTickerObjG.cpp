@@ -70,7 +70,8 @@ void IndexTickerObjG::paintEvent(QPaintEvent*)
 
     const QRect lower = upper.translated(0, lineHeight);
     StyleClient::drawFigure(painter, lower.adjusted(0, 0, -arrowSize - Metrics::gap / 2, 0), info.strIndexDataString(),
-                            textStyle(width() < narrowTile ? u"fs12 txtbd"_s : u"fs14 txtbd"_s), moveColor(info.iIndexExchColor));
+                            textStyle(width() < narrowTile ? u"fs12 txtbd"_s : u"fs14 txtbd"_s),
+                            moveColor(info.iIndexExchColor));
     if (info.iIndexExchArrow != 0) {
         painter.drawPixmap(lower.topLeft() + QPoint(lower.width() - arrowSize, (lineHeight - arrowSize) / 2),
                            arrow(info.iIndexExchArrow, devicePixelRatioF()));
