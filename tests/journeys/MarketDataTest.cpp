@@ -97,7 +97,7 @@ TEST_F(MarketDataJourney, ATouchlineTickerOutlivesAWatchListThatHoldsItsIndex)
     logIn();
     ASSERT_TRUE(firstTickerShows(u"7631.25"_s));
 
-    marketWatch()->watchList().chooseProfile(QString::number(lists[1].id));
+    marketWatch()->watchList().ddlProfile_changeHandler(QString::number(lists[1].id));
     ASSERT_TRUE(eventually([&] { return broker.feeds.isStreaming(FeedDesk::Quotes, *lists[1].instruments.last()); }));
     EXPECT_FALSE(broker.feeds.isStreaming(FeedDesk::Quotes, broker.market.instrument(u"BRAVO"_s)));
     broker.market.setPrice(nifty, 760000);

@@ -326,7 +326,7 @@ TEST_F(Trading, NoFillIsMissedWhateverTheScreenIsDoing)
     const auto downloads = broker.count(-23) + broker.count(-24);
     WatchListLoader& watch = marketWatch()->watchList();
     fill();
-    watch.chooseProfile(watch.ddlProfileList().last().data);
+    watch.ddlProfile_changeHandler(watch.ddlProfileList().last().data);
     fill();
     EXPECT_EQ(dismissMessages().size(), 2);
     EXPECT_TRUE(allShown());

@@ -3,6 +3,7 @@
 #include "support/ui/Screenshots.h"
 #include "support/ui/Terminal.h"
 #include "ui/components/CallDown.h"
+#include "ui/components/Logo.h"
 #include "ui/components/RowList.h"
 #include "ui/renderers/MarketWatchRendererAS.h"
 #include "ui/trading/lookup/SymbolLookupPopup.h"
@@ -113,7 +114,7 @@ TEST_F(Watching, TheScreenFollowsChangesOfTheListsByTheirIds)
     const MWRObjectPtr shown = rows().first();
     save(namesake);
     EXPECT_EQ(rows().first(), shown);
-    marketWatch()->watchList().chooseProfile("900");
+    marketWatch()->watchList().ddlProfile_changeHandler("900");
     save(saved.all().first());
     EXPECT_EQ(lists()->selectedData(), "900");
     remove("900");
@@ -237,6 +238,16 @@ TEST_F(Watching, TheMenusLeadToTheBackOffice)
     EXPECT_TRUE(openedAddresses[0].startsWith(broker.url("ZunoAllied.aspx?MenuId=1014&UserID=TRADER&")));
     EXPECT_TRUE(openedAddresses[1].startsWith(broker.url("OpenBackOffice.aspx?UserID=TRADER&")));
     EXPECT_TRUE(openedAddresses[1].endsWith("&Link=notes"));
+}
+
+TEST_F(Watching, ThePartnersLogoStaysInTheActionBarAfterTheLogin)
+{
+    environment().edition = Constants::CLIENT_WENDOX;
+    restart();
+    logIn();
+    EXPECT_TRUE(std::ranges::any_of(marketWatch()->findChildren<Logo*>(), [](const Logo* logo) {
+        return logo->isVisible() && logo->image() == "/images/ActionLogoWendox.png";
+    }));
 }
 
 TEST_F(Watching, EscapeAsksAndLogsOutWithTheQuotesStopped)

@@ -1,6 +1,5 @@
 #include "ui/login/FormScreen.h"
 
-#include "common/Editions.h"
 #include "common/WireValues.h"
 #include "css/Customization.h"
 #include "css/Theme.h"
@@ -9,7 +8,7 @@
 #include "ui/components/ActionBar.h"
 #include "ui/components/Backgrounds.h"
 #include "ui/components/Button.h"
-#include "ui/components/Logo.h"
+#include "ui/components/Label.h"
 #include "ui/components/ScrollPane.h"
 #include "ui/components/TextInput.h"
 #include "ui/shell/ZunoCB.h"
@@ -143,12 +142,6 @@ IconButton* FormScreen::addCloseControl()
         control->hide();
     connect(control, &IconButton::clicked, oZuno, &ZunoCB::closeApp);
     return control;
-}
-
-void FormScreen::addPartnerLogo()
-{
-    if (Editions::is(CLIENT_WENDOX))
-        actionBar()->addControl(new Logo(u"/images/ActionLogoWendox.png"_s));
 }
 
 void FormScreen::paintEvent(QPaintEvent* /*event*/)

@@ -34,8 +34,6 @@ protected:
     IconButton* addBackControl();
     /// Ends the program. iOS lets no program do that, so there it stays hidden.
     IconButton* addCloseControl();
-    /// Ends the action bar with the partner's logo, in the edition that has one.
-    void addPartnerLogo();
 
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,6 @@
 #include "ui/shell/BaseView.h"
 
+#include "common/Editions.h"
 #include "ui/components/ActionBar.h"
 #include "ui/components/Logo.h"
 #include "ui/shell/ZunoCB.h"
@@ -34,4 +35,10 @@ BaseView::BaseView()
 {
     if (!editionLogo().isEmpty())
         actionBar()->setLogo(new Logo);
+}
+
+void BaseView::addPartnerLogo()
+{
+    if (Editions::is(Constants::CLIENT_WENDOX))
+        actionBar()->addControl(new Logo(QStringLiteral("/images/ActionLogoWendox.png")));
 }

@@ -49,4 +49,8 @@ class BaseView : public BaseViewCB {
 
 public:
     BaseView();
+
+protected:
+    /// Ends the action bar with the partner's logo, in the edition that has one.
+    void addPartnerLogo();
 };

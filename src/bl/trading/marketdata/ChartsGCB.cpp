@@ -22,7 +22,7 @@ namespace {
 constexpr auto serverNotFound = "Chart Server not found."_L1;
 constexpr auto dataNotAvailable = "Data not available."_L1;
 
-DecimalDetails decimalsOf(const Scrip& scrip, ChartsGCB::Subject subject)
+DecimalDetails chartDecimals(const Scrip& scrip, ChartsGCB::Subject subject)
 {
     // As its ticker has it.
     if (subject == ChartsGCB::Subject::Index && scrip.getMarketSegmentId() == C_V_NCDEX_SPOT)
@@ -83,7 +83,7 @@ void ChartsGCB::GetData()
         return;
     }
 
-    m_decimals = decimalsOf(*oScrip, m_subject);
+    m_decimals = chartDecimals(*oScrip, m_subject);
     isNoData = false;
     isRefreshVisible = false;
     isBusy = true;

@@ -21,6 +21,11 @@ bool IndexInfoObject::update(qint64 value, qint64 close, int decimals)
     return true;
 }
 
+bool IndexInfoObject::updateFromIndexStream(qint64 value, qint64 close, int decimals)
+{
+    return update(value, close == 0 ? value : close, decimals);
+}
+
 QString IndexInfoObject::strIndexDataString() const
 {
     return bIndexExchDisplay ? u"%1 ( %2 )"_s.arg(strIndexExchValue, strIndexExchChange) : u"-"_s;

@@ -4,9 +4,13 @@
 
 /// One index as it is shown.
 struct IndexInfoObject {
+    static constexpr QLatin1StringView unreadableText{"Error while processing Index response"};
+
     /// Takes a new value and its previous close, both with this many implied decimals. False, with no effect, when 64
     /// bits cannot hold their difference.
     bool update(qint64 value, qint64 close, int decimals);
+    /// The same, but a close of 0 means that there is none, and so no change.
+    bool updateFromIndexStream(qint64 value, qint64 close, int decimals);
     /// "3.45 ( -0.12 )", or "-" before the first value.
     QString strIndexDataString() const;
 

@@ -11,7 +11,6 @@
 
 using namespace Constants;
 using namespace Utilities;
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -53,14 +52,10 @@ void IndexTickerObjGCB::stopBroadcast()
 {
     m_session.application.removeEventListener(CustomEvent::REFRESH, this);
     DataManager::unsubscribeAll(this);
-    if (!m_usesTouchline) {
+    if (!m_usesTouchline)
         MWProcess::sendIndexStopRequest(m_session, m_key.token);
-        return;
-    }
-    // A watch list that was loaded meanwhile may need the same stream.
-    const bool watched = m_session.user && m_session.user->ScripList.contains(m_key.pair());
-    if (std::exchange(m_touchlineStarted, false) && !watched)
-        MWProcess::sendTouchLineStopRequest(m_session, m_key.pair(), MWProcess::Scope::Incremental);
+    else if (std::exchange(m_touchlineStarted, false))
+        MWProcess::releaseTouchLine(m_session, m_key.pair());
 }
 
 void IndexTickerObjGCB::processMessage(const QString& message)
@@ -74,16 +69,14 @@ void IndexTickerObjGCB::processMessage(const QString& message)
 void IndexTickerObjGCB::applyIndexInfo(const QString& message)
 {
     for (const QStringView record : FeedRecords::split(message)) {
-        const auto [token, valueText, closeText] =
+        const auto [token, value, close] =
             FeedRecords::values(record, C_V_TAG_SCRIPTOKEN, C_V_TAG_INDEXVALUE, C_V_TAG_CLOSING_INDEX_VALUE);
         if (leadingInteger(token) != m_key.token)
             continue;
-        const qint64 value = toInt64(valueText);
-        const qint64 close = toInt64(closeText);
-        if (m_info.update(value, close == 0 ? value : close, decimals(m_key.token == fourDecimalToken)))
+        if (m_info.updateFromIndexStream(toInt64(value), toInt64(close), decimals(m_key.token == fourDecimalToken)))
             emit changed();
         else
-            m_session.host.displayPopup(u"Error while processing Index response"_s, ALERTYPE_INFO);
+            m_session.host.displayPopup(IndexInfoObject::unreadableText, ALERTYPE_INFO);
     }
 }
 

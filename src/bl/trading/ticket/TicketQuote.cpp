@@ -36,8 +36,7 @@ void TicketQuote::viewDeactivate()
     DataManager::unsubscribeAll(this);
     m_session.application.removeEventListener(CustomEventBL::SOCKETS_LOGGED_IN, this);
     if (std::exchange(bTouchlineRequestSent, false))
-        MWProcess::sendTouchLineStopRequest(m_session, MWProcess::tokenText({oMWR.oScrip}),
-                                            MWProcess::Scope::Incremental);
+        MWProcess::releaseTouchLine(m_session, MWProcess::tokenText({oMWR.oScrip}));
 }
 
 void TicketQuote::processMessage(const QString& message)

@@ -101,6 +101,12 @@ bool sendTouchLineStopRequest(Session& session, const QString& tokens, Scope sco
     return true;
 }
 
+void releaseTouchLine(Session& session, const QString& pair)
+{
+    if (session.user && !session.user->ScripList.contains(pair))
+        sendTouchLineStopRequest(session, pair, Scope::Incremental);
+}
+
 bool sendIndexStartRequest(Session& session, int indexToken)
 {
     if (!session.user)

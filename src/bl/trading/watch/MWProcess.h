@@ -25,6 +25,8 @@ QString tokenText(const QList<ScripPtr>& scrips);
 bool sendTouchLineStartRequest(Session& session, const QString& tokens, Scope scope = Scope::Full);
 /// A full stop spares the quotes that feed the index bar.
 bool sendTouchLineStopRequest(Session& session, const QString& tokens, Scope scope = Scope::Full);
+/// Ends an incremental start, unless a watch list that was loaded since then needs the same stream.
+void releaseTouchLine(Session& session, const QString& pair);
 
 bool sendIndexStartRequest(Session& session, int indexToken);
 bool sendIndexStopRequest(Session& session, int indexToken);

@@ -5,10 +5,9 @@
 #include "bl/user/Session.h"
 #include "common/Instruments.h"
 #include "common/Numbers.h"
-#include "common/Prices.h"
 #include "common/Segments.h"
+#include "common/Settings.h"
 #include "common/Tags.h"
-#include "common/bus/Parser.h"
 
 using namespace Constants;
 using namespace Utilities;
@@ -38,18 +37,6 @@ IndexRow indexOf(int exchange)
     return found == indices.end() ? IndexRow() : *found;
 }
 
-/// Small enough that two of them can be subtracted.
-qint64 valueIn(QStringView record, int tag)
-{
-    constexpr qint64 limit = std::numeric_limits<qint64>::max() / 2;
-    return std::clamp(toInt64(FindValueInString(record, tag)), -limit, limit);
-}
-
-int sign(qint64 number)
-{
-    return number > 0 ? 1 : number < 0 ? -1 : 0;
-}
-
 } // namespace
 
 OwnIndex::OwnIndex(Session& session)
@@ -70,29 +57,25 @@ void OwnIndex::processIndexInfoResponse(const QString& message)
     if (type == 0)
         return;
     for (const QStringView record : FeedRecords::split(message)) {
-        if (valueIn(record, C_V_TAG_INDEXTYPE) == type)
-            setExchIndexInfo(valueIn(record, C_V_TAG_INDEXVALUE), valueIn(record, C_V_TAG_CLOSING_INDEX_VALUE));
+        const auto [sentType, value, close] =
+            FeedRecords::values(record, C_V_TAG_INDEXTYPE, C_V_TAG_INDEXVALUE, C_V_TAG_CLOSING_INDEX_VALUE);
+        if (toInt64(sentType) == type)
+            setExchIndexInfo(toInt64(value), toInt64(close));
     }
 }
 
 void OwnIndex::setExchIndexInfo(qint64 value, qint64 close)
 {
     const IndexRow index = indexOf(m_exchange);
-    const qint64 change = close == 0 ? 0 : value - close;
-    m_line = {
-        .name = index.name,
-        .value = ConvertToDecimal(value, index.decimals),
-        .change = ConvertToDecimal(change, index.decimals),
-        .color = sign(value - std::exchange(iIndexExchValue, value)),
-        .arrow = sign(change),
-    };
-    if (change > 0)
-        m_line.change.prepend(u'+');
-    emit changed();
+    m_info.strIndexExchName = index.name;
+    if (m_info.updateFromIndexStream(value, close, index.decimals))
+        emit changed();
+    else
+        m_session.host.displayPopup(IndexInfoObject::unreadableText, ALERTYPE_INFO);
 }
 
 void OwnIndex::clear()
 {
-    m_line = {};
+    m_info.bIndexExchDisplay = false;
     emit changed();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bl/trading/marketdata/IndexInfoObject.h"
+
 #include <QObject>
 
 class Session;
@@ -9,19 +11,6 @@ class OwnIndex : public QObject {
     Q_OBJECT
 
 public:
-    /// Empty until a value has come.
-    struct Line {
-        QString name{};
-        QString value{};
-        QString change{};
-        /// The last move: 1 up, -1 down, 0 none.
-        int color = 0;
-        /// The sign of the change against the close.
-        int arrow = 0;
-
-        bool operator==(const Line&) const = default;
-    };
-
     explicit OwnIndex(Session& session);
 
     /// Goes out even when the exchange has no index. There is no stop: the stream ends with its socket.
@@ -30,7 +19,7 @@ public:
     /// Shows nothing until the next value.
     void clear();
 
-    const Line& oIndexInfo() const { return m_line; }
+    const IndexInfoObject& oIndexInfo() const { return m_info; }
 
 signals:
     void changed();
@@ -41,6 +30,5 @@ private:
     Session& m_session;
     /// The mapped id of the user's first exchange.
     int m_exchange;
-    qint64 iIndexExchValue = 0;
-    Line m_line;
+    IndexInfoObject m_info;
 };

@@ -98,8 +98,12 @@ bool WatchListEditor::mayQuickAdd()
 
 void WatchListEditor::onAddScripMarketWatch(const ScripPtr& scrip)
 {
-    if (!m_watch.bProfileEditMode() || !mayTake(m_watch.oMWList.scrips(), *scrip))
-        return;
+    if (m_watch.bProfileEditMode() && mayTake(m_watch.oMWList.scrips(), *scrip))
+        appendRow(scrip);
+}
+
+void WatchListEditor::appendRow(const ScripPtr& scrip)
+{
     m_watch.oMWList.append(std::make_shared<MWRObject>(scrip, false));
     setReordering(bScripReOrderMode);
 }
@@ -120,7 +124,11 @@ void WatchListEditor::sendQuickAdd()
         return;
     }
     profile->alScripList.append(add.scrip);
-    const auto onOutcome = [this](Outcome outcome, const QString& /*id*/) {
+    const auto onOutcome = [this, scrip = add.scrip](Outcome outcome, const QString& id) {
+        // An edit begun meanwhile must have the row too, or saving it would take the instrument out again.
+        if (outcome == Outcome::Done && m_watch.bProfileEditMode() && m_watch.selectedId() == id
+            && m_watch.oMWList.find(ScripKey::of(*scrip)) < 0)
+            appendRow(scrip);
         successCallbackUpdateProfile(false, outcome);
         endQuickAdd();
     };

@@ -54,6 +54,7 @@ private:
         ScripPtr scrip;
     };
 
+    void appendRow(const ScripPtr& scrip);
     void sendQuickAdd();
     void endQuickAdd();
     void setReordering(bool reordering);

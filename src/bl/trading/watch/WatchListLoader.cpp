@@ -69,7 +69,7 @@ void WatchListLoader::loadProfileList(const QString& id, bool select)
         emit resuming();
 }
 
-void WatchListLoader::chooseProfile(const QString& id)
+void WatchListLoader::ddlProfile_changeHandler(const QString& id)
 {
     m_selectedId = id;
     emit listsChanged();

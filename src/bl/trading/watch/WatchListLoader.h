@@ -22,7 +22,7 @@ public:
     /// without, the selection and the rows stay.
     void loadProfileList(const QString& id, bool select);
     /// Selects an entry and loads its list.
-    void chooseProfile(const QString& id);
+    void ddlProfile_changeHandler(const QString& id);
     /// Builds the rows of the selected list anew, ends edit mode and starts their quotes.
     void loadProfile();
     /// Appends and selects an entry without an id, for a list that is not saved yet. The rows are left to the caller.

@@ -82,11 +82,12 @@ void MarketPage::buildBooks()
     HostedPanel* orders = m_panels.create(Holder::OrderBook);
     HostedPanel* trades = m_panels.create(Holder::TradeBook);
     auto* books = new FlipPanel(orders, trades);
+    const auto btnToggleOrds_clickHandler = [books] { books->flip(); };
     for (HostedPanel* face : {orders, trades}) {
         const bool isTradeBook = face == trades;
         face->addScreenIcon(Img_refresh, u"Refresh"_s,
                             [this, isTradeBook] { emit booksRefreshRequested(isTradeBook); });
-        face->addScreenIcon(Img_flip, isTradeBook ? u"Show orders"_s : u"Show trades"_s, [books] { books->flip(); });
+        face->addScreenIcon(Img_flip, isTradeBook ? u"Show orders"_s : u"Show trades"_s, btnToggleOrds_clickHandler);
     }
     m_lower->setPages({{.cells = {{m_watchList}}}, {.cells = {{m_zoom.add(books, {orders, trades})}}}});
 }

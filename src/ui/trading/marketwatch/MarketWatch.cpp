@@ -35,6 +35,7 @@ void MarketWatch::buildActionBar()
     actionBar()->setTitle(MENU_MARKET_WATCH);
     actionBar()->addControl(new OwnIndexLine(m_ownIndex));
     auto* imgMenu = actionBar()->addControl(new IconButton(Img_menu, u"Menu"_s));
+    addPartnerLogo();
     auto* menus = new MenuActions(*oZuno, imgMenu);
     connect(imgMenu, &IconButton::clicked, this, [this, menus] {
         menus->bottomMenuInterraction1(showsReports() ? MENU_OVER_REPORTS : MENU_OVER_MARKET_WATCH);
@@ -50,9 +51,7 @@ void MarketWatch::connectPanes()
     connect(&m_refresh, &RefreshControl::changed, this, &MarketWatch::showRefreshState);
     connect(m_watchList, &WatchListPane::refreshRequested, &m_refresh, &RefreshControl::refresh);
     connect(market, &MarketPage::booksRefreshRequested, &m_refresh, &RefreshControl::orderBookTradeBookRefresh);
-    connect(market, &MarketPage::indexSelectionRequested, this, [this] {
-        oZuno->displayIndexSelectionList({this, [this] { onIndexSelectionClosed(); }});
-    });
+    connect(market, &MarketPage::indexSelectionRequested, this, &MarketWatch::IndexBarEdit);
 }
 
 void MarketWatch::showRefreshState()

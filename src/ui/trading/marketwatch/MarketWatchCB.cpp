@@ -136,7 +136,12 @@ void MarketWatchCB::showConnectionNotice(const QString& text)
     m_connectionNotice = oZuno->popUpLayer().top();
 }
 
-void MarketWatchCB::onIndexSelectionClosed()
+void MarketWatchCB::IndexBarEdit()
+{
+    oZuno->displayIndexSelectionList({this, &MarketWatchCB::IndexChanged});
+}
+
+void MarketWatchCB::IndexChanged()
 {
     m_panels.tell(&HostedPanel::indicesChanged);
     // A ticker that has left the bar may have stopped the stream that it shared with the screen's own index.
@@ -218,11 +223,7 @@ void MarketWatchCB::processMessage(const QString& message)
             oZuno->displayPopupScrollable(*headline, ALERTYPE_INFO);
         break;
     case C_V_MSGCODES_LOGOFFRESPONSE:
-        // The screen stays behind the log-off notice until that is confirmed, but must never come to life again.
-        m_stage = Stage::Ended;
-        m_alerts.cancel();
-        m_keeper.stop();
-        deactivate();
+        processLogoffResponse();
         break;
     case C_V_HTTP_CONNECT_EXCEPTION:
         oZuno->handleHTTPException(C_V_HTTP_CONNECT_EXCEPTION);
@@ -238,6 +239,15 @@ void MarketWatchCB::processQuotes(const QString& message)
     m_keeper.quoteReceived();
     m_watch.processMarketWatchResponse(message);
     m_refresh.quotesArrived();
+}
+
+void MarketWatchCB::processLogoffResponse()
+{
+    // The screen stays behind the log-off notice until that is confirmed, but must never come to life again.
+    m_stage = Stage::Ended;
+    m_alerts.cancel();
+    m_keeper.stop();
+    deactivate();
 }
 
 void MarketWatchCB::updateAlertsIndicator()

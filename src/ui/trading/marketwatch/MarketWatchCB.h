@@ -29,7 +29,7 @@ protected:
     void viewDeactivate() override;
     void backKeyPressed() override { askToLogOut(); }
     void askToLogOut();
-    void onIndexSelectionClosed();
+    void IndexBarEdit();
 
     Session& m_session;
     HostedPanels m_panels;
@@ -49,12 +49,14 @@ private:
     void reactivateWatchList();
     void startOwnIndex();
     void showConnectionNotice(const QString& text);
+    void IndexChanged();
     void onSocketsLoggedIn();
     void deactivate();
     void marketwatch_deactivateHandler();
     void end();
 
     void processQuotes(const QString& message);
+    void processLogoffResponse();
     void updateAlertsIndicator();
     void confrimSuccessCallback();
 

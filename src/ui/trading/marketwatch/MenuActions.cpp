@@ -22,6 +22,16 @@ void MenuActions::bottomMenuInterraction1(int view)
     openMenu(populateMWMenu(view), &MenuActions::callOutCloseHandler);
 }
 
+void MenuActions::bottomFundMgmtMenuInterraction1()
+{
+    openMenu(populateFundMgmtMenu(), &MenuActions::callOutFundMgmtCloseHandler);
+}
+
+void MenuActions::bottomMyAccountMenuInterraction()
+{
+    openMenu(populateMyAccountMenu(), &MenuActions::callOutMyAccountCloseHandler);
+}
+
 void MenuActions::openMenu(const PickList& items, Handler handler)
 {
     auto* menu = new CallDownList(items);
@@ -48,9 +58,9 @@ void MenuActions::callOutCloseHandler(const QString& label)
     else if (label == MENU_ALERTS)
         m_zuno.displaySetAlertPopup();
     else if (label == C_S_FUND_MGMT)
-        openMenu(populateFundMgmtMenu(), &MenuActions::callOutFundMgmtCloseHandler);
+        bottomFundMgmtMenuInterraction1();
     else if (label == C_S_SSO_MENU_TITLE)
-        openMenu(populateMyAccountMenu(), &MenuActions::callOutMyAccountCloseHandler);
+        bottomMyAccountMenuInterraction();
     else if (label == MENU_EVENT_SCANNER)
         m_zuno.displaySetEventScannerPopup();
 }

@@ -23,6 +23,8 @@ signals:
 private:
     using Handler = void (MenuActions::*)(const QString& label);
 
+    void bottomFundMgmtMenuInterraction1();
+    void bottomMyAccountMenuInterraction();
     void openMenu(const PickList& items, Handler handler);
     void callOutCloseHandler(const QString& label);
     void callOutFundMgmtCloseHandler(const QString& label);

@@ -54,10 +54,11 @@ MessagesArea::MessagesArea(HostedPanels& panels, bool newsAllowed)
     }
     stack->setCurrentIndex(brokerTab);
     btnBarMessages->setCurrentIndex(brokerTab);
-    connect(btnBarMessages, &QTabBar::currentChanged, stack, [stack](int index) {
+    const auto btnMessages_clickHandler = [stack](int index) {
         stack->setCurrentIndex(index);
         static_cast<HostedPanel*>(stack->currentWidget())->tabChosen();
-    });
+    };
+    connect(btnBarMessages, &QTabBar::currentChanged, stack, btnMessages_clickHandler);
 
     dressForHeader(btnBarMessages, stack->findChild<HeaderLabelBG*>());
 

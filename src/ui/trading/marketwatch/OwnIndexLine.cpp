@@ -46,11 +46,11 @@ OwnIndexLine::OwnIndexLine(const OwnIndex& index)
 
 void OwnIndexLine::showValue()
 {
-    const OwnIndex::Line& line = m_index.oIndexInfo();
-    m_name->setText(line.name);
-    m_value->setText(line.value);
-    m_value->setColor(colorOf(line.color, inkColor(this)));
-    m_arrow->setPicture(line.arrow > 0 ? Img_ArrowUp : line.arrow < 0 ? Img_ArrowDown : QString());
-    m_change->setText(line.change);
-    setVisible(!line.value.isEmpty());
+    const IndexInfoObject& info = m_index.oIndexInfo();
+    m_name->setText(info.strIndexExchName);
+    m_value->setText(info.strIndexExchValue);
+    m_value->setColor(colorOf(info.iIndexExchColor, inkColor(this)));
+    m_arrow->setPicture(info.iIndexExchArrow > 0 ? Img_ArrowUp : info.iIndexExchArrow < 0 ? Img_ArrowDown : QString());
+    m_change->setText(info.strIndexExchChange);
+    setVisible(info.bIndexExchDisplay);
 }

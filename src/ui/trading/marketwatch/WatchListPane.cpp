@@ -45,7 +45,8 @@ WatchListPane::WatchListPane(WatchListLoader& watch)
     showControls();
 
     connectRows();
-    connect(ddlProfile, &CallDown::change, this, [this] { m_watch.chooseProfile(ddlProfile->selectedData()); });
+    connect(ddlProfile, &CallDown::change, this,
+            [this] { m_watch.ddlProfile_changeHandler(ddlProfile->selectedData()); });
     connect(&watch, &WatchListLoader::listsChanged, this, &WatchListPane::showLists);
     connect(&watch, &WatchListLoader::detailsChanged, this, &WatchListPane::showSelectedRow);
     connect(&watch, &WatchListLoader::editModeChanged, this, &WatchListPane::showControls);

@@ -1,3 +1,4 @@
+#include "bl/trading/ticket/TicketQuote.h"
 #include "bl/trading/watch/MWProcess.h"
 #include "common/WireValues.h"
 #include "support/SessionFixture.h"
@@ -34,6 +35,18 @@ TEST_F(Subscriptions, AnInstrumentThatTheWatchListStreamsIsNotStartedAgain)
     EXPECT_TRUE(add(bravo));
     sendTouchLineStopRequest(session, alpha);
     EXPECT_TRUE(add(alpha));
+}
+
+TEST_F(Subscriptions, AClosingTicketSparesAnInstrumentThatHasJoinedTheWatchList)
+{
+    stream();
+    TicketQuote ticket(session, Scrip::createScrip(alpha, "$"), {});
+    ticket.viewActivate();
+    sendTouchLineStartRequest(session, alpha + '|' + bravo);
+    ticket.viewDeactivate();
+
+    ASSERT_TRUE(webIsIdle());
+    EXPECT_EQ(broker.count(206), 2);
 }
 
 TEST_F(Subscriptions, LiteModeAsksEveryTimeAndNeverStops)

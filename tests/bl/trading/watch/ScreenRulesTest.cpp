@@ -62,18 +62,19 @@ TEST_F(ScreenRules, TheOwnIndexFollowsTheFirstExchange)
         user().iExchangeAllowed = {exchange, C_V_MAPPED_NSE_CASH};
         OwnIndex index(session);
         index.processIndexInfoResponse(message);
-        const OwnIndex::Line& line = index.oIndexInfo();
+        const IndexInfoObject& info = index.oIndexInfo();
+        if (!info.bIndexExchDisplay)
+            return QString();
         return QString("%1 %2 %3 %4 %5")
-            .arg(line.name, line.value, line.change)
-            .arg(line.color)
-            .arg(line.arrow)
-            .trimmed();
+            .arg(info.strIndexExchName, info.strIndexExchValue, info.strIndexExchChange)
+            .arg(info.iIndexExchColor)
+            .arg(info.iIndexExchArrow);
     };
     EXPECT_EQ(lineAfter(1, "26=1|27=600050|41=600000#26=21|27=5|41=1"), "NIFTY 6000.50 +0.50 1 1");
     EXPECT_EQ(lineAfter(8, "26=21|27=900|41=1000#26=21|27=995|41=1000"), "SENSEX 9.95 -0.05 1 -1");
     EXPECT_EQ(lineAfter(16, "26=31|27=900|41=0#26=31|27=800|41=0"), "MCX 8.00 0.00 -1 0");
     EXPECT_EQ(lineAfter(64, "26=41|27=23456789|41=23456000"), "DHAANYA 2345.6789 +0.0789 1 1");
-    EXPECT_EQ(lineAfter(2, "7=26047|27=900|41=800#26=1|27=5|41=1"), "0 0");
+    EXPECT_EQ(lineAfter(2, "7=26047|27=900|41=800#26=1|27=5|41=1"), "");
 }
 
 TEST_F(ScreenRules, BackOfficeAddressesKeepTheirHostAndEscapeTheirValues)

@@ -110,7 +110,7 @@ TEST_F(WatchListEditing, AQuickAddChangesNothingUntilTheServerAgrees)
     EXPECT_EQ(watch.oMWList.rows().first(), first);
 
     editor.onAddScripMarketWLookup(unlisted());
-    watch.chooseProfile(contracts);
+    watch.ddlProfile_changeHandler(contracts);
     EXPECT_EQ(told(), u"Scrip added successfully."_s);
     EXPECT_EQ(savedCount(), 13);
     EXPECT_EQ(watch.selectedId(), contracts);
@@ -128,7 +128,7 @@ TEST_F(WatchListEditing, QuickAddsMadeBeforeAnAnswerAllReachTheirOwnLists)
     editor.onAddScripMarketWLookup(unlisted());
     editor.onAddScripMarketWLookup(unlisted());
     editor.onAddScripMarketWLookup(lists().getProfile(contracts)->alScripList.first());
-    watch.chooseProfile(contracts);
+    watch.ddlProfile_changeHandler(contracts);
     editor.onAddScripMarketWLookup(unlisted());
     ASSERT_TRUE(received(-15));
     broker.release();
@@ -137,6 +137,19 @@ TEST_F(WatchListEditing, QuickAddsMadeBeforeAnAnswerAllReachTheirOwnLists)
     EXPECT_EQ(host.popups[1], u"Scrip already exists in profile."_s);
     EXPECT_EQ(savedCount(), 14);
     EXPECT_EQ(watch.oMWList.rowCount(), contractCount + 1);
+}
+
+TEST_F(WatchListEditing, AnEditBegunBeforeAQuickAddIsAnsweredKeepsItsInstrument)
+{
+    editor.onAddScripMarketWLookup(unlisted());
+    editor.editProfile();
+    editor.deleteScrip(0);
+    EXPECT_EQ(told(), u"Scrip added successfully."_s);
+
+    editor.save();
+    EXPECT_EQ(told(), u"Scrip added successfully."_s);
+    EXPECT_EQ(savedCount(), 12);
+    EXPECT_EQ(watch.oMWList.find(ScripKey::of(*unlisted())), 11);
 }
 
 TEST_F(WatchListEditing, RefusesDuplicatesAndRowsOverTheLimit)
@@ -157,7 +170,7 @@ TEST_F(WatchListEditing, RefusesDuplicatesAndRowsOverTheLimit)
 
 TEST_F(WatchListEditing, TheBrokersListCannotBeChanged)
 {
-    watch.chooseProfile(system);
+    watch.ddlProfile_changeHandler(system);
     EXPECT_FALSE(editor.mayQuickAdd());
     editor.editProfile();
     EXPECT_FALSE(editor.mayAddRows());
