@@ -4,6 +4,9 @@
 
 namespace standin {
 
+/// The client meant wherever none is named.
+inline constexpr QLatin1StringView usualClient{"TRADER"};
+
 // Every account starts with these.
 inline constexpr QLatin1StringView memberId{"HO"};
 inline constexpr QLatin1StringView firstPassword{"demo1234"};

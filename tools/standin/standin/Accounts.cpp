@@ -1,5 +1,7 @@
 #include "standin/Accounts.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace standin {
@@ -45,6 +47,15 @@ Account* Accounts::named(const Request& request)
 Account* Accounts::withUserCode(const QString& userCode)
 {
     return findBy(m_accounts, &Account::userCode, userCode);
+}
+
+QString Accounts::sender(const Request& request) const
+{
+    if (request.socket && request.socket->isLoggedIn())
+        return request.socket->userId();
+    const QString token = request.value(4);
+    const auto holder = std::ranges::find(m_accounts, token, &Account::sessionToken);
+    return token.isEmpty() || holder == m_accounts.end() ? usualClient : holder->userId;
 }
 
 void Accounts::beginSession(Account& account)

@@ -20,10 +20,12 @@ public:
     /// The account that a request names by user id, if its member id is right or empty; else null.
     Account* named(const Request& request);
     Account* withUserCode(const QString& userCode);
+    /// The user id that a request's socket or token is logged in under; `usualClient` when it is under none.
+    QString sender(const Request& request) const;
 
     void beginSession(Account& account);
     /// Ends the session and tells nobody: the terminal learns of it from its next web request.
-    void expire(const QString& userId = QStringLiteral("TRADER"));
+    void expire(const QString& userId = usualClient);
     /// Ends the session and sends the log-off notice on the user's interactive sockets.
     void logOff(const QString& userId, const QString& reason);
     bool hasEnded(const QString& token) const { return m_endedTokens.contains(token); }

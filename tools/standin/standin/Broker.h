@@ -25,17 +25,17 @@ namespace standin {
 class Broker final : public Server {
 public:
     Market market;
-    OrderDesk orders{*this, market};
-    PositionDesk positions{*this, market, orders};
-    ReportsDesk reports{*this, market, positions};
+    Accounts accounts{*this, market};
+    OrderDesk orders{*this, market, accounts};
+    PositionDesk positions{*this, market, accounts, orders};
+    ReportsDesk reports{*this, market, accounts, positions};
     FeedDesk feeds{*this, market};
     ChartDesk charts{*this, market};
     InstrumentDesk instruments{*this, market};
     StatusDesk status{*this, market};
-    MessageDesk messages{*this, orders};
+    MessageDesk messages{*this, accounts, orders};
     NewsDesk news{*this, market};
     SettingsDesk settings{*this};
-    Accounts accounts{*this, market};
     LoginAnswer loginAnswer{*this, market, status, orders};
     LoginDesk logins{*this, accounts, loginAnswer};
     AccountDesk accountDesk{*this, accounts};

@@ -86,8 +86,8 @@ QString LoginAnswer::text(const Account& account, int status, const QString& sta
     for (const WatchList& list : account.watchLists)
         watchLists << list.record();
     addCounted(answer, watchLists);
-    addCounted(answer, m_orders.orderRecords());
-    addCounted(answer, m_orders.tradeRecords());
+    addCounted(answer, m_orders.orderRecords(account.userId));
+    addCounted(answer, m_orders.tradeRecords(account.userId));
 
     const Fields tailRows = usualTail(account);
     for (int row = 0; row <= lastTailRow; ++row)

@@ -68,12 +68,14 @@ QString hourly(const std::array<const char*, 3>& notices, qint64 hours)
 
 } // namespace
 
-MessageDesk::MessageDesk(Server& server, const OrderDesk& orders)
+MessageDesk::MessageDesk(Server& server, const Accounts& accounts, const OrderDesk& orders)
 {
-    server.serve(-25, [&orders](const Request& request) {
+    server.serve(-25, [&accounts, &orders](const Request& request) {
         QString answer;
-        for (const Order& order : orders.orders())
-            answer.prepend(orderMessage(order));
+        for (const Order& order : orders.orders()) {
+            if (order.client == accounts.sender(request))
+                answer.prepend(orderMessage(order));
+        }
         request.answer(answer);
     });
     server.serve(-30, [](const Request& request) { request.answer(hourly(brokerNotices, brokerNotices.size())); });

@@ -8,7 +8,7 @@ namespace standin {
 /// and of the exchanges.
 class MessageDesk final {
 public:
-    MessageDesk(Server& server, const OrderDesk& orders);
+    MessageDesk(Server& server, const Accounts& accounts, const OrderDesk& orders);
 };
 
 } // namespace standin

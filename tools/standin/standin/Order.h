@@ -19,6 +19,8 @@ struct Order {
         AfterMarketCancelled = 19,
     };
 
+    /// The user id of the account that it belongs to.
+    QString client;
     const Instrument* instrument = nullptr;
     QString gatewayNo;
     /// Empty until the exchange has taken the order.

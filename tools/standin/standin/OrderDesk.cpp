@@ -22,28 +22,20 @@ constexpr qint64 firstGatewayNo = 700001;
 constexpr qint64 firstTradeNo = 5001;
 constexpr int refusedByRiskSystem = 1300;
 
-template <typename Rows>
-QStringList recordsOf(const Rows& rows)
-{
-    QStringList records;
-    for (const auto& row : rows)
-        records << row.record().joined();
-    return records;
-}
-
 } // namespace
 
-OrderDesk::OrderDesk(Server& server, Market& market)
+OrderDesk::OrderDesk(Server& server, Market& market, const Accounts& accounts)
     : m_server(server)
     , m_market(market)
+    , m_accounts(accounts)
 {
     server.serve(orderRequest, [this](const Request& request) {
         if (request.channel == Channel::Web)
             request.answer(u"0"_s);
         receive(request);
     });
-    server.serve(orderDownload, [this](const Request& request) { request.answer(orderRecords().join(u"^^")); });
-    server.serve(tradeDownload, [this](const Request& request) { request.answer(tradeRecords().join(u"^^")); });
+    server.serve(orderDownload, [this](const Request& request) { request.answer(orderRecords(m_accounts.sender(request)).join(u"^^")); });
+    server.serve(tradeDownload, [this](const Request& request) { request.answer(tradeRecords(m_accounts.sender(request)).join(u"^^")); });
 
     QObject::connect(&market, &Market::priceChanged, &server, [this](const Instrument& instrument) {
         for (Order& order : m_orders) {
@@ -61,21 +53,31 @@ const Order& OrderDesk::order(const QString& gatewayNo) const
     return *found;
 }
 
-QStringList OrderDesk::orderRecords() const
+QStringList OrderDesk::orderRecords(const QString& client) const
 {
-    return recordsOf(m_orders);
+    QStringList records;
+    for (const Order& order : m_orders) {
+        if (order.client == client)
+            records << order.record().joined();
+    }
+    return records;
 }
 
-QStringList OrderDesk::tradeRecords() const
+QStringList OrderDesk::tradeRecords(const QString& client) const
 {
-    return recordsOf(m_trades);
+    QStringList records;
+    for (const Trade& trade : m_trades) {
+        if (trade.order.client == client)
+            records << trade.record().joined();
+    }
+    return records;
 }
 
-QString OrderDesk::place(const Instrument& instrument, Side side, qint64 quantity, qint64 price, const Word& product)
+QString OrderDesk::place(const Instrument& instrument, Side side, qint64 quantity, qint64 price, const Word& product, const QString& client)
 {
     const int type = price == 0 ? Order::AtMarket : Order::Limit;
     Order& order =
-        book(instrument, {{72, type}, {11, int(side)}, {12, quantity}, {14, price}, {16, 1}, {368, product}});
+        book(client, instrument, {{72, type}, {11, int(side)}, {12, quantity}, {14, price}, {16, 1}, {368, product}});
     accept(order);
     return order.gatewayNo;
 }
@@ -91,7 +93,7 @@ void OrderDesk::rejectNextOrder(const Word& reason, Refuser refuser)
     m_nextRefusal = Refusal{reason, refuser};
 }
 
-void OrderDesk::receive(const Fields& request)
+void OrderDesk::receive(const Request& request)
 {
     auto refusal = std::exchange(m_nextRefusal, std::nullopt);
     if (request.number(12) <= 0)
@@ -102,7 +104,7 @@ void OrderDesk::receive(const Fields& request)
         change(request, refusal);
 }
 
-void OrderDesk::enter(const Fields& request, const std::optional<Refusal>& refusal)
+void OrderDesk::enter(const Request& request, const std::optional<Refusal>& refusal)
 {
     const Instrument* instrument = m_market.find(request.number(1), request.number(7));
     if (!instrument || instrument->isIndex()) {
@@ -110,7 +112,7 @@ void OrderDesk::enter(const Fields& request, const std::optional<Refusal>& refus
         return;
     }
 
-    Order& order = book(*instrument, request);
+    Order& order = book(m_accounts.sender(request), *instrument, request);
     const bool atGateway = refusal && refusal->refuser == Refuser::Gateway;
     acknowledge(request, order.gatewayNo, atGateway ? refusal->reason : QString());
     if (!refusal) {
@@ -120,12 +122,13 @@ void OrderDesk::enter(const Fields& request, const std::optional<Refusal>& refus
     order.reason = refusal->reason;
     order.status = atGateway ? Order::GatewayReject : Order::ExchangeReject;
     if (!atGateway)
-        push(orderResponse, order.response(EntryRefused, order.status));
+        push(order.client, orderResponse, order.response(EntryRefused, order.status));
 }
 
-Order& OrderDesk::book(const Instrument& instrument, const Fields& terms)
+Order& OrderDesk::book(const QString& client, const Instrument& instrument, const Fields& terms)
 {
     Order order;
+    order.client = client;
     order.instrument = &instrument;
     order.gatewayNo = QString::number(firstGatewayNo + std::ssize(m_orders));
     order.clientNo = terms.number(10);
@@ -141,13 +144,15 @@ void OrderDesk::accept(Order& order)
         order.status = Order::AfterMarket;
     else
         order.exchangeNo = "1100"_L1 + order.gatewayNo;
-    push(orderResponse, order.response(Entry, order.status));
+    push(order.client, orderResponse, order.response(Entry, order.status));
     match(order, true);
 }
 
-void OrderDesk::change(const Fields& request, std::optional<Refusal> refusal)
+void OrderDesk::change(const Request& request, std::optional<Refusal> refusal)
 {
     Order* order = find(request.value(28));
+    if (order && order->client != m_accounts.sender(request))
+        order = nullptr;
     if (!order)
         refusal = Refusal{u"Unknown order"_s, Refuser::Gateway};
     else if (!refusal && !order->isOpen())
@@ -165,11 +170,11 @@ void OrderDesk::change(const Fields& request, std::optional<Refusal> refusal)
         Fields response = refused.response(isModify ? ModifyRefused : CancelRefused, Order::ExchangeReject);
         if (refusal->refuser == Refuser::RiskSystem)
             response.add(456, refusedByRiskSystem);
-        push(orderResponse, response);
+        push(order->client, orderResponse, response);
     } else if (isModify) {
         order->takeTerms(request);
         order->time = QDateTime::currentDateTime();
-        push(orderResponse, order->response(Modify, order->status));
+        push(order->client, orderResponse, order->response(Modify, order->status));
         match(*order, true);
     } else {
         cancel(*order);
@@ -180,7 +185,7 @@ void OrderDesk::cancel(Order& order)
 {
     order.status = order.status == Order::AfterMarket ? Order::AfterMarketCancelled : Order::Cancelled;
     order.time = QDateTime::currentDateTime();
-    push(orderResponse, order.response(Cancel, order.status));
+    push(order.client, orderResponse, order.response(Cancel, order.status));
 }
 
 /// An order that rests trades at its own price, one that has just arrived or been triggered at the market's.
@@ -195,7 +200,7 @@ void OrderDesk::match(Order& order, bool onArrival)
             return;
         order.type = order.price == 0 ? Order::AtMarket : Order::Limit;
         order.trigger = 0;
-        push(triggerMessage, order.triggered());
+        push(order.client, triggerMessage, order.triggered());
         onArrival = true;
     }
 
@@ -214,20 +219,20 @@ void OrderDesk::trade(Order& order, qint64 quantity, qint64 price)
     if (order.pending == 0)
         order.status = Order::Executed;
     m_trades.push_back({order, QString::number(firstTradeNo + std::ssize(m_trades)), quantity, price});
-    push(tradeMessage, m_trades.back().record());
+    push(order.client, tradeMessage, m_trades.back().record());
 }
 
-void OrderDesk::acknowledge(const Fields& request, const QString& gatewayNo, const QString& error)
+void OrderDesk::acknowledge(const Request& request, const QString& gatewayNo, const QString& error)
 {
-    push(acknowledgement, {{10, request.value(10)}, {23, request.value(22)}, {19, error}, {28, gatewayNo}});
+    push(m_accounts.sender(request), acknowledgement, {{10, request.value(10)}, {23, request.value(22)}, {19, error}, {28, gatewayNo}});
 }
 
-void OrderDesk::push(int code, const Fields& body)
+void OrderDesk::push(const QString& client, int code, const Fields& body)
 {
     const QString text = message(code, body);
     for (int times = m_repeated.remove(code) ? 2 : 1; times > 0; --times) {
         for (SocketLink* socket : m_server.sockets(Channel::Interactive)) {
-            if (socket->isLoggedIn())
+            if (socket->userId() == client)
                 socket->send(text);
         }
     }

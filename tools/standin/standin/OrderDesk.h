@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standin/Accounts.h"
 #include "standin/Market.h"
 #include "standin/Order.h"
 #include "standin/Server.h"
@@ -11,9 +12,9 @@
 
 namespace standin {
 
-/// Takes orders by either route and keeps the day's orders and trades, in one account that every login shares. A limit
-/// order fills when the last price reaches its own, a market order at once. Whichever way a request came, the messages
-/// about it go to every logged-in interactive socket.
+/// Takes orders by either route and keeps the day's orders and trades. A limit order fills when the last price reaches
+/// its own, a market order at once. Whichever way a request came, the messages about it go to its client's interactive
+/// sockets, and no other client hears of it.
 class OrderDesk {
 public:
     /// Who refuses a request.
@@ -26,19 +27,19 @@ public:
         RiskSystem,
     };
 
-    OrderDesk(Server& server, Market& market);
+    OrderDesk(Server& server, Market& market, const Accounts& accounts);
 
-    /// Oldest first.
+    /// Every client's, oldest first.
     const std::deque<Order>& orders() const { return m_orders; }
     const std::deque<Trade>& trades() const { return m_trades; }
     /// The order with this gateway number, which must exist.
     const Order& order(const QString& gatewayNo) const;
     /// As the login answer and the downloads list them.
-    QStringList orderRecords() const;
-    QStringList tradeRecords() const;
+    QStringList orderRecords(const QString& client = usualClient) const;
+    QStringList tradeRecords(const QString& client = usualClient) const;
 
     /// Enters a day order as the client's dealer would, and returns its gateway number.
-    QString place(const Instrument& instrument, Side side, qint64 quantity, qint64 price, const Word& product = "D");
+    QString place(const Instrument& instrument, Side side, qint64 quantity, qint64 price, const Word& product = "D", const QString& client = usualClient);
     /// Trades up to so much of a pending order at its own price, wherever the market stands.
     void fill(const QString& gatewayNo, qint64 quantity);
     /// Refuses the next entry, modification or cancellation.
@@ -52,21 +53,22 @@ private:
         Refuser refuser = Refuser::Exchange;
     };
 
-    void receive(const Fields& request);
-    void enter(const Fields& request, const std::optional<Refusal>& refusal);
-    Order& book(const Instrument& instrument, const Fields& terms);
+    void receive(const Request& request);
+    void enter(const Request& request, const std::optional<Refusal>& refusal);
+    Order& book(const QString& client, const Instrument& instrument, const Fields& terms);
     void accept(Order& order);
-    void change(const Fields& request, std::optional<Refusal> refusal);
+    void change(const Request& request, std::optional<Refusal> refusal);
     void cancel(Order& order);
     void match(Order& order, bool onArrival);
     void trade(Order& order, qint64 quantity, qint64 price);
 
-    void acknowledge(const Fields& request, const QString& gatewayNo, const QString& error);
-    void push(int code, const Fields& body);
+    void acknowledge(const Request& request, const QString& gatewayNo, const QString& error);
+    void push(const QString& client, int code, const Fields& body);
     Order* find(const QString& gatewayNo);
 
     Server& m_server;
     Market& m_market;
+    const Accounts& m_accounts;
     std::deque<Order> m_orders;
     std::deque<Trade> m_trades;
     std::optional<Refusal> m_nextRefusal;

@@ -39,13 +39,14 @@ QString amountText(double amount)
     return QString::number(amount, 'f', 2);
 }
 
-PositionDesk::PositionDesk(Server& server, const Market& market, const OrderDesk& orders)
+PositionDesk::PositionDesk(Server& server, const Market& market, const Accounts& accounts, const OrderDesk& orders)
     : m_market(market)
+    , m_accounts(accounts)
     , m_orders(orders)
 {
     server.serve(positionReport, [this](const Request& request) {
         QString answer;
-        for (const Position& position : all()) {
+        for (const Position& position : all(m_accounts.sender(request))) {
             if (position.product == request.value(368))
                 answer += row(position) + u'|';
         }
@@ -54,15 +55,19 @@ PositionDesk::PositionDesk(Server& server, const Market& market, const OrderDesk
     server.serve(conversionRequest, [this](const Request& request) { receiveConversion(request); });
 }
 
-QList<Position> PositionDesk::all() const
+QList<Position> PositionDesk::all(const QString& client) const
 {
     QList<Position> positions;
     for (const Trade& trade : m_orders.trades()) {
         const Order& order = trade.order;
+        if (order.client != client)
+            continue;
         positionIn(positions, order.instrument, order.product).leg(order.side) +=
             {trade.quantity, trade.quantity * trade.price};
     }
-    for (const auto& [instrument, from, to, side, moved] : m_transfers) {
+    for (const auto& [owner, instrument, from, to, side, moved] : m_transfers) {
+        if (owner != client)
+            continue;
         positionIn(positions, instrument, from).leg(side) += {-moved.quantity, -moved.value};
         positionIn(positions, instrument, to).leg(side) += moved;
     }
@@ -98,11 +103,12 @@ void PositionDesk::receiveConversion(const Request& request)
     request.answer(message(conversionResponse, {{10, request.value(10)}, {19, refusal}}));
 }
 
-QString PositionDesk::convert(const Fields& request)
+QString PositionDesk::convert(const Request& request)
 {
     // The request names the product to convert to; only for PTST, which goes to delivery, the one to convert from.
     const QString named = request.value(368);
     Transfer transfer{
+        .client = m_accounts.sender(request),
         .instrument = m_market.find(request.number(1), request.number(7)),
         .from = named == u"PT"  ? named
                 : named == u"D" ? u"M"_s
@@ -111,7 +117,7 @@ QString PositionDesk::convert(const Fields& request)
         .side = int(request.number(11)),
         .moved = {},
     };
-    QList<Position> positions = all();
+    QList<Position> positions = all(transfer.client);
     const Position::Leg held = positionIn(positions, transfer.instrument, transfer.from).leg(transfer.side);
     const qint64 quantity = request.number(12);
     if (quantity <= 0 || quantity > held.quantity)

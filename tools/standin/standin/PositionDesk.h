@@ -36,16 +36,17 @@ QString amountText(double amount);
 /// earlier day, so the daily positions and those up to expiry are the same.
 class PositionDesk {
 public:
-    PositionDesk(Server& server, const Market& market, const OrderDesk& orders);
+    PositionDesk(Server& server, const Market& market, const Accounts& accounts, const OrderDesk& orders);
 
     /// In the order of their first trades; without those that were converted away whole.
-    QList<Position> all() const;
+    QList<Position> all(const QString& client) const;
 
     /// Whether a row carries the last price and the two profits.
     bool extendedRows = true;
 
 private:
     struct Transfer {
+        QString client;
         const Instrument* instrument = nullptr;
         QString from;
         QString to;
@@ -56,9 +57,10 @@ private:
     QString row(const Position& position) const;
     void receiveConversion(const Request& request);
     /// The reason for a refusal, or nothing.
-    QString convert(const Fields& request);
+    QString convert(const Request& request);
 
     const Market& m_market;
+    const Accounts& m_accounts;
     const OrderDesk& m_orders;
     QList<Transfer> m_transfers;
 };

@@ -49,21 +49,21 @@ QString holdingRecord(const Instrument& share, const Position& today)
 
 } // namespace
 
-ReportsDesk::ReportsDesk(Server& server, const Market& market, const PositionDesk& positions)
+ReportsDesk::ReportsDesk(Server& server, const Market& market, const Accounts& accounts, const PositionDesk& positions)
     : m_market(market)
-    , m_positions(positions)
 {
+    const auto held = [&accounts, &positions](const Request& request) { return positions.all(accounts.sender(request)); };
     server.serve(periodicityList, [](const Request& request) { request.answer(u"Daily$1|Weekly$2|Monthly$3|"_s); });
-    server.serve(fundsReport, [this](const Request& request) { request.answer(funds(request.number("Periodicity"))); });
-    server.serve(stockReport, [this](const Request& request) { request.answer(stock()); });
-    server.serve(holdingsReport, [this](const Request& request) { request.answer(holdings()); });
-    server.serve(purchasePowerReport, [this](const Request& request) { request.answer(purchasePower()); });
+    server.serve(fundsReport, [held](const Request& request) { request.answer(funds(held(request), request.number("Periodicity"))); });
+    server.serve(stockReport, [this, held](const Request& request) { request.answer(stock(held(request))); });
+    server.serve(holdingsReport, [this, held](const Request& request) { request.answer(holdings(held(request))); });
+    server.serve(purchasePowerReport, [held](const Request& request) { request.answer(purchasePower(held(request))); });
 }
 
-ReportsDesk::Totals ReportsDesk::totals() const
+ReportsDesk::Totals ReportsDesk::totals(const QList<Position>& positions)
 {
     Totals sum;
-    for (const Position& position : m_positions.all()) {
+    for (const Position& position : positions) {
         sum.bought += position.amount(position.bought.value);
         sum.sold += position.amount(position.sold.value);
         sum.bookedProfit += position.amount(position.bookedProfit());
@@ -71,10 +71,10 @@ ReportsDesk::Totals ReportsDesk::totals() const
     return sum;
 }
 
-Position ReportsDesk::dealingsIn(const Instrument& instrument) const
+Position ReportsDesk::dealingsIn(const QList<Position>& positions, const Instrument& instrument)
 {
     Position sum{&instrument, {}, {}, {}};
-    for (const Position& position : m_positions.all()) {
+    for (const Position& position : positions) {
         if (position.instrument == &instrument) {
             sum.bought += position.bought;
             sum.sold += position.sold;
@@ -83,9 +83,9 @@ Position ReportsDesk::dealingsIn(const Instrument& instrument) const
     return sum;
 }
 
-QString ReportsDesk::funds(qint64 periodicity) const
+QString ReportsDesk::funds(const QList<Position>& positions, qint64 periodicity)
 {
-    const Totals today = totals();
+    const Totals today = totals(positions);
     const double transferred = 25000.0 * double(periodicity);
     const std::pair<QLatin1StringView, double> lines[]{
         {"Cash Deposit"_L1, cashDeposit},
@@ -101,14 +101,14 @@ QString ReportsDesk::funds(qint64 periodicity) const
     return answer;
 }
 
-QString ReportsDesk::stock() const
+QString ReportsDesk::stock(const QList<Position>& positions) const
 {
     QStringList records;
     int shares = 0;
     for (const Instrument& share : m_market.instruments()) {
         if (share.segment != NseCash || share.isIndex() || ++shares > stockedShares)
             continue;
-        const Position today = dealingsIn(share);
+        const Position today = dealingsIn(positions, share);
         const qint64 pooled = shares * openingQuantity;
         records << stockRecord(u"POOL"_s, share, pooled, today)
                 << stockRecord(u"DEPOSITORY"_s, share, openingQuantity, {})
@@ -117,19 +117,19 @@ QString ReportsDesk::stock() const
     return records.join(u'|');
 }
 
-QString ReportsDesk::holdings() const
+QString ReportsDesk::holdings(const QList<Position>& positions) const
 {
     QStringList records;
     for (const Instrument& share : m_market.instruments()) {
         if ((share.segment == Dfm || share.segment == Adx) && !share.isIndex())
-            records << holdingRecord(share, dealingsIn(share));
+            records << holdingRecord(share, dealingsIn(positions, share));
     }
     return records.join(u'$');
 }
 
-QString ReportsDesk::purchasePower() const
+QString ReportsDesk::purchasePower(const QList<Position>& positions)
 {
-    const Totals today = totals();
+    const Totals today = totals(positions);
     const double deposit = cashDeposit + shareDeposit;
     const double balance = deposit * multiplier - shareDeposit - today.bought + today.sold;
     QStringList fields{amountText(cashDeposit), amountText(shareDeposit), amountText(deposit), Word(multiplier)};

@@ -8,7 +8,7 @@ namespace standin {
 /// positions.
 class ReportsDesk {
 public:
-    ReportsDesk(Server& server, const Market& market, const PositionDesk& positions);
+    ReportsDesk(Server& server, const Market& market, const Accounts& accounts, const PositionDesk& positions);
 
 private:
     struct Totals {
@@ -17,17 +17,16 @@ private:
         double bookedProfit = 0;
     };
 
-    Totals totals() const;
+    static Totals totals(const QList<Position>& positions);
     /// The day's dealings in an instrument, over all products.
-    Position dealingsIn(const Instrument& instrument) const;
+    static Position dealingsIn(const QList<Position>& positions, const Instrument& instrument);
 
-    QString funds(qint64 periodicity) const;
-    QString stock() const;
-    QString holdings() const;
-    QString purchasePower() const;
+    static QString funds(const QList<Position>& positions, qint64 periodicity);
+    QString stock(const QList<Position>& positions) const;
+    QString holdings(const QList<Position>& positions) const;
+    static QString purchasePower(const QList<Position>& positions);
 
     const Market& m_market;
-    const PositionDesk& m_positions;
 };
 
 } // namespace standin

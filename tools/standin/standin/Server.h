@@ -76,6 +76,8 @@ public:
     void restore(const Topic& topic);
     /// Hands the withheld requests to their desks, oldest first.
     void release();
+    /// Serves a request as if no script had taken it.
+    void handToDesk(const Request& request);
 
     /// Everything received but the probes, oldest first.
     QList<Request> requests() const;
@@ -103,7 +105,6 @@ private:
     Script script(std::function<void(Handler)> install);
     void accept(Channel channel);
     void receive(const Request& request);
-    void handToDesk(const Request& request);
 
     std::array<Port, 3> m_ports;
     QHash<QString, Route> m_routes;

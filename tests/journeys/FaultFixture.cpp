@@ -1,0 +1,316 @@
+#include "journeys/FaultFixture.h"
+
+#include "common/Texts.h"
+#include "ui/components/Alerts.h"
+#include "ui/components/BusyIndicator.h"
+#include "ui/login/AccountPopups.h"
+
+#include <QCoreApplication>
+#include <QNetworkReply>
+
+#include <gmock/gmock.h>
+
+using namespace std::chrono_literals;
+using standin::Channel;
+
+namespace {
+
+constexpr int socketLogin = 255;
+
+QStringList sorted(QStringList lines)
+{
+    lines.sort();
+    return lines;
+}
+
+QString statusText(const standin::Order& order)
+{
+    return order.isOpen() ? "PENDING" : order.status == standin::Order::Executed ? "EXECUTED" : "CANCELLED";
+}
+
+/// The rings that turn, or would if their page were shown, each by the class of what it stands in.
+QStringList spinningIn(const QWidget* window)
+{
+    QStringList places;
+    for (const auto* ring : window->findChildren<BusyIndicator*>()) {
+        const QWidget* place = ring;
+        while (place != window && !qobject_cast<const HostedPanel*>(place) && !qobject_cast<const PopUp*>(place))
+            place = place->parentWidget();
+        if (ring->isVisibleTo(place))
+            places << place->metaObject()->className();
+    }
+    return places;
+}
+
+} // namespace
+
+void PrintTo(Fault fault, std::ostream* out)
+{
+    constexpr std::array names{"SocketDropped", "ServerRestarted", "AnswerWithheld", "Http500",
+                               "Expired",       "LoggedOff",       "Garbage",        "CorruptFrame"};
+    *out << names.at(std::size_t(fault));
+}
+
+void FaultFixture::openDay(const QString& client)
+{
+    m_client = client;
+    const standin::Instrument& share = *broker.accounts[client].watchLists.first().instruments.first();
+    const bool hasMargin = share.segment == standin::NseCash;
+    restingOrder = broker.orders.place(share, standin::Buy, 100, share.quote.last - 100, hasMargin ? "M" : "D", client);
+    broker.orders.fill(restingOrder, 10);
+}
+
+void FaultFixture::holdBack(const standin::Topic& topic, const std::function<void()>& step)
+{
+    ASSERT_TRUE(webIsIdle());
+    broker.next(topic).run([this](const standin::Request& request) { m_held = request; });
+    step();
+    ASSERT_TRUE(eventually([this] { return m_held.web || m_held.socket; })) << "nothing was sent";
+    ASSERT_TRUE(eventually([this] { return qApp->findChildren<QNetworkReply*>().size() == (m_held.web ? 1 : 0); }));
+    if (dynamic_cast<Alerts*>(topPopUp(zuno))) {
+        boxes << popUpText(zuno);
+        tapButton(zuno, "OK");
+    }
+}
+
+void FaultFixture::actWithoutAnswering()
+{
+    standin::Request mute = m_held;
+    mute.web = nullptr;
+    broker.handToDesk(mute);
+    m_actedOn = true;
+}
+
+void FaultFixture::strike(Fault fault)
+{
+    ASSERT_FALSE(HasFailure()) << "the situation did not come about";
+    m_fault = fault;
+    m_wasAtMarketWatch = marketWatch() != nullptr;
+    switch (fault) {
+    case Fault::SocketDropped:
+        dropSockets();
+        break;
+    case Fault::ServerRestarted:
+        stopServer();
+        break;
+    case Fault::AnswerWithheld:
+        letTimeRunOut();
+        break;
+    case Fault::Http500:
+        answerWithBytes(500, "Internal Server Error");
+        break;
+    case Fault::Expired:
+        answerWith("-100");
+        break;
+    case Fault::LoggedOff:
+        logOff();
+        break;
+    case Fault::Garbage:
+        answerWithBytes(200, "<html>\xff\xfe<b>Sign in to use this network</b></html>");
+        break;
+    case Fault::CorruptFrame:
+        corruptAFrame();
+        break;
+    }
+    broker.orders.fill(restingOrder, 7);
+    readBoxes();
+}
+
+// The sockets stay out until `recover`. A terminal that has none loses its web connection.
+void FaultFixture::dropSockets()
+{
+    if (broker.sockets(Channel::Interactive).isEmpty()) {
+        m_held.drop();
+        return;
+    }
+    broker.every(socketLogin).withhold();
+    broker.closeSockets(Channel::Interactive);
+    broker.closeSockets(Channel::Broadcast);
+    awaitSocketLoss();
+    if (m_held.channel == Channel::Web)
+        serve();
+}
+
+void FaultFixture::stopServer()
+{
+    const bool hadSockets = !broker.sockets(Channel::Interactive).isEmpty();
+    broker.stop();
+    if (hadSockets)
+        awaitSocketLoss();
+}
+
+void FaultFixture::awaitSocketLoss()
+{
+    // The market watch says so; a login goes on in Lite mode.
+    EXPECT_TRUE(eventually([this] {
+        return !isStreaming() || (m_wasAtMarketWatch && !session().user->bIntractivePortConnect);
+    }));
+}
+
+// Where no socket is logged in, the notice comes in place of the answer.
+void FaultFixture::logOff()
+{
+    const bool bySocket = std::ranges::any_of(broker.sockets(Channel::Interactive), &standin::SocketLink::isLoggedIn);
+    broker.accounts.logOff(m_client, "Closed by the dealer");
+    if (!bySocket)
+        m_held.answer(standin::message(109, {{19, "Closed by the dealer"}}));
+    if (bySocket || m_held.socket)
+        EXPECT_TRUE(eventually([this] { return popUpText(zuno).endsWith("Closed by the dealer"); }));
+    if (bySocket && m_held.web)
+        m_held.answer("-100");
+}
+
+// A fill goes before the corrupt frame; the answer, another fill and later the quotes come behind it.
+void FaultFixture::corruptAFrame()
+{
+    broker.orders.fill(restingOrder, 3);
+    for (standin::SocketLink* socket : broker.sockets(Channel::Interactive) + broker.sockets(Channel::Broadcast)) {
+        QByteArray frame = socket->frame({standin::message(109, {{19, "This must never be read"}})});
+        for (qsizetype at = frame.size() / 2; at < frame.size(); ++at)
+            frame[at] = char(~frame.at(at));
+        socket->write(frame);
+    }
+    serve();
+    if (!m_wasAtMarketWatch)
+        EXPECT_TRUE(atMarketWatch());
+}
+
+// On a socket these two are only noise, and the answer is still missing.
+void FaultFixture::answerWith(const QString& text)
+{
+    m_held.answer(text);
+    if (m_held.socket)
+        letTimeRunOut();
+}
+
+void FaultFixture::answerWithBytes(int status, const QByteArray& body)
+{
+    m_held.answerRaw(status, body);
+    if (m_held.socket) {
+        m_held.socket->write("HTTP/1.1 " + QByteArray::number(status) + "\r\n\r\n" + body);
+        letTimeRunOut();
+    }
+}
+
+void FaultFixture::letTimeRunOut()
+{
+    clock.advance(30s);
+    m_timedOut = true;
+}
+
+void FaultFixture::serve()
+{
+    if (m_actedOn)
+        m_held.answer("0");
+    else
+        broker.handToDesk(m_held);
+    m_answered = !m_timedOut;
+}
+
+void FaultFixture::readBoxes()
+{
+    // Dismissing one box may end the session, or uncover another.
+    for (QStringList read = dismissMessages(); !read.isEmpty(); read = dismissMessages())
+        boxes += read;
+}
+
+void FaultFixture::recover()
+{
+    ASSERT_FALSE(HasFatalFailure());
+    endFault();
+    expectNothingSpins();
+
+    const bool expired = m_fault == Fault::Expired && m_held.channel == Channel::Web && !expiryIsIgnored;
+    if (m_wasAtMarketWatch)
+        EXPECT_EQ(!marketWatch(), expired || m_fault == Fault::LoggedOff) << boxes.join('\n').toStdString();
+    if (!marketWatch())
+        ASSERT_NO_FATAL_FAILURE(logInAgain());
+    while (topPopUp(zuno) && !HasFailure())
+        tapButton(zuno, ticket() && named(ticket(), "txtQty")->isEnabled() ? "Back" : "Cancel");
+
+    expectBooksAgree();
+    expectHonestyAboutOrders();
+    if (isStreaming() && !marketWatch()->watchList().bProfileEditMode()) {
+        const standin::Instrument& watched = *broker.accounts[m_client].watchLists.first().instruments.first();
+        const qint64 price = watched.quote.last + 50;
+        broker.market.setPrice(broker.market.instrument(watched.symbol, watched.segment), price);
+        EXPECT_TRUE(eventually([&] { return rows().first()->sLTP == watched.priceText(price); }));
+    }
+    expectNothingSpins();
+}
+
+void FaultFixture::endFault()
+{
+    // A request that the terminal has given up on is served after all.
+    if (m_timedOut)
+        serve();
+    broker.restore(socketLogin);
+    broker.release();
+    if (m_fault == Fault::ServerRestarted) {
+        EXPECT_TRUE(broker.start());
+        clock.advance(2s);
+    }
+    if (marketWatch())
+        EXPECT_TRUE(eventually([this] { return !isStreaming() || session().user->bBroadcastPortConnect; }));
+    readBoxes();
+}
+
+void FaultFixture::logInAgain()
+{
+    if (dynamic_cast<SecondLevelAuthPopup*>(topPopUp(zuno))) {
+        EXPECT_NE(textOf("lblError"), "") << "the user was not told why";
+        tapButton(zuno, "Cancel");
+    } else {
+        EXPECT_FALSE(boxes.isEmpty()) << "the user was not told why";
+    }
+    ASSERT_TRUE(webIsIdle());
+    broker.accounts[m_client].vendor = standin::Account::NoSecondFactor;
+    logIn(Mode::Streaming, m_client);
+}
+
+void FaultFixture::expectNothingSpins()
+{
+    EXPECT_TRUE(eventually([this] { return spinningIn(zuno).isEmpty(); })) << spinningIn(zuno).join(' ').toStdString();
+}
+
+// In Streaming mode the books must come right by themselves.
+void FaultFixture::expectBooksAgree()
+{
+    if (!isStreaming()) {
+        tapButton(reveal(Holder::OrderBook), "Refresh");
+        readBoxes();
+        tapButton(reveal(Holder::TradeBook), "Refresh");
+    }
+    readBoxes();
+
+    QStringList held;
+    for (const standin::Order& order : broker.orders.orders()) {
+        held << QString("order %1: %2 at %3 %4")
+                    .arg(order.gatewayNo, QString::number(order.pending), order.instrument->priceText(order.price),
+                         statusText(order));
+    }
+    for (const standin::Trade& trade : broker.orders.trades())
+        held << QString("trade %1: %2").arg(trade.number).arg(trade.quantity);
+
+    QStringList shown;
+    for (const BookRow& row : orderBook().rows)
+        shown << QString("order %1: %2 at %3 %4").arg(row.orderNo, row.quantity, row.price, row.status);
+    for (const BookRow& row : tradeBook().rows)
+        shown << QString("trade %1: %2").arg(row.tradeNo, row.quantity);
+    EXPECT_EQ(sorted(shown), sorted(held));
+}
+
+void FaultFixture::expectHonestyAboutOrders()
+{
+    const int arrived = ordersSent();
+    EXPECT_LE(arrived, ordersConfirmed);
+
+    // "Sent" is said as a request leaves. If it then comes to nothing, the user must hear of that too.
+    const bool tookEffect = broker.orders.orders().size() > 1 || !broker.orders.order(restingOrder).isOpen();
+    const bool takenBack = boxes.contains(Constants::MsgFailToSendOrderReq)
+                           || !boxes.filter(Constants::MsgSessionExpired).isEmpty()
+                           || boxes.contains("User successfully logout");
+    const qsizetype saidSent = boxes.filter("request sent").size();
+    EXPECT_LE(saidSent, arrived);
+    EXPECT_TRUE(saidSent == 0 || tookEffect || takenBack) << boxes.join('\n').toStdString();
+}

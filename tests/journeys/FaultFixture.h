@@ -1,0 +1,69 @@
+#pragma once
+
+#include "support/ui/TradingTerminal.h"
+
+enum class Fault { SocketDropped, ServerRestarted, AnswerWithheld, Http500, Expired, LoggedOff, Garbage, CorruptFrame };
+
+inline constexpr std::array everyFault{Fault::SocketDropped, Fault::ServerRestarted, Fault::AnswerWithheld,
+                                       Fault::Http500,       Fault::Expired,         Fault::LoggedOff,
+                                       Fault::Garbage,       Fault::CorruptFrame};
+
+void PrintTo(Fault fault, std::ostream* out);
+
+/// A journey on which something goes wrong while the terminal waits for an answer. It runs `openDay`, brings about its
+/// situation with `holdBack`, calls `strike`, lets the user go on if it likes, and ends with `recover`, which checks
+/// what must hold after every fault.
+class FaultFixture : public TradingTerminal {
+protected:
+    /// Gives the client a resting order, part of which has traded. More of it trades during the fault.
+    void openDay(const QString& client = standin::usualClient);
+    /// Takes a step that sends a request of this topic, which the broker then holds without serving it.
+    void holdBack(const standin::Topic& topic, const std::function<void()>& step);
+    /// The broker acts on the held request; only its answer is still to come.
+    void actWithoutAnswering();
+
+    /// Lets the fault hit the held request and the lines, and the user read the boxes that come of it.
+    void strike(Fault fault);
+    /// Ends the fault, and logs in again if it has ended the session.
+    void recover();
+
+    /// Dismisses the message boxes, adding their texts to `boxes`.
+    void readBoxes();
+    /// Whether the held request got its proper answer in time.
+    bool wasAnswered() const { return m_answered; }
+
+    QString restingOrder;
+    /// Every message box so far.
+    QStringList boxes;
+    /// How many times the user has said yes to an order, a modification or a cancellation.
+    int ordersConfirmed = 0;
+    /// For a request that does not go to the session's web server, and so cannot tell of its expiry.
+    bool expiryIsIgnored = false;
+
+private:
+    void dropSockets();
+    void stopServer();
+    void logOff();
+    void corruptAFrame();
+    void answerWith(const QString& text);
+    void answerWithBytes(int status, const QByteArray& body);
+    void letTimeRunOut();
+    void serve();
+
+    void awaitSocketLoss();
+    void endFault();
+    void logInAgain();
+    bool isStreaming() const { return session().user && session().user->isStreaming(); }
+
+    void expectNothingSpins();
+    void expectBooksAgree();
+    void expectHonestyAboutOrders();
+
+    QString m_client;
+    Fault m_fault = Fault::SocketDropped;
+    standin::Request m_held;
+    bool m_actedOn = false;
+    bool m_answered = false;
+    bool m_timedOut = false;
+    bool m_wasAtMarketWatch = false;
+};

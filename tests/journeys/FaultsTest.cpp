@@ -1,0 +1,369 @@
+// Every situation meets every fault. What must hold in all of them is in `FaultFixture::recover`.
+
+#include "journeys/FaultFixture.h"
+#include "ui/components/ReportBody.h"
+#include "ui/components/RowList.h"
+#include "ui/login/AccountPopups.h"
+#include "ui/renderers/MWEditRenderer.h"
+
+namespace {
+
+class Faults : public FaultFixture, public testing::WithParamInterface<Fault> {
+protected:
+    void strike() { FaultFixture::strike(GetParam()); }
+
+    /// Gives a fault something to hit while the user is busy with a form.
+    void leaveADownloadWaiting()
+    {
+        holdBack(-23, [this] { tapButton(reveal(Holder::OrderBook), "Refresh"); });
+    }
+
+    void enterSecondFactor()
+    {
+        fill("txtToken1", standin::firstSecondFactor);
+        pressKey(zuno, Qt::Key_Return);
+    }
+};
+
+class FaultsAtLogin : public Faults {};
+INSTANTIATE_TEST_SUITE_P(Every, FaultsAtLogin, testing::ValuesIn(everyFault), testing::PrintToStringParamName());
+
+TEST_P(FaultsAtLogin, TheWebServerIsAsked)
+{
+    openDay();
+    ASSERT_TRUE(atLoginScreen());
+    holdBack(101, [this] { tapLogin(Mode::Streaming); });
+    strike();
+    EXPECT_EQ(marketWatch() != nullptr, wasAnswered());
+    recover();
+}
+
+TEST_P(FaultsAtLogin, TheSocketIsLoggingIn)
+{
+    openDay();
+    ASSERT_TRUE(atLoginScreen());
+    holdBack(255, [this] { tapLogin(Mode::Streaming); });
+    strike();
+    EXPECT_EQ(marketWatch() && session().user->isStreaming(), wasAnswered());
+    recover();
+}
+
+TEST_P(FaultsAtLogin, TheSecondFactorIsChecked)
+{
+    openDay("TOKEN");
+    tapLogin(Mode::Streaming, "TOKEN");
+    ASSERT_TRUE(eventually([this] { return dynamic_cast<SecondLevelAuthPopup*>(topPopUp(zuno)) != nullptr; }));
+    holdBack(-31, [this] { enterSecondFactor(); });
+    strike();
+    EXPECT_EQ(marketWatch() != nullptr, wasAnswered());
+    recover();
+}
+
+class FaultsInAWatchList : public Faults {
+protected:
+    void SetUp() override
+    {
+        Faults::SetUp();
+        openDay();
+        logIn();
+    }
+
+    void removeTheSecondRow()
+    {
+        auto* list = named<RowList>(revealWatchList(), "lstScrips");
+        tapButton(zuno, "Edit profile");
+        tap(list->viewport(), list->areaRect(1, MWEditRenderer::deleteArea).center());
+    }
+
+    void save()
+    {
+        tapButton(zuno, "Save changes");
+        tapButton(zuno, "Yes");
+    }
+
+    qsizetype savedRows() { return broker.accounts["TRADER"].watchLists.first().instruments.size(); }
+
+    /// An edit that the broker has not confirmed is still there, to be saved again, unless the session has ended.
+    void expectTheEditSavedOrKept()
+    {
+        const bool saidSaved = boxes.contains("Profile saved successfully.");
+        EXPECT_TRUE(!saidSaved || savedRows() == 11);
+        const bool isKept = marketWatch() && !saidSaved;
+        recover();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(marketWatch()->watchList().bProfileEditMode(), isKept);
+        if (isKept) {
+            revealWatchList();
+            save();
+            EXPECT_TRUE(acknowledge("Profile saved successfully."));
+            EXPECT_EQ(savedRows(), 11);
+        }
+        EXPECT_EQ(rows().size(), savedRows());
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Every, FaultsInAWatchList, testing::ValuesIn(everyFault), testing::PrintToStringParamName());
+
+TEST_P(FaultsInAWatchList, ItIsBeingEdited)
+{
+    leaveADownloadWaiting();
+    removeTheSecondRow();
+    strike();
+    if (marketWatch()) {
+        save();
+        readBoxes();
+    }
+    expectTheEditSavedOrKept();
+}
+
+TEST_P(FaultsInAWatchList, ItIsBeingSaved)
+{
+    removeTheSecondRow();
+    holdBack(-15, [this] { save(); });
+    strike();
+    EXPECT_EQ(boxes.contains("Profile saved successfully."), wasAnswered());
+    expectTheEditSavedOrKept();
+}
+
+class OrderFaults : public Faults {
+protected:
+    void fillInATicket()
+    {
+        openTicket("ALPHA");
+        enter({.quantity = "25", .price = "99"});
+    }
+
+    void confirm()
+    {
+        tapButton(zuno, "Yes");
+        ++ordersConfirmed;
+    }
+
+    void submit()
+    {
+        tapButton(ticket(), "Submit");
+        confirm();
+    }
+};
+
+class FaultsInATicket : public OrderFaults {
+protected:
+    void SetUp() override
+    {
+        OrderFaults::SetUp();
+        openDay();
+    }
+
+    void logInWithAPtn()
+    {
+        standin::Account& account = broker.accounts["TRADER"];
+        account.vendor = standin::Account::Ptn;
+        account.secondFactorForOrders = true;
+        tapLogin(Mode::Streaming);
+        ASSERT_TRUE(eventually([this] { return dynamic_cast<SecondLevelAuthPopup*>(topPopUp(zuno)) != nullptr; }));
+        enterSecondFactor();
+        ASSERT_TRUE(atMarketWatch());
+        dismissMessages();
+    }
+
+    /// The ticket lives as long as its session, and its order goes if and only if the lines are up.
+    void goOnWith(const std::function<void()>& lastSteps)
+    {
+        ASSERT_EQ(ticket() != nullptr, marketWatch() != nullptr);
+        const bool canSend = ticket() && session().user->bIntractivePortConnect;
+        if (ticket()) {
+            lastSteps();
+            readBoxes();
+        }
+        recover();
+        EXPECT_EQ(broker.count(121), canSend ? 1 : 0);
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Every, FaultsInATicket, testing::ValuesIn(everyFault), testing::PrintToStringParamName());
+
+TEST_P(FaultsInATicket, ItIsOpen)
+{
+    logIn();
+    leaveADownloadWaiting();
+    fillInATicket();
+    strike();
+    goOnWith([this] { submit(); });
+}
+
+TEST_P(FaultsInATicket, TheConfirmationIsOpen)
+{
+    logIn();
+    leaveADownloadWaiting();
+    fillInATicket();
+    tapButton(ticket(), "Submit");
+    strike();
+    goOnWith([this] { confirm(); });
+}
+
+TEST_P(FaultsInATicket, TheTokenPanelIsOpen)
+{
+    logInWithAPtn();
+    leaveADownloadWaiting();
+    fillInATicket();
+    submit();
+    strike();
+    goOnWith([this] { enterSecondFactor(); });
+}
+
+TEST_P(FaultsInATicket, TheTokenIsChecked)
+{
+    logInWithAPtn();
+    fillInATicket();
+    submit();
+    holdBack(-31, [this] { enterSecondFactor(); });
+    strike();
+    recover();
+    EXPECT_EQ(broker.count(121), GetParam() == Fault::CorruptFrame ? 1 : 0);
+}
+
+class FaultsUnderAnOrder : public OrderFaults {
+protected:
+    void sendAnOrder(Mode mode, const char* bySocket)
+    {
+        openDay();
+        broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = bySocket;
+        logIn(mode);
+        fillInATicket();
+        holdBack(121, [this] { submit(); });
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Every, FaultsUnderAnOrder, testing::ValuesIn(everyFault), testing::PrintToStringParamName());
+
+TEST_P(FaultsUnderAnOrder, ItIsOnTheSocket)
+{
+    sendAnOrder(Mode::Streaming, "Y");
+    strike();
+    recover();
+}
+
+TEST_P(FaultsUnderAnOrder, ItIsPosted)
+{
+    sendAnOrder(Mode::Streaming, "N");
+    strike();
+    recover();
+}
+
+TEST_P(FaultsUnderAnOrder, ItIsPostedAndBooked)
+{
+    sendAnOrder(Mode::Streaming, "N");
+    actWithoutAnswering();
+    strike();
+    recover();
+    EXPECT_EQ(broker.orders.orders().size(), 2);
+}
+
+TEST_P(FaultsUnderAnOrder, ItIsPostedInLiteMode)
+{
+    sendAnOrder(Mode::Lite, "Y");
+    strike();
+    recover();
+}
+
+TEST_P(FaultsUnderAnOrder, ItsCancellationIsOnTheSocket)
+{
+    openDay();
+    logIn();
+    openDetails(restingOrder);
+    tapButton(zuno, "Cancel");
+    holdBack(121, [this] { confirm(); });
+    strike();
+    recover();
+    if (broker.orders.order(restingOrder).isOpen()) {
+        cancel(restingOrder);
+        EXPECT_TRUE(becomes(restingOrder, "CANCELLED"));
+    }
+}
+
+struct Report {
+    const char* name;
+    Holder holder;
+    standin::Topic topic;
+    /// Null for a report that is asked for only as its page is made.
+    const char* button = "Refresh";
+    const char* client = "TRADER";
+};
+
+void PrintTo(const Report& report, std::ostream* out)
+{
+    *out << report.name;
+}
+
+class FaultsInAReport : public FaultFixture, public testing::WithParamInterface<std::tuple<Report, Fault>> {
+protected:
+    void ask(const Report& report)
+    {
+        HostedPanel* panel = reveal(report.holder);
+        if (report.button)
+            tapButton(panel, report.button);
+    }
+
+    static bool showsRows(const HostedPanel* panel)
+    {
+        const auto hasRows = [](const QAbstractItemView* view) { return view->isVisible() && view->model()->rowCount() > 0; };
+        return std::ranges::any_of(panel->findChildren<QAbstractItemView*>(), hasRows);
+    }
+
+    static bool saysItFailed(const HostedPanel* panel) { return visibleTexts(panel).contains(ReportBody::failureText); }
+};
+
+auto underEveryFault(const std::vector<Report>& reports)
+{
+    return testing::Combine(testing::ValuesIn(reports), testing::ValuesIn(everyFault));
+}
+
+std::string cellName(const testing::TestParamInfo<FaultsInAReport::ParamType>& cell)
+{
+    return std::get<Report>(cell.param).name + ('_' + testing::PrintToString(std::get<Fault>(cell.param)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Account, FaultsInAReport,
+                         underEveryFault({{"Positions", Holder::NetPositions, -21, "Submit"},
+                                          {"Funds", Holder::Funds, -20, "Select"},
+                                          {"Stock", Holder::StockView, -22},
+                                          {"Holdings", Holder::Holdings, -53, "Refresh", "GULF"},
+                                          {"PurchasePower", Holder::PurchasePower, -58, "Refresh", "GULF"}}),
+                         cellName);
+INSTANTIATE_TEST_SUITE_P(Messages, FaultsInAReport,
+                         underEveryFault({{"Orders", Holder::OrderMessages, -25},
+                                          {"Broker", Holder::BrokerMessages, -30},
+                                          {"Exchange", Holder::ExchangeMessages, -29, "Retrieve"},
+                                          {"News", Holder::News, "NewsHistoryData.aspx"}}),
+                         cellName);
+INSTANTIATE_TEST_SUITE_P(Market, FaultsInAReport,
+                         underEveryFault({{"OrderBook", Holder::OrderBook, -23},
+                                          {"TradeBook", Holder::TradeBook, -24},
+                                          {"Gainers", Holder::TopGainers, 157},
+                                          {"MostActive", Holder::MostActiveByValue, 159},
+                                          {"Membership", Holder::Membership, -34, nullptr}}),
+                         cellName);
+
+TEST_P(FaultsInAReport, ItIsAwaited)
+{
+    const Report& report = std::get<Report>(GetParam());
+    expiryIsIgnored = report.holder == Holder::News;
+    openDay(report.client);
+    logIn(Mode::Streaming, report.client);
+    if (report.button)
+        reveal(report.holder);
+    holdBack(report.topic, [&] { ask(report); });
+    strike(std::get<Fault>(GetParam()));
+
+    if (const HostedPanel* panel = marketWatch() ? reveal(report.holder) : nullptr; panel && panel->findChild<ReportBody*>())
+        EXPECT_EQ(saysItFailed(panel), !wasAnswered());
+    ASSERT_NO_FATAL_FAILURE(recover());
+
+    if (report.button) {
+        reveal(report.holder);
+        ASSERT_TRUE(webIsIdle());
+        ask(report);
+        ASSERT_TRUE(webIsIdle());
+        const HostedPanel* panel = reveal(report.holder);
+        EXPECT_TRUE(eventually([panel] { return showsRows(panel) && !saysItFailed(panel); }));
+    }
+}
+
+} // namespace
