@@ -1,6 +1,6 @@
 #include "journeys/FaultFixture.h"
 
-#include "common/Texts.h"
+#include "common/Settings.h"
 #include "ui/components/Alerts.h"
 #include "ui/components/BusyIndicator.h"
 #include "ui/login/AccountPopups.h"

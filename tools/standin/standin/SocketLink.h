@@ -14,6 +14,7 @@ public:
     Channel channel() const { return m_channel; }
     bool isLoggedIn() const { return !m_sessionKey.isEmpty(); }
     const QString& userId() const { return m_userId; }
+    const QString& sessionKey() const { return m_sessionKey; }
     /// Changes to the after-login marker and to `sessionKey`. Send the login answer first.
     void logIn(const QString& userId, const QString& sessionKey);
 
