@@ -1,6 +1,7 @@
 #include "journeys/FaultFixture.h"
 
 #include "common/Settings.h"
+#include "standin/WebLink.h"
 #include "ui/components/Alerts.h"
 #include "ui/components/BusyIndicator.h"
 #include "ui/login/AccountPopups.h"

@@ -94,7 +94,7 @@ TEST_F(Privacy, ASecondUserSeesNothingOfTheFirst)
         standin::Request late;
         broker.next(-23).run([&late](const standin::Request& request) { late = request; });
         tapButton(reveal(Holder::OrderBook), "Refresh");
-        ASSERT_TRUE(eventually([&late] { return late.web != nullptr; }));
+        ASSERT_TRUE(eventually([&late] { return late.code() == -23; }));
 
         endSession();
         ASSERT_TRUE(eventually([this] { return !marketWatch() || topPopUp(zuno); }));

@@ -2,7 +2,6 @@
 
 #include "bl/user/AccountRequests.h"
 #include "bl/user/LoginAnswer.h"
-#include "bl/user/LoginRequests.h"
 #include "bl/user/Logoff.h"
 #include "bl/user/Session.h"
 #include "common/Delimiters.h"
@@ -101,7 +100,7 @@ void LoginFlow::start(const LoginDetails& details)
     m_stage = Stage::FactorStatus;
     emit progress(sendingText);
     const auto reply =
-        m_statusRequest.start({this, &LoginFlow::onFactorStatus}, {this, &LoginFlow::onFactorStatusFailed});
+        m_webRequest.start({this, &LoginFlow::onFactorStatus}, {this, &LoginFlow::onFactorStatusFailed});
     AccountRequests::GetSecondLevelAuthStatus(m_session, m_details.userId, m_details.memberId, true, reply.onSuccess,
                                               reply.onFailure);
 }
@@ -131,16 +130,13 @@ void LoginFlow::processMessage(const QString& message)
         return;
     switch (toInt(FindValueInString(message, C_V_TAG_MSGCODE))) {
     case C_V_HTTP_CONNECT_EXCEPTION:
-        if (m_stage == Stage::WebLogin)
-            endAttempt();
         m_session.host.handleHTTPException(C_V_HTTP_CONNECT_EXCEPTION);
         break;
     case C_V_SOCKET_CONNECT_EXCEPTION:
         fallBackToLite();
         break;
     default:
-        if (m_stage == Stage::WebLogin)
-            onLoginAnswer(message);
+        break;
     }
 }
 
@@ -155,8 +151,7 @@ void LoginFlow::onFactorStatus(const QString& answer)
     const WebAnswer::Kind kind = WebAnswer::classify(answer);
     const QStringList status = answer.split(C_S_FIELD_DELIMITER);
     if (kind == WebAnswer::Kind::ServerFailure || kind == WebAnswer::Kind::NoNetwork) {
-        endAttempt();
-        m_session.host.handleHTTPException(toInt(answer));
+        failAttemptWith(toInt(answer));
     } else if (kind != WebAnswer::Kind::Data) {
         onFactorStatusFailed();
     } else if (toInt(status.value(Required)) == 1) {
@@ -176,7 +171,7 @@ void LoginFlow::onFactorStatusFailed()
 void LoginFlow::sendLoginRequest()
 {
     m_stage = Stage::WebLogin;
-    for (const int code : {C_V_MSGCODES_LOGON_RESPONSE, C_V_HTTP_CONNECT_EXCEPTION, C_V_SOCKET_CONNECT_EXCEPTION})
+    for (const int code : {C_V_HTTP_CONNECT_EXCEPTION, C_V_SOCKET_CONNECT_EXCEPTION})
         DataManager::subscribe(this, code);
 
     const bool streaming = m_details.streaming;
@@ -184,12 +179,31 @@ void LoginFlow::sendLoginRequest()
         makeOwned<User>(m_details.userId, m_details.password, m_details.newPassword, m_details.memberId, QString(),
                         streaming ? VAL_MODE_STREAMING : VAL_MODE_LITE,
                         streaming ? C_S_LOGIN_VEVAZU_STREAMING : C_S_LOGIN_VEVAZU_REFRESH, m_details.termsAccepted);
-    User& user = *m_session.user;
-    m_user = &user;
+    m_user = m_session.user.get();
+    post(LoginRequests::sendLoginRequest);
+}
+
+void LoginFlow::post(decltype(LoginRequests::sendLoginRequest)& send)
+{
     emit progress(sendingText);
-    user.bSendLoginRequest = LoginRequests::sendLoginRequest(m_session);
-    // Without a network the attempt has already ended, inside the send.
-    if (!user.bSendLoginRequest && m_stage == Stage::WebLogin)
+    const auto reply = m_webRequest.start({this, &LoginFlow::onWebAnswer},
+                                          {this, [this] { failAttemptWith(C_V_SERVER_NOT_FOUND); }});
+    m_user->bSendLoginRequest = send(m_session, reply.onSuccess, reply.onFailure);
+    if (!m_user->bSendLoginRequest)
+        failAttemptWith(C_V_HTTP_CONNECT_EXCEPTION);
+}
+
+// Whatever comes ends the waiting, be it the sign-in page of a public network.
+void LoginFlow::onWebAnswer(const QString& answer)
+{
+    if (!ownsSession())
+        return;
+    const WebAnswer::Kind kind = WebAnswer::classify(answer);
+    if (toInt(FindValueInString(answer, C_V_TAG_MSGCODE)) == C_V_MSGCODES_LOGON_RESPONSE)
+        onLoginAnswer(answer);
+    else if (kind == WebAnswer::Kind::HttpStatus || kind == WebAnswer::Kind::ServerFailure)
+        failAttemptWith(toInt(answer) == C_V_SERVER_NOT_FOUND ? C_V_SERVER_NOT_FOUND : C_V_WEBSERVER_EXCEPTION);
+    else
         failAttempt(C_S_LOGIN_FAILED);
 }
 
@@ -232,8 +246,7 @@ void LoginFlow::onLoginRefused()
     const bool plainLogin = m_purpose == Purpose::Login;
     if (plainLogin && user.iAuthCode == C_V_LOGIN_ALREADY_LOGGED && C_V_FORCE_LOGIN_ALLOWED && !m_forced) {
         m_forced = true;
-        emit progress(sendingText);
-        LoginRequests::sendForceLogoutRequest(m_session);
+        post(LoginRequests::sendForceLogoutRequest);
         return;
     }
     endAttempt();
@@ -305,6 +318,12 @@ void LoginFlow::failAttempt(const QString& text)
     emit failed(text);
 }
 
+void LoginFlow::failAttemptWith(int code)
+{
+    endAttempt();
+    m_session.host.handleHTTPException(code);
+}
+
 /// Drops the attempt's session, telling the server if that has logged the user in.
 void LoginFlow::logOff()
 {
@@ -318,7 +337,7 @@ void LoginFlow::endAttempt()
 {
     m_stage = Stage::Idle;
     m_details = {};
-    m_statusRequest.cancel();
+    m_webRequest.cancel();
     DataManager::unsubscribeAll(this);
     emit progressEnded();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bl/user/SecondFactorPrompt.h"
+#include "bl/user/LoginRequests.h"
 #include "bl/user/SocketLogin.h"
 #include "common/bus/LatestRequest.h"
 
@@ -64,6 +65,8 @@ private:
     void onFactorStatus(const QString& answer);
     void onFactorStatusFailed();
     void sendLoginRequest();
+    void post(decltype(LoginRequests::sendLoginRequest)& send);
+    void onWebAnswer(const QString& answer);
     void onLoginAnswer(const QString& answer);
     void onLoginAccepted();
     void onLoginRefused();
@@ -74,6 +77,7 @@ private:
     void completeLogin();
     void handOver();
     void failAttempt(const QString& text);
+    void failAttemptWith(int code);
     void logOff();
     void endAttempt();
 
@@ -81,7 +85,7 @@ private:
     const Purpose m_purpose;
     const int m_deviceOS;
     SocketLogin m_sockets;
-    LatestRequest m_statusRequest;
+    LatestRequest m_webRequest;
 
     Stage m_stage = Stage::Idle;
     LoginDetails m_details;

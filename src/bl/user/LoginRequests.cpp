@@ -22,15 +22,18 @@ Request withCredentials(int code, const User& user)
         .addIf(!user.sNewPassword.isEmpty(), C_V_TAG_NEWPWD, user.sNewPassword);
 }
 
-bool sendWithOptions(Session& session, Request request)
+bool sendWithOptions(Session& session, Request request, const SuccessCallback& onAnswer, const FailureCallback& onFailure)
 {
+    if (!Communicator::getHttpConnectivity())
+        return false;
     const User& user = *session.user;
     request.add(C_V_TAG_GROUPID, user.sGroupId)
         .add(C_V_TAG_ZUNOLOGONTAG, user.iApplicationMode)
         .add(C_V_TAG_TC_CHECKED, user.bTermsAndConditionChecked ? 1 : 0);
     // Whatever mode the user chose, the credentials go to the web server.
     session.comm().initiateSocketCH({.mode = VAL_MODE_LITE});
-    return session.comm().sendInteractiveRequest(request.dropBar().text());
+    session.comm().sendHTTPRequest(request.dropBar().text(), onAnswer, onFailure);
+    return true;
 }
 
 } // namespace
@@ -58,19 +61,19 @@ QString createSocketLoginRequest(const User& user, bool broadcast)
         .text();
 }
 
-bool sendLoginRequest(Session& session)
+bool sendLoginRequest(Session& session, const SuccessCallback& onAnswer, const FailureCallback& onFailure)
 {
     const User& user = *session.user;
     Request request = withCredentials(C_V_MSGCODES_LOGIN_REQUEST, user);
     request.add(C_V_TAG_CONNECTION_TYPE, C_S_CONNECTIONTYPE)
         .add(C_V_TAG_LOGONTRANSACTIONID, transactionId(user))
         .add(C_V_TAG_MOBILE_NO, user.sMobileNo);
-    return sendWithOptions(session, request);
+    return sendWithOptions(session, request, onAnswer, onFailure);
 }
 
-bool sendForceLogoutRequest(Session& session)
+bool sendForceLogoutRequest(Session& session, const SuccessCallback& onAnswer, const FailureCallback& onFailure)
 {
-    return sendWithOptions(session, withCredentials(C_V_MSGCODES_FORCE_LOGOFF_REQUEST, *session.user));
+    return sendWithOptions(session, withCredentials(C_V_MSGCODES_FORCE_LOGOFF_REQUEST, *session.user), onAnswer, onFailure);
 }
 
 } // namespace LoginRequests
