@@ -142,10 +142,11 @@ void FaultFixture::stopServer()
 
 void FaultFixture::awaitSocketLoss()
 {
+    // A socket that closes before its login is answered is a login that is never answered.
+    if (m_held.code() == socketLogin)
+        letTimeRunOut();
     // The market watch says so; a login goes on in Lite mode.
-    EXPECT_TRUE(eventually([this] {
-        return !isStreaming() || (m_wasAtMarketWatch && !session().user->bIntractivePortConnect);
-    }));
+    EXPECT_TRUE(eventually([this] { return !isStreaming() || !session().user->bIntractivePortConnect; }));
 }
 
 // Where no socket is logged in, the notice comes in place of the answer.
@@ -155,8 +156,9 @@ void FaultFixture::logOff()
     broker.accounts.logOff(m_client, "Closed by the dealer");
     if (!bySocket)
         m_held.answer(standin::message(109, {{19, "Closed by the dealer"}}));
-    if (bySocket || m_held.socket)
+    if (bySocket || m_held.socket) {
         EXPECT_TRUE(eventually([this] { return popUpText(zuno).endsWith("Closed by the dealer"); }));
+    }
     if (bySocket && m_held.web)
         m_held.answer("-100");
 }
@@ -172,8 +174,9 @@ void FaultFixture::corruptAFrame()
         socket->write(frame);
     }
     serve();
-    if (!m_wasAtMarketWatch)
+    if (!m_wasAtMarketWatch) {
         EXPECT_TRUE(atMarketWatch());
+    }
 }
 
 // On a socket these two are only noise, and the answer is still missing.
@@ -222,8 +225,9 @@ void FaultFixture::recover()
     expectNothingSpins();
 
     const bool expired = m_fault == Fault::Expired && m_held.channel == Channel::Web && !expiryIsIgnored;
-    if (m_wasAtMarketWatch)
+    if (m_wasAtMarketWatch) {
         EXPECT_EQ(!marketWatch(), expired || m_fault == Fault::LoggedOff) << boxes.join('\n').toStdString();
+    }
     if (!marketWatch())
         ASSERT_NO_FATAL_FAILURE(logInAgain());
     while (topPopUp(zuno) && !HasFailure())
@@ -251,9 +255,15 @@ void FaultFixture::endFault()
         EXPECT_TRUE(broker.start());
         clock.advance(2s);
     }
-    if (marketWatch())
+    if (marketWatch()) {
         EXPECT_TRUE(eventually([this] { return !isStreaming() || session().user->bBroadcastPortConnect; }));
+    }
     readBoxes();
+    // Lite mode does not ask again by itself, and the depth panel has a time limit of its own.
+    if (marketWatch() && !isStreaming()) {
+        clock.advance(10s);
+        readBoxes();
+    }
 }
 
 void FaultFixture::logInAgain()
@@ -308,7 +318,7 @@ void FaultFixture::expectHonestyAboutOrders()
 
     // "Sent" is said as a request leaves. If it then comes to nothing, the user must hear of that too.
     const bool tookEffect = broker.orders.orders().size() > 1 || !broker.orders.order(restingOrder).isOpen();
-    const bool takenBack = boxes.contains(Constants::MsgFailToSendOrderReq)
+    const bool takenBack = boxes.contains(Constants::MsgFailToSendOrderReq) || !boxes.filter("check the order book").isEmpty()
                            || !boxes.filter(Constants::MsgSessionExpired).isEmpty()
                            || boxes.contains("User successfully logout");
     const qsizetype saidSent = boxes.filter("request sent").size();

@@ -5,8 +5,11 @@
 #include "ui/components/RowList.h"
 #include "ui/login/AccountPopups.h"
 #include "ui/renderers/MWEditRenderer.h"
+#include "ui/trading/news/MessageList.h"
 
 namespace {
+
+const QString savedText = "Scrip added successfully.";
 
 class Faults : public FaultFixture, public testing::WithParamInterface<Fault> {
 protected:
@@ -86,7 +89,7 @@ protected:
     /// An edit that the broker has not confirmed is still there, to be saved again, unless the session has ended.
     void expectTheEditSavedOrKept()
     {
-        const bool saidSaved = boxes.contains("Profile saved successfully.");
+        const bool saidSaved = boxes.contains(savedText);
         EXPECT_TRUE(!saidSaved || savedRows() == 11);
         const bool isKept = marketWatch() && !saidSaved;
         recover();
@@ -95,7 +98,7 @@ protected:
         if (isKept) {
             revealWatchList();
             save();
-            EXPECT_TRUE(acknowledge("Profile saved successfully."));
+            EXPECT_TRUE(acknowledge(savedText));
             EXPECT_EQ(savedRows(), 11);
         }
         EXPECT_EQ(rows().size(), savedRows());
@@ -120,7 +123,7 @@ TEST_P(FaultsInAWatchList, ItIsBeingSaved)
     removeTheSecondRow();
     holdBack(-15, [this] { save(); });
     strike();
-    EXPECT_EQ(boxes.contains("Profile saved successfully."), wasAnswered());
+    EXPECT_EQ(boxes.contains(savedText), wasAnswered());
     expectTheEditSavedOrKept();
 }
 
@@ -278,6 +281,24 @@ TEST_P(FaultsUnderAnOrder, ItsCancellationIsOnTheSocket)
     }
 }
 
+using ALostOrder = FaultsUnderAnOrder;
+
+TEST_F(ALostOrder, LeavesTheBookOnlyOnTheWordOfAWholeDownload)
+{
+    sendAnOrder(Mode::Streaming, "Y");
+    broker.every(-23).status(500);
+    broker.closeSockets(standin::Channel::Interactive);
+    ASSERT_TRUE(received(255, 2) && eventually([this] { return session().user->bBroadcastPortConnect; }));
+    readBoxes();
+    EXPECT_EQ(boxes.filter("check the order book").size(), 1);
+    EXPECT_EQ(orderBook().rows.size(), 2);
+
+    broker.restore(-23);
+    tapButton(reveal(Holder::OrderBook), "Refresh");
+    ASSERT_TRUE(webIsIdle());
+    EXPECT_EQ(orderBook().rows.size(), 1);
+}
+
 struct Report {
     const char* name;
     Holder holder;
@@ -307,7 +328,12 @@ protected:
         return std::ranges::any_of(panel->findChildren<QAbstractItemView*>(), hasRows);
     }
 
-    static bool saysItFailed(const HostedPanel* panel) { return visibleTexts(panel).contains(ReportBody::failureText); }
+    /// A panel of messages says it by its advice to try again.
+    static bool saysItFailed(const HostedPanel* panel)
+    {
+        const QStringList texts = visibleTexts(panel);
+        return texts.contains(ReportBody::failureText) || texts.contains(MessageList::refreshAdvice) || texts.contains("No data found. Kindly Try again");
+    }
 };
 
 auto underEveryFault(const std::vector<Report>& reports)
@@ -350,10 +376,14 @@ TEST_P(FaultsInAReport, ItIsAwaited)
     if (report.button)
         reveal(report.holder);
     holdBack(report.topic, [&] { ask(report); });
+    const auto asked = broker.count(report.topic);
     strike(std::get<Fault>(GetParam()));
 
-    if (const HostedPanel* panel = marketWatch() ? reveal(report.holder) : nullptr; panel && panel->findChild<ReportBody*>())
-        EXPECT_EQ(saysItFailed(panel), !wasAnswered());
+    // The positions are asked for again at each fill.
+    const bool isFresh = wasAnswered() || broker.count(report.topic) > asked;
+    if (marketWatch() && reveal(report.holder)->findChild<ReportBody*>()) {
+        EXPECT_EQ(saysItFailed(reveal(report.holder)), !isFresh);
+    }
     ASSERT_NO_FATAL_FAILURE(recover());
 
     if (report.button) {

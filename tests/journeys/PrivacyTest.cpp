@@ -18,7 +18,7 @@ protected:
 
     void logOut()
     {
-        chooseFromMenu("Logout");
+        chooseFromMenu("Log Out");
         tapButton(zuno, "Yes");
     }
 
@@ -174,8 +174,9 @@ TEST_F(Privacy, NoSecretIsStoredOrPrinted)
     }();
 
     traces += everythingStored();
-    traces += QByteArray::fromStdString(testing::internal::GetCapturedStderr() + testing::internal::GetCapturedStdout());
-    ASSERT_FALSE(HasFailure()) << traces.toStdString();
+    const std::string output = testing::internal::GetCapturedStderr() + testing::internal::GetCapturedStdout();
+    ASSERT_FALSE(HasFailure()) << output;
+    traces += QByteArray::fromStdString(output);
     ASSERT_TRUE(traces.contains(R"("PTN")")) << "the remembered id shows that the stores can be read";
     for (const QString& secret : secrets) {
         const QByteArray plain = secret.toUtf8();

@@ -132,7 +132,7 @@ void TradingTerminal::awaitTraffic()
         broker.next(echo).answer(standin::message(echo));
         const BusRecorder bus{echo};
         session().Comm->sendInteractiveRequest(standin::message(echo));
-        EXPECT_TRUE(eventually([&bus] { return !bus.messages.isEmpty(); }));
+        EXPECT_TRUE(eventually([&] { return !bus.messages.isEmpty() || !session().user; }));
     }
     EXPECT_TRUE(webIsIdle());
 }

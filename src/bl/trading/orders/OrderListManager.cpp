@@ -20,6 +20,9 @@ using namespace Utilities;
 
 namespace {
 
+constexpr QLatin1StringView unconfirmedText{
+    "The connection was lost before your order request was confirmed. Kindly check the order book."};
+
 QString getUserOrderRequest(int code, const User& user)
 {
     return Request::web(code)
@@ -80,9 +83,18 @@ void OrderListManager::processOrderDownloadResponseWithGatewayOrderId(const QStr
 
 void OrderListManager::downloadOrderDetails(const Callback<>& onFinished)
 {
-    const auto merge = [this, sent = ++m_now](const QString& reply) {
-        for (const QStringView text : BookRecord::split(reply))
-            mergeOrder(readOrder(BookRecord(text)), sent);
+    const auto merge = [this, sent = ++m_now, doubted = m_doubted](const QString& reply) {
+        const QList<QStringView> records = BookRecord::split(reply);
+        bool isWholeBook = reply.isEmpty() || !records.isEmpty();
+        for (const QStringView text : records) {
+            const OrderRecord record = readOrder(BookRecord(text));
+            isWholeBook &= !record.order.sGatewayOrderId.isEmpty();
+            mergeOrder(record, sent);
+        }
+        if (isWholeBook) {
+            for (const int clientOrderId : doubted)
+                removeFromOrderList(clientOrderId);
+        }
     };
     const auto finish = [this, onFinished] {
         finishOrderDownload();
@@ -210,6 +222,15 @@ void OrderListManager::withdrawRequest(const IOrder& order)
         OrderUpdates::revert(*row);
         alOrdList.refresh(*row);
     }
+}
+
+void OrderListManager::doubtUnansweredRequests()
+{
+    const QList<int> doubtedBefore = std::exchange(m_doubted, m_placeholders.keys());
+    const auto isNew = [&doubtedBefore](int clientOrderId) { return !doubtedBefore.contains(clientOrderId); };
+    const auto isBeingChanged = [](const HeldOrder& held) { return held.row->oBeforeRequest.has_value(); };
+    if (std::ranges::any_of(m_doubted, isNew) || std::any_of(oOrderList.cbegin(), oOrderList.cend(), isBeingChanged))
+        m_session.host.displayPopup(unconfirmedText, ALERTYPE_INFO);
 }
 
 void OrderListManager::removeFromOrderList(int clientOrderId)

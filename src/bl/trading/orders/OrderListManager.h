@@ -45,6 +45,9 @@ public:
     void updateOrderList(const IOrder& order);
     /// Undoes `updateOrderList` for a request that failed on its way.
     void withdrawRequest(const IOrder& order);
+    /// For when the socket that carried the requests has gone. Warns the user if any is unanswered; the next download
+    /// then removes the placeholders of those that never arrived.
+    void doubtUnansweredRequests();
     /// Removes the placeholder row with this client order number. An order that the gateway has numbered stays.
     void removeFromOrderList(int clientOrderId);
     /// Hands out the next client order number.
@@ -82,6 +85,8 @@ private:
     QHash<QString, HeldOrder> oOrderList;
     /// The rows that have none yet, by client order number.
     QHash<int, OrderDetailsPtr> m_placeholders;
+    /// The client order numbers of those whose answer is no longer to be expected.
+    QList<int> m_doubted;
     /// The trade number, "*" and the exchange order number of every trade.
     QSet<QString> oTradeList;
     /// The sum of each order's trades, by gateway order number.

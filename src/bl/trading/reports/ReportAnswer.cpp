@@ -23,6 +23,11 @@ std::optional<int> failureCode(QStringView answer)
     return code == C_V_HTTP_CONNECT_EXCEPTION || code == C_V_SERVER_NOT_FOUND ? code : C_V_WEBSERVER_EXCEPTION;
 }
 
+bool isStrayText(QStringView answer)
+{
+    return !answer.trimmed().isEmpty() && !Utilities::leadingInteger(answer) && !answer.contains(C_S_FIELD_DELIMITER) && !answer.contains(C_S_RECORD_DELIMITER);
+}
+
 QList<QStringList> closedRecords(const QString& answer)
 {
     QStringList pieces = answer.split(C_S_FIELD_DELIMITER);

@@ -4,6 +4,7 @@
 #include "bl/trading/watch/WatchListLoader.h"
 #include "bl/user/Logoff.h"
 #include "bl/user/Session.h"
+#include "common/Settings.h"
 #include "communication/Communicator.h"
 
 using namespace Qt::StringLiterals;
@@ -151,6 +152,9 @@ void ConnectionKeeper::onWebServerAnswered(bool afterFailure)
     m_probation.once(probationTime, [] {});
     m_sockets.reconnectSocket();
     downloadBooks();
+    // Only now, so that a request still on its way has until the second download to show up.
+    if (m_session.oOrderList && Constants::bORDER_VIA_SOCKET_FOR_ZUNO)
+        m_session.oOrderList->doubtUnansweredRequests();
     emit webServerAnswered();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/trading/news/MessagePanels.h"
 
 #include "bl/trading/news/Messages.h"
+#include "bl/trading/reports/ReportAnswer.h"
 #include "bl/trading/reports/ReportsBL.h"
 #include "common/MessageCodes.h"
 #include "common/Numbers.h"
@@ -56,7 +57,7 @@ void MessagesGCB::successCallBack(const QString& answer)
     } else if (code == C_V_WEBSERVER_EXCEPTION) {
         failCallBack();
         ZunoCB::getInstance()->handleHTTPException(code);
-    } else if (answer.isEmpty() || WebAnswer::isBareCode(answer)) {
+    } else if (answer.isEmpty() || WebAnswer::isBareCode(answer) || ReportAnswer::isStrayText(answer)) {
         failCallBack();
     } else {
         m_list->setRows(m_read(answer));

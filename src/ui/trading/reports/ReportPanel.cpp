@@ -28,6 +28,8 @@ LatestRequest::Callbacks ReportPanel::startRequest(const SuccessCallback& onData
         if (const std::optional<int> failure = failureCode(answer)) {
             showFailure(meanwhile);
             session().host.handleHTTPException(*failure);
+        } else if (ReportAnswer::isStrayText(answer)) {
+            showFailure(meanwhile);
         } else {
             m_report->setFailed(false);
             onData(answer);
