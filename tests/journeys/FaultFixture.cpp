@@ -318,9 +318,9 @@ void FaultFixture::expectHonestyAboutOrders()
 
     // "Sent" is said as a request leaves. If it then comes to nothing, the user must hear of that too.
     const bool tookEffect = broker.orders.orders().size() > 1 || !broker.orders.order(restingOrder).isOpen();
-    const bool takenBack = boxes.contains(Constants::MsgFailToSendOrderReq) || !boxes.filter("check the order book").isEmpty()
-                           || !boxes.filter(Constants::MsgSessionExpired).isEmpty()
-                           || boxes.contains("User successfully logout");
+    const bool takenBack =
+        boxes.contains(Constants::MsgFailToSendOrderReq) || !boxes.filter("check the order book").isEmpty()
+        || !boxes.filter(Constants::MsgSessionExpired).isEmpty() || boxes.contains("User successfully logout");
     const qsizetype saidSent = boxes.filter("request sent").size();
     EXPECT_LE(saidSent, arrived);
     EXPECT_TRUE(saidSent == 0 || tookEffect || takenBack) << boxes.join('\n').toStdString();

@@ -324,7 +324,9 @@ protected:
 
     static bool showsRows(const HostedPanel* panel)
     {
-        const auto hasRows = [](const QAbstractItemView* view) { return view->isVisible() && view->model()->rowCount() > 0; };
+        const auto hasRows = [](const QAbstractItemView* view) {
+            return view->isVisible() && view->model()->rowCount() > 0;
+        };
         return std::ranges::any_of(panel->findChildren<QAbstractItemView*>(), hasRows);
     }
 
@@ -332,7 +334,8 @@ protected:
     static bool saysItFailed(const HostedPanel* panel)
     {
         const QStringList texts = visibleTexts(panel);
-        return texts.contains(ReportBody::failureText) || texts.contains(MessageList::refreshAdvice) || texts.contains("No data found. Kindly Try again");
+        return texts.contains(ReportBody::failureText) || texts.contains(MessageList::refreshAdvice)
+               || texts.contains("No data found. Kindly Try again");
     }
 };
 

@@ -119,8 +119,14 @@ TEST_F(Privacy, ASecondUserSeesNothingOfTheFirst)
 
 TEST_F(Privacy, NoSecretIsStoredOrPrinted)
 {
-    QStringList secrets{standin::firstPassword, "wrong4711",          "fresh4711",        "907153",
-                        "481516",               standin::webKey,      standin::webIv,     standin::preLoginKey,
+    QStringList secrets{standin::firstPassword,
+                        "wrong4711",
+                        "fresh4711",
+                        "907153",
+                        "481516",
+                        standin::webKey,
+                        standin::webIv,
+                        standin::preLoginKey,
                         standin::reservedPassword};
     broker.accounts["PTN"].secondFactor = "907153";
     testing::internal::CaptureStdout();

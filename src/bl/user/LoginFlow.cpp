@@ -99,8 +99,7 @@ void LoginFlow::start(const LoginDetails& details)
     }
     m_stage = Stage::FactorStatus;
     emit progress(sendingText);
-    const auto reply =
-        m_webRequest.start({this, &LoginFlow::onFactorStatus}, {this, &LoginFlow::onFactorStatusFailed});
+    const auto reply = m_webRequest.start({this, &LoginFlow::onFactorStatus}, {this, &LoginFlow::onFactorStatusFailed});
     AccountRequests::GetSecondLevelAuthStatus(m_session, m_details.userId, m_details.memberId, true, reply.onSuccess,
                                               reply.onFailure);
 }
@@ -186,8 +185,8 @@ void LoginFlow::sendLoginRequest()
 void LoginFlow::post(decltype(LoginRequests::sendLoginRequest)& send)
 {
     emit progress(sendingText);
-    const auto reply = m_webRequest.start({this, &LoginFlow::onWebAnswer},
-                                          {this, [this] { failAttemptWith(C_V_SERVER_NOT_FOUND); }});
+    const auto reply =
+        m_webRequest.start({this, &LoginFlow::onWebAnswer}, {this, [this] { failAttemptWith(C_V_SERVER_NOT_FOUND); }});
     m_user->bSendLoginRequest = send(m_session, reply.onSuccess, reply.onFailure);
     if (!m_user->bSendLoginRequest)
         failAttemptWith(C_V_HTTP_CONNECT_EXCEPTION);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bl/user/SecondFactorPrompt.h"
 #include "bl/user/LoginRequests.h"
+#include "bl/user/SecondFactorPrompt.h"
 #include "bl/user/SocketLogin.h"
 #include "common/bus/LatestRequest.h"
 

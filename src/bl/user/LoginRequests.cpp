@@ -22,7 +22,8 @@ Request withCredentials(int code, const User& user)
         .addIf(!user.sNewPassword.isEmpty(), C_V_TAG_NEWPWD, user.sNewPassword);
 }
 
-bool sendWithOptions(Session& session, Request request, const SuccessCallback& onAnswer, const FailureCallback& onFailure)
+bool sendWithOptions(Session& session, Request request, const SuccessCallback& onAnswer,
+                     const FailureCallback& onFailure)
 {
     if (!Communicator::getHttpConnectivity())
         return false;
@@ -73,7 +74,8 @@ bool sendLoginRequest(Session& session, const SuccessCallback& onAnswer, const F
 
 bool sendForceLogoutRequest(Session& session, const SuccessCallback& onAnswer, const FailureCallback& onFailure)
 {
-    return sendWithOptions(session, withCredentials(C_V_MSGCODES_FORCE_LOGOFF_REQUEST, *session.user), onAnswer, onFailure);
+    return sendWithOptions(session, withCredentials(C_V_MSGCODES_FORCE_LOGOFF_REQUEST, *session.user), onAnswer,
+                           onFailure);
 }
 
 } // namespace LoginRequests

@@ -34,8 +34,12 @@ OrderDesk::OrderDesk(Server& server, Market& market, const Accounts& accounts)
             request.answer(u"0"_s);
         receive(request);
     });
-    server.serve(orderDownload, [this](const Request& request) { request.answer(orderRecords(m_accounts.sender(request)).join(u"^^")); });
-    server.serve(tradeDownload, [this](const Request& request) { request.answer(tradeRecords(m_accounts.sender(request)).join(u"^^")); });
+    server.serve(orderDownload, [this](const Request& request) {
+        request.answer(orderRecords(m_accounts.sender(request)).join(u"^^"));
+    });
+    server.serve(tradeDownload, [this](const Request& request) {
+        request.answer(tradeRecords(m_accounts.sender(request)).join(u"^^"));
+    });
 
     QObject::connect(&market, &Market::priceChanged, &server, [this](const Instrument& instrument) {
         for (Order& order : m_orders) {
@@ -73,7 +77,8 @@ QStringList OrderDesk::tradeRecords(const QString& client) const
     return records;
 }
 
-QString OrderDesk::place(const Instrument& instrument, Side side, qint64 quantity, qint64 price, const Word& product, const QString& client)
+QString OrderDesk::place(const Instrument& instrument, Side side, qint64 quantity, qint64 price, const Word& product,
+                         const QString& client)
 {
     const int type = price == 0 ? Order::AtMarket : Order::Limit;
     Order& order =
@@ -224,7 +229,8 @@ void OrderDesk::trade(Order& order, qint64 quantity, qint64 price)
 
 void OrderDesk::acknowledge(const Request& request, const QString& gatewayNo, const QString& error)
 {
-    push(m_accounts.sender(request), acknowledgement, {{10, request.value(10)}, {23, request.value(22)}, {19, error}, {28, gatewayNo}});
+    push(m_accounts.sender(request), acknowledgement,
+         {{10, request.value(10)}, {23, request.value(22)}, {19, error}, {28, gatewayNo}});
 }
 
 void OrderDesk::push(const QString& client, int code, const Fields& body)

@@ -39,7 +39,8 @@ public:
     QStringList tradeRecords(const QString& client = usualClient) const;
 
     /// Enters a day order as the client's dealer would, and returns its gateway number.
-    QString place(const Instrument& instrument, Side side, qint64 quantity, qint64 price, const Word& product = "D", const QString& client = usualClient);
+    QString place(const Instrument& instrument, Side side, qint64 quantity, qint64 price, const Word& product = "D",
+                  const QString& client = usualClient);
     /// Trades up to so much of a pending order at its own price, wherever the market stands.
     void fill(const QString& gatewayNo, qint64 quantity);
     /// Refuses the next entry, modification or cancellation.

@@ -52,9 +52,13 @@ QString holdingRecord(const Instrument& share, const Position& today)
 ReportsDesk::ReportsDesk(Server& server, const Market& market, const Accounts& accounts, const PositionDesk& positions)
     : m_market(market)
 {
-    const auto held = [&accounts, &positions](const Request& request) { return positions.all(accounts.sender(request)); };
+    const auto held = [&accounts, &positions](const Request& request) {
+        return positions.all(accounts.sender(request));
+    };
     server.serve(periodicityList, [](const Request& request) { request.answer(u"Daily$1|Weekly$2|Monthly$3|"_s); });
-    server.serve(fundsReport, [held](const Request& request) { request.answer(funds(held(request), request.number("Periodicity"))); });
+    server.serve(fundsReport, [held](const Request& request) {
+        request.answer(funds(held(request), request.number("Periodicity")));
+    });
     server.serve(stockReport, [this, held](const Request& request) { request.answer(stock(held(request))); });
     server.serve(holdingsReport, [this, held](const Request& request) { request.answer(holdings(held(request))); });
     server.serve(purchasePowerReport, [held](const Request& request) { request.answer(purchasePower(held(request))); });

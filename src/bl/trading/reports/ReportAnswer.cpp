@@ -25,7 +25,8 @@ std::optional<int> failureCode(QStringView answer)
 
 bool isStrayText(QStringView answer)
 {
-    return !answer.trimmed().isEmpty() && !Utilities::leadingInteger(answer) && !answer.contains(C_S_FIELD_DELIMITER) && !answer.contains(C_S_RECORD_DELIMITER);
+    return !answer.trimmed().isEmpty() && !Utilities::leadingInteger(answer) && !answer.contains(C_S_FIELD_DELIMITER)
+           && !answer.contains(C_S_RECORD_DELIMITER);
 }
 
 QList<QStringList> closedRecords(const QString& answer)

@@ -11,7 +11,8 @@ namespace ReportAnswer {
 /// any other bare HTTP status. Nothing for data and for the empty answer.
 std::optional<int> failureCode(QStringView answer);
 
-/// Whether an answer is text without a single delimiter, such as a proxy's page, and so no report, not even an empty one.
+/// Whether an answer is text without a single delimiter, such as a proxy's page, and so no report, not even an empty
+/// one.
 bool isStrayText(QStringView answer);
 
 /// The records that a "|" closes, each cut at "$". Whatever follows the last "|" is dropped.

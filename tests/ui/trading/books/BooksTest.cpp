@@ -120,7 +120,8 @@ TEST_F(Books, ACancellationSpeaksAsTheExchangeWantsAndLeavesTheRowAlone)
 
 TEST_F(Books, ACancellationKeepsAFillTypeThatTheServerHasYetToConfirm)
 {
-    const QString order = broker.orders.place(broker.market.instrument("PEARL", standin::Adx), standin::Buy, 7, 700);
+    const QString order =
+        broker.orders.place(broker.market.instrument("PEARL", standin::Adx), standin::Buy, 7, 700, "D", "GULF");
     logIn(Mode::Lite, "GULF");
     record(order).oIOrder->setValidity("8");
     cancel(order);
