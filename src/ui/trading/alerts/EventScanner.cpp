@@ -54,7 +54,7 @@ EventScanner::EventScanner()
     m_lists->setSpacing(Metrics::gap);
 
     ddlProfile->setDataProvider(watchLists(*oZuno->session.user));
-    setRunning(false);
+    toggleLists(false);
     EventScanner::orientationChanged();
 
     connect(this, &PopUp::opened, this, &EventScanner::askCatalogue);
@@ -105,7 +105,7 @@ void EventScanner::showTables()
             group->show();
         }
     }
-    setRunning(m_catalogue.isRunning);
+    toggleLists(m_catalogue.isRunning);
 }
 
 void EventScanner::start()
@@ -128,7 +128,7 @@ void EventScanner::onStarted(const QString& answer)
         tell(failed);
         return;
     }
-    setRunning(true);
+    toggleLists(true);
     tell(u"Event Scanner Successfully set. Some alerts will not be generated as Bhav copy values not available"_s);
 }
 
@@ -144,11 +144,11 @@ void EventScanner::onStopped(const QString& answer)
         tell(answer.isEmpty() ? QString(failed) : answer);
         return;
     }
-    setRunning(false);
+    toggleLists(false);
     tell(u"Event Scanner Successfully stopped"_s);
 }
 
-void EventScanner::setRunning(bool running)
+void EventScanner::toggleLists(bool running)
 {
     m_catalogue.isRunning = running;
     btnSetEventScanner->setCaption(running ? u"Stop"_s : u"Start"_s);

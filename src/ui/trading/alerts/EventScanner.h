@@ -26,7 +26,7 @@ private:
     void onStarted(const QString& answer);
     void stop();
     void onStopped(const QString& answer);
-    void setRunning(bool running);
+    void toggleLists(bool running);
     /// Ends a request with a message.
     void tell(const QString& text);
     FailureCallback telling(const QString& text);

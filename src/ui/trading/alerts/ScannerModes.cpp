@@ -40,9 +40,9 @@ ScannerModes::ScannerModes()
     grid->setColumnStretch(0, 1);
     lstMessageModes->hide();
 
-    connect(lblMessageMode, &Button::clicked, this, &ScannerModes::toggleList);
-    connect(m_arrow, &Button::clicked, this, &ScannerModes::toggleList);
-    takeTicks();
+    connect(lblMessageMode, &Button::clicked, this, &ScannerModes::lblMessageModeSelectionToggle);
+    connect(m_arrow, &Button::clicked, this, &ScannerModes::lblMessageModeSelectionToggle);
+    setMsgModeListSelection();
 }
 
 void ScannerModes::setRunningModes(int modes)
@@ -54,19 +54,19 @@ void ScannerModes::setRunningModes(int modes)
 std::optional<int> ScannerModes::commit()
 {
     if (!lstMessageModes->isHidden())
-        takeTicks();
+        setMsgModeListSelection();
     return messageMode;
 }
 
-void ScannerModes::toggleList()
+void ScannerModes::lblMessageModeSelectionToggle()
 {
     const bool opens = lstMessageModes->isHidden();
     lstMessageModes->setVisible(opens);
     m_arrow->setPicture(opens ? u"chevronUp"_s : u"chevronDown"_s);
-    takeTicks();
+    setMsgModeListSelection();
 }
 
-void ScannerModes::takeTicks()
+void ScannerModes::setMsgModeListSelection()
 {
     messageMode.reset();
     QStringList names;

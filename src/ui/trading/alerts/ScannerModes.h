@@ -15,8 +15,8 @@ public:
     std::optional<int> commit();
 
 private:
-    void toggleList();
-    void takeTicks();
+    void lblMessageModeSelectionToggle();
+    void setMsgModeListSelection();
 
     std::optional<int> messageMode;
     Button* lblMessageMode;

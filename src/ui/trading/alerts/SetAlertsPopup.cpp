@@ -49,7 +49,7 @@ SetAlertsPopup::SetAlertsPopup(const ScripPtr& scrip)
     createBody();
     setPreferredSize(preferredSize);
     chkAll->setChecked(!scrip);
-    showTab(Set);
+    changeButtonBar(Set);
     if (scrip)
         setSingleAllData();
 
@@ -91,7 +91,7 @@ void SetAlertsPopup::createBody()
     m_pages->addWidget(m_logPage);
 }
 
-void SetAlertsPopup::showTab(Tab tab)
+void SetAlertsPopup::changeButtonBar(Tab tab)
 {
     const QSignalBlocker silence(btnBarMenu);
     btnBarMenu->setCurrentIndex(tab);
@@ -102,7 +102,7 @@ void SetAlertsPopup::showTab(Tab tab)
 
 void SetAlertsPopup::alertMenuClick(int tab)
 {
-    showTab(Tab(tab));
+    changeButtonBar(Tab(tab));
     if (tab == Pending) {
         showListOrNotice(*m_pendingPage, *lstAlertsPending);
         if (lstAlertsPending->isEmpty())
@@ -144,7 +144,7 @@ void SetAlertsPopup::onAlertSet(Outcome outcome)
     if (outcome != Outcome::Answered)
         return;
     setSingleAllData();
-    showTab(Pending);
+    changeButtonBar(Pending);
 }
 
 void SetAlertsPopup::GetAlertReq()

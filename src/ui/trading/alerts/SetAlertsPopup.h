@@ -25,7 +25,7 @@ private:
 
     void createTitleControls();
     void createBody();
-    void showTab(Tab tab);
+    void changeButtonBar(Tab tab);
     void alertMenuClick(int tab);
 
     void onOperators(Outcome outcome, const QString& reply);

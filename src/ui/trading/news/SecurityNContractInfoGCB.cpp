@@ -1,3 +1,4 @@
+#include "ui/components/ReportBody.h"
 #include "ui/trading/news/SecurityNContractInfoGCB.h"
 
 #include "bl/trading/instruments/ScripQueries.h"
@@ -8,13 +9,6 @@
 #include "ui/trading/lookup/SymbolLookupPopup.h"
 
 using namespace Constants;
-using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr auto nothingFoundText = "No data found."_L1;
-
-} // namespace
 
 void SecurityNContractInfoGCB::btnSearch_clickHandler()
 {
@@ -42,12 +36,12 @@ void SecurityNContractInfoGCB::successCallBack(const QString& answer)
 {
     setBusy(false);
     if (const auto code = ReportAnswer::failureCode(answer)) {
-        showNoData(WebAnswer::isBareCode(answer) ? QString(nothingFoundText) : m_noDataText);
+        showNoData(WebAnswer::isBareCode(answer) ? QString(ReportBody::noDataText) : m_noDataText);
         WebAnswer::reportFailure(QString::number(*code));
     } else if (answer.isEmpty()) {
         showNoData(m_noDataText);
     } else {
-        m_noDataText = nothingFoundText;
+        m_noDataText = ReportBody::noDataText;
         showDetails(*oScrip, InstrumentInfo::read(answer, *oScrip));
     }
 }
@@ -55,5 +49,5 @@ void SecurityNContractInfoGCB::successCallBack(const QString& answer)
 void SecurityNContractInfoGCB::failCallBack()
 {
     setBusy(false);
-    showNoData(nothingFoundText);
+    showNoData(ReportBody::noDataText);
 }

@@ -54,7 +54,7 @@ StockViewDetailsG::StockViewDetailsG(const StockGroup& group, QWidget* parent)
         const auto place = int(m_buttons.size());
         auto* button = new Button(record.member());
         button->setFixedWidth(buttonWidth);
-        connect(button, &Button::clicked, this, [this, record, button] { showDetails(record, button); });
+        connect(button, &Button::clicked, this, [this, record, button] { onDetailsClick(record, button); });
         grpDetailsbtn->addWidget(button, place / buttonsInARow, place % buttonsInARow);
         m_buttons.append(button);
     }
@@ -71,7 +71,7 @@ void StockViewDetailsG::fadeOutDetails()
         Transition::fadeOut(this);
 }
 
-void StockViewDetailsG::showDetails(const StockRecord& record, const Button* pressed)
+void StockViewDetailsG::onDetailsClick(const StockRecord& record, const Button* pressed)
 {
     // The focus would slip to the next button, which would then look like the chosen one.
     setFocus();

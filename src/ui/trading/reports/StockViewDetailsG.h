@@ -17,7 +17,7 @@ public:
     void fadeOutDetails();
 
 private:
-    void showDetails(const StockRecord& record, const Button* pressed);
+    void onDetailsClick(const StockRecord& record, const Button* pressed);
 
     QList<Button*> m_buttons;
     QWidget* m_details = nullptr;

@@ -15,7 +15,7 @@ StockViewG::StockViewG()
 {
     lblCurrentTotal->setObjectName("lblCurrentTotal");
     lstStockView->setObjectName("lstStockView");
-    connect(lstStockView, &RowList::tapped, this, &StockViewG::toggleMembers);
+    connect(lstStockView, &RowList::tapped, this, &StockViewG::btnButtonsDisplay);
     addRefreshIcon([this] { getStockViewRes(); });
     setReport(lstStockView);
     report().showMessage(u"Kindly use refresh button."_s);
@@ -43,7 +43,7 @@ void StockViewG::successStockViewCallBack(const QString& answer)
     showContentUnlessEmpty(answer);
 }
 
-void StockViewG::toggleMembers(int row, const QString& area)
+void StockViewG::btnButtonsDisplay(int row, const QString& area)
 {
     const bool isOpen = row == lstStockView->openRow();
     // A tap among the details is no reason to close them.

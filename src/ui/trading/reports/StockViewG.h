@@ -20,7 +20,7 @@ public:
 
 private:
     void successStockViewCallBack(const QString& answer);
-    void toggleMembers(int row, const QString& area);
+    void btnButtonsDisplay(int row, const QString& area);
 
     QList<StockGroup> aStockViewData;
     DrawerList* lstStockView;

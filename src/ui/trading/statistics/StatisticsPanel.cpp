@@ -61,7 +61,7 @@ StatisticsPanel::StatisticsPanel(Ranking ranking)
     : HostedPanel(textsOf(ranking).title)
     , m_ranking(ranking)
     , lblExchange(addControl(new Label({}, u"fs12"_s)))
-    , btnEdit(addIcon(Img_lookup, u"Choose market"_s, [this] { toggleEditor(); }))
+    , btnEdit(addIcon(Img_lookup, u"Choose market"_s, [this] { btnEdit_clickHandler(); }))
     , grpFilters(new StatisticsPicks(isStreaming() ? zuno().session.user->iExchangeAllowed : QList<int>()))
     , m_table(new ColumnTable({{u"Scrip"_s}, {u"LTP"_s, ColumnTable::Figure}, {{}, ColumnTable::Figure}}))
     , lblPrompt(new Label({}, StyleNoData + " txtCenter pA"_L1))
@@ -99,7 +99,7 @@ void StatisticsPanel::layOut()
     column->addWidget(lblPrompt);
     grpFilters->hide();
 
-    connect(grpFilters, &StatisticsPicks::entered, this, &StatisticsPanel::toggleEditor);
+    connect(grpFilters, &StatisticsPicks::entered, this, &StatisticsPanel::btnEdit_clickHandler);
     connect(m_table, &ColumnTable::clicked, this, [this](const QModelIndex& cell) {
         if (Statistics::isByChange(m_ranking) && cell.column() == figureColumn)
             toggleChange();
@@ -134,7 +134,7 @@ void StatisticsPanel::processMessage(const QString& message)
     setPrompt(reply.outcome == StatisticsReply::Outcome::NoData ? u"Data Not Found"_s : QString());
 }
 
-void StatisticsPanel::toggleEditor()
+void StatisticsPanel::btnEdit_clickHandler()
 {
     const bool opens = grpFilters->isHidden();
     grpFilters->setVisible(opens);

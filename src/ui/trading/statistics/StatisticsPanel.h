@@ -20,7 +20,7 @@ public:
 
 private:
     void layOut();
-    void toggleEditor();
+    void btnEdit_clickHandler();
     void toggleChange();
     void showRows();
     void setPrompt(const QString& text);

@@ -34,8 +34,8 @@ StatisticsPicks::StatisticsPicks(QList<int> exchangeAllowed)
     row->addWidget(txtGroup, 1);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    connect(cDownExchange, &CallDown::change, this, &StatisticsPicks::fillInstruments);
-    connect(cDownInstrument, &CallDown::change, this, &StatisticsPicks::applyGroupRule);
+    connect(cDownExchange, &CallDown::change, this, &StatisticsPicks::cDownExchange_changeHandler);
+    connect(cDownInstrument, &CallDown::change, this, &StatisticsPicks::cDownInstrument_changeHandler);
     connect(txtGroup, &TextInput::returnPressed, this, &StatisticsPicks::entered);
     reset();
 }
@@ -43,7 +43,7 @@ StatisticsPicks::StatisticsPicks(QList<int> exchangeAllowed)
 void StatisticsPicks::reset()
 {
     cDownExchange->setDataProvider(getExchangeForTopGainers(m_exchangeAllowed));
-    fillInstruments();
+    cDownExchange_changeHandler();
 }
 
 std::optional<StatisticsMarket> StatisticsPicks::market() const
@@ -61,15 +61,15 @@ QString StatisticsPicks::text() const
     return cDownExchange->text() + u' ' + cDownInstrument->text();
 }
 
-void StatisticsPicks::fillInstruments()
+void StatisticsPicks::cDownExchange_changeHandler()
 {
     cDownInstrument->setDataProvider(GetExchangeInstruments(cDownExchange->selectedData(), m_exchangeAllowed));
     cDownInstrument->setSelectedItemByIndex(0);
     cDownInstrument->setEnabled(!Statistics::isInstrumentLocked(toInt(cDownExchange->selectedData())));
-    applyGroupRule();
+    cDownInstrument_changeHandler();
 }
 
-void StatisticsPicks::applyGroupRule()
+void StatisticsPicks::cDownInstrument_changeHandler()
 {
     const bool takesGroup = Statistics::takesGroup(cDownExchange->text(), cDownInstrument->text());
     txtGroup->setEnabled(takesGroup);

@@ -30,8 +30,8 @@ signals:
     void entered();
 
 private:
-    void fillInstruments();
-    void applyGroupRule();
+    void cDownExchange_changeHandler();
+    void cDownInstrument_changeHandler();
 
     QList<int> m_exchangeAllowed;
     CallDown* cDownExchange;
