@@ -273,6 +273,10 @@ TEST_F(Reports, AGulfClientHasHoldingsRatesAndPurchasePower)
     ASSERT_TRUE(marketWatch()) << "a negative deposit is no expiry";
     EXPECT_EQ(table().first(), (QStringList{"Cash Deposit", "-100000.00"}));
     EXPECT_EQ(table().last(), lastLine);
+
+    broker.next(-58).answer("");
+    press("Refresh");
+    EXPECT_TRUE(says(ReportBody::failureText)) << "the old figures are still on show";
 }
 
 TEST_F(Reports, OtherClientsAskForNeither)

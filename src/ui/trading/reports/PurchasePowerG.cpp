@@ -62,9 +62,11 @@ void PurchasePowerG::successPurchasePowerCallBack(const QString& answer)
         showFigures(power->figures);
         return;
     }
-    if (lstPurchasePower->model()->rowCount() == 0)
+    // Figures that stay on show must not pass for fresh ones.
+    const bool hasFigures = lstPurchasePower->model()->rowCount() > 0;
+    if (!hasFigures)
         report().showMessage();
-    report().setFailed(!answer.isEmpty());
+    report().setFailed(hasFigures || !answer.isEmpty());
 }
 
 void PurchasePowerG::showFigures(const QStringList& figures)
