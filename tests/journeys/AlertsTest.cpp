@@ -190,10 +190,12 @@ TEST_F(Alerting, AFailedRequestIsNeverTakenForAnAlertList)
     setAlert(">", "300");
     EXPECT_TRUE(acknowledge(serverFailure));
     EXPECT_EQ(tabs()->currentIndex(), 0);
-    broker.next(-43).answer("-101");
-    press("Set");
-    EXPECT_TRUE(acknowledge(serverFailure));
-    EXPECT_EQ(tabs()->currentIndex(), 0);
+    for (const char* refusal : {"-101", "<html>Service unavailable</html>"}) {
+        broker.next(-43).answer(refusal);
+        press("Set");
+        EXPECT_TRUE(acknowledge(serverFailure));
+        EXPECT_EQ(tabs()->currentIndex(), 0);
+    }
 
     chooseTab(1);
     broker.next(-44).status(404);
@@ -206,7 +208,7 @@ TEST_F(Alerting, AFailedRequestIsNeverTakenForAnAlertList)
     chooseTab(0);
     broker.next(-43).withhold();
     tapButton(zuno, "Set");
-    ASSERT_TRUE(received(-43, 4));
+    ASSERT_TRUE(received(-43, 5));
     tapButton(zuno, "Close");
     broker.release();
     EXPECT_TRUE(eventually([&] { return session().aPendingAlerts().size() == 2; }));

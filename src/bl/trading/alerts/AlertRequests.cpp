@@ -42,8 +42,10 @@ LatestRequest::Callbacks sorted(Session& session, BareCode bareCode,
                                 const std::function<void(Outcome, const QString&)>& done)
 {
     const auto onAnswer = [&session, bareCode, done](const QString& reply) {
-        const auto failure = ReportAnswer::failureCode(reply);
-        const bool isBare = WebAnswer::isBareCode(reply);
+        // A proxy's page would read as an empty list.
+        const bool isStray = ReportAnswer::isStrayText(reply);
+        const auto failure = isStray ? C_V_WEBSERVER_EXCEPTION : ReportAnswer::failureCode(reply);
+        const bool isBare = isStray || WebAnswer::isBareCode(reply);
         done(!failure ? Outcome::Answered : isBare ? Outcome::Failed : Outcome::Refused, reply);
 
         if (failure == C_V_SESSION_EXPIRE)

@@ -1,10 +1,10 @@
-#include "ui/components/ReportBody.h"
 #include "ui/trading/news/SecurityNContractInfoGCB.h"
 
 #include "bl/trading/instruments/ScripQueries.h"
 #include "bl/trading/reports/ReportAnswer.h"
 #include "common/ScreenValues.h"
 #include "common/bus/WebAnswer.h"
+#include "ui/components/ReportBody.h"
 #include "ui/shell/ZunoCB.h"
 #include "ui/trading/lookup/SymbolLookupPopup.h"
 
