@@ -10,6 +10,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto connectTimeLimit = 10s;
+/// The most that one turn of the event loop reads, a few milliseconds' work: a backlog must not hold up a tap.
+constexpr qint64 bytesPerTurn = 64 * 1024;
 
 } // namespace
 
@@ -19,6 +21,7 @@ SocketHandler::SocketHandler(QString host, int port, Callback<> onConnect, Failu
     , m_onConnect(std::move(onConnect))
     , m_onError(std::move(onError))
 {
+    oSocket.setReadBufferSize(bytesPerTurn);
     QObject::connect(&oSocket, &QTcpSocket::connected, this, &SocketHandler::onConnected);
     QObject::connect(&oSocket, &QTcpSocket::errorOccurred, this, &SocketHandler::onSocketError);
     QObject::connect(&oSocket, &QTcpSocket::disconnected, this, &SocketHandler::onEnded);

@@ -99,6 +99,28 @@ TEST_F(SocketChannel, ACorruptFrameCostsOnlyItselfAndTheLastWordsBeforeACloseArr
     EXPECT_FALSE(send("64=121"));
 }
 
+TEST_F(SocketChannel, ABacklogIsReadInPortionsWithTheEventLoopRunningBetweenThem)
+{
+    constexpr int count = 8000;
+    BusRecorder bus{209};
+    int inThisTurn = 0;
+    int mostInOneTurn = 0;
+    bus.onMessage = [&](const QString&) {
+        if (inThisTurn++ == 0)
+            QMetaObject::invokeMethod(
+                &channel, [&] { inThisTurn = 0; }, Qt::QueuedConnection);
+        mostInOneTurn = std::max(mostInOneTurn, inThisTurn);
+    };
+    ASSERT_TRUE(connects());
+    const QByteArray frame = server().frame({message(209, {{7, 22}, {8, 10150}})});
+    server().write(frame.repeated(count));
+    server().close();
+
+    ASSERT_TRUE(eventually([&] { return !channel.isConnected(); }));
+    EXPECT_EQ(bus.messages.size(), count);
+    EXPECT_LE(mostInOneTurn * frame.size(), 64 * 1024 + frame.size());
+}
+
 TEST_F(SocketChannel, ACloseByTheServerBeforeLoginIsSilent)
 {
     ASSERT_TRUE(connects());
