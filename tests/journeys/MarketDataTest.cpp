@@ -111,7 +111,10 @@ TEST_F(MarketDataJourney, TheScreensOwnIndexOutlivesItsTicker)
     tapButton(zuno, u"Save"_s);
     ASSERT_TRUE(firstTickerShows(u"25516.40"_s));
     broker.market.setPrice(nifty, 760000);
-    EXPECT_TRUE(eventually([&] { return visibleTexts(named(zuno, u"ownIndex"_s)).contains("7600.00"); }));
+    EXPECT_TRUE(eventually([&] {
+        clock.advance(std::chrono::milliseconds(1));
+        return visibleTexts(named(zuno, u"ownIndex"_s)).contains("7600.00");
+    }));
 }
 
 TEST_F(MarketDataJourney, InLiteModeARefreshMovesIndicesDepthAndChart)

@@ -57,7 +57,7 @@ TEST_F(Trading, BuysFromAQuoteRowWhichGoesOnTicking)
     EXPECT_EQ(textOf("ddlBuySell") + ' ' + textOf("txtPrice"), "BUY " + offer);
     EXPECT_EQ(textOf("lblLTP") + ' ' + textOf("lblSellPrice"), "101.50 " + offer);
     broker.market.setPrice(alpha, 10300);
-    EXPECT_TRUE(eventually([&] { return textOf("lblLTP") == "103.00"; }));
+    EXPECT_TRUE(showsLastPrice("103.00"));
 
     enter({.quantity = "100", .price = "101.50"});
     submitAndConfirm();

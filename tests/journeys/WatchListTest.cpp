@@ -1,5 +1,6 @@
 #include "common/Segments.h"
 #include "common/Settings.h"
+#include "support/BusRecorder.h"
 #include "support/ui/Lookup.h"
 #include "support/ui/Screenshots.h"
 #include "support/ui/Terminal.h"
@@ -125,6 +126,23 @@ TEST_F(WatchLists, AFloodOfQuotesIsPaintedOncePerIntervalAndTheLastOneIsNotLost)
     EXPECT_EQ(counter.paints, 1);
     finishAnimations();
     EXPECT_EQ(counter.paints, 2);
+
+    // Nor does anything else that shows a stream paint for each message.
+    const auto flood = [&] {
+        for (int step = 0; step < 20; ++step) {
+            const BusRecorder streams{209, 128, 222};
+            for (const auto* instrument : {&broker.market.instrument("ALPHA"), &broker.market.instrument("NIFTY")})
+                broker.market.setPrice(*instrument, instrument->quote.last + 5);
+            ASSERT_TRUE(eventually([&] { return streams.messages.size() >= 3; }));
+            settle();
+        }
+    };
+    flood();
+    counter.paints = 0;
+    for (QWidget* widget : zuno->findChildren<QWidget*>())
+        widget->installEventFilter(&counter);
+    flood();
+    EXPECT_EQ(counter.paints, 0);
 }
 
 TEST_F(WatchLists, TheBuySellCalloutAsksForAnOrderAtThePricesItOpenedWith)

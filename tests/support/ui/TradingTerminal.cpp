@@ -170,6 +170,14 @@ QString TradingTerminal::textOf(const QString& name) const
     return widget ? widget->property("text").toString() : QString();
 }
 
+bool TradingTerminal::showsLastPrice(const QString& price)
+{
+    return eventually([&] {
+        clock.advance(std::chrono::milliseconds(1));
+        return textOf("lblLTP") == price;
+    });
+}
+
 void TradingTerminal::submitAndConfirm()
 {
     tapButton(ticket(), "Submit");

@@ -58,6 +58,8 @@ protected:
     QWidget* control(const QString& name) const;
     /// What a box, list or label says.
     QString textOf(const QString& name) const;
+    /// Waits, with the clock running, until the ticket's quote has this price.
+    [[nodiscard]] bool showsLastPrice(const QString& price);
     void submitAndConfirm();
     /// These fields of the last order that the broker received: "11=1|12=100".
     QString sent(std::initializer_list<int> tags) const;

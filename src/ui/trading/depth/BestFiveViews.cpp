@@ -82,7 +82,7 @@ void drawLevelRow(QPainter& painter, const QRect& row, const QStringList& texts,
 BestFiveG::BestFiveG(const BestFiveGroupGCB& depth)
     : m_depth(depth)
 {
-    connect(&depth, &BestFiveGroupGCB::depthChanged, this, qOverload<>(&QWidget::update));
+    connect(&depth, &BestFiveGroupGCB::depthChanged, this, [this] { m_pace.changed(); });
 }
 
 void BestFiveG::paintEvent(QPaintEvent*)
@@ -111,7 +111,7 @@ void BestFiveG::paintEvent(QPaintEvent*)
 BestFiveMoreInfo::BestFiveMoreInfo(const BestFiveGroupGCB& depth)
     : m_depth(depth)
 {
-    connect(&depth, &BestFiveGroupGCB::depthChanged, this, qOverload<>(&QWidget::update));
+    connect(&depth, &BestFiveGroupGCB::depthChanged, this, [this] { m_pace.changed(); });
 }
 
 void BestFiveMoreInfo::setPortrait(bool portrait)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/ASRendererClasses/StyleClient.h"
+#include "ui/components/PaintPace.h"
 
 #include <QWidget>
 
@@ -18,6 +19,7 @@ protected:
 
 private:
     const BestFiveGroupGCB& m_depth;
+    PaintPace m_pace{[this] { update(); }};
 };
 
 /// The trade statistics beside or under the levels.
@@ -32,5 +34,6 @@ protected:
 
 private:
     const BestFiveGroupGCB& m_depth;
+    PaintPace m_pace{[this] { update(); }};
     bool m_portrait = false;
 };

@@ -50,7 +50,7 @@ IndexTickerObjG::IndexTickerObjG(Session& session, const IndexObject& index)
     setMinimumSize(smallest);
     setMaximumHeight(smallest.height() + Metrics::margin);
     setAccessibleName(ticker.oIndexInfo().strIndexExchName);
-    connect(&ticker, &IndexTickerObjGCB::changed, this, qOverload<>(&QWidget::update));
+    connect(&ticker, &IndexTickerObjGCB::changed, this, [this] { m_pace.changed(); });
 }
 
 void IndexTickerObjG::paintEvent(QPaintEvent*)

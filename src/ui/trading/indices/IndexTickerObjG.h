@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bl/trading/marketdata/IndexTickerObjGCB.h"
+#include "ui/components/PaintPace.h"
 
 #include <QWidget>
 
@@ -17,4 +18,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    PaintPace m_pace{[this] { update(); }};
 };

@@ -41,7 +41,7 @@ OwnIndexLine::OwnIndexLine(const OwnIndex& index)
     for (QWidget* part : std::initializer_list<QWidget*>{m_name, m_value, m_arrow, m_change})
         row->addWidget(part);
     hide();
-    connect(&index, &OwnIndex::changed, this, &OwnIndexLine::showValue);
+    connect(&index, &OwnIndex::changed, this, [this] { isHidden() ? showValue() : m_pace.changed(); });
 }
 
 void OwnIndexLine::showValue()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/components/PaintPace.h"
+
 #include <QWidget>
 
 class Label;
@@ -21,4 +23,5 @@ private:
     Label* m_value;
     Picture* m_arrow;
     Label* m_change;
+    PaintPace m_pace{[this] { showValue(); }};
 };

@@ -12,13 +12,10 @@
 #include <QPainter>
 
 using namespace Constants;
-using namespace std::chrono_literals;
 
 namespace {
 
 constexpr int captionsHeight = 36;
-/// However fast quotes come, the rows are painted no more often than this.
-constexpr auto paintInterval = 40ms;
 
 class Captions : public QWidget {
 public:
@@ -84,18 +81,14 @@ void QuoteView::dataChanged(const QModelIndex& first, const QModelIndex& last, c
         if (!m_changedRows.contains(row))
             m_changedRows.append(row);
     }
-    if (!m_pause.isActive())
-        paintChangedRows();
+    m_pace.changed();
 }
 
 void QuoteView::paintChangedRows()
 {
-    if (m_changedRows.isEmpty())
-        return;
     for (const int row : std::as_const(m_changedRows))
         viewport()->update(areaRect(row));
     m_changedRows.clear();
-    m_pause.once(paintInterval, [this] { paintChangedRows(); });
 }
 
 void QuoteView::mousePressEvent(QMouseEvent* event)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bl/trading/watch/MWRObject.h"
-#include "common/Clock.h"
+#include "ui/components/PaintPace.h"
 #include "ui/components/RowList.h"
 
 #include <QPointer>
@@ -49,8 +49,7 @@ private:
 
     /// The rows that have changed since they were last painted.
     QList<int> m_changedRows;
-    /// Runs while those rows have to wait.
-    Timer m_pause;
+    PaintPace m_pace{[this] { paintChangedRows(); }};
 
     QPointer<Callout> m_callout;
     /// The row of `m_callout`, if that is a buy/sell callout.

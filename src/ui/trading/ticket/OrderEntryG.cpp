@@ -56,14 +56,12 @@ QBoxLayout* newColumnIn(QWidget* widget)
 OrderEntryG::OrderEntryG(OrderEntryGCB& ticket)
     : btnSubmit(namedButton("btnSubmit", u"Submit"_s))
     , m_ticket(ticket)
+    , m_quote(new TicketQuoteStrip)
     , hGrpMainOrderEntryFields(new QWidget)
     , grpSecondLevelAuth(newCard("grpSecondLevelAuth", Metrics::margin))
     , btnClear(namedButton("btnClear", u"Clear"_s))
     , btnBack(namedButton("btnBack", u"Back"_s))
 {
-    auto* quote = new TicketQuoteStrip;
-    const auto showQuote = [quote, &ticket] { quote->showQuote(ticket.quote()); };
-
     auto* fields = new QHBoxLayout(hGrpMainOrderEntryFields);
     fields->setContentsMargins({});
     fields->setSpacing(Metrics::margin);
@@ -73,7 +71,7 @@ OrderEntryG::OrderEntryG(OrderEntryGCB& ticket)
     // In a low window the quote and the fields scroll, and the token panel and the buttons stay in reach.
     auto* sheet = new QWidget;
     QBoxLayout* scrolled = newColumnIn(sheet);
-    scrolled->addWidget(quote);
+    scrolled->addWidget(m_quote);
     scrolled->addWidget(hGrpMainOrderEntryFields);
     auto* pane = new ScrollPane(sheet);
     pane->setFocusPolicy(Qt::NoFocus);
@@ -84,7 +82,7 @@ OrderEntryG::OrderEntryG(OrderEntryGCB& ticket)
     grpSecondLevelAuth->hide();
     column->addLayout(makeButtons());
 
-    connect(&ticket, &OrderEntryGCB::quoteChanged, this, showQuote);
+    connect(&ticket, &OrderEntryGCB::quoteChanged, this, [this] { m_quotePace.changed(); });
     connect(&ticket, &OrderEntryGCB::changed, this, &OrderEntryG::showForm);
     showQuote();
     showForm();
@@ -267,6 +265,11 @@ bool OrderEntryG::eventFilter(QObject* /*priceBox*/, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress)
         m_ticket.priceTouched();
     return false;
+}
+
+void OrderEntryG::showQuote()
+{
+    m_quote->showQuote(m_ticket.quote());
 }
 
 void OrderEntryG::showForm()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bl/trading/ticket/TicketForm.h"
+#include "ui/components/PaintPace.h"
 
 #include <QWidget>
 
@@ -12,6 +13,7 @@ class Label;
 class OrderEntryGCB;
 class QBoxLayout;
 class TextInput;
+class TicketQuoteStrip;
 
 /// The order ticket's controls. They show the ticket's form and report what the user does; they hold nothing.
 class OrderEntryG : public QWidget {
@@ -55,6 +57,7 @@ private:
     QWidget* makeSecondLeg();
     QBoxLayout* makeButtons();
 
+    void showQuote();
     void showForm();
     void showStage();
     void showTokenPanel(bool shown);
@@ -62,6 +65,8 @@ private:
     OrderEntryGCB& m_ticket;
     /// Each copies one field of the form to its controls.
     std::vector<std::function<void(const TicketForm&)>> m_bindings;
+    TicketQuoteStrip* const m_quote;
+    PaintPace m_quotePace{[this] { showQuote(); }};
     QWidget* const hGrpMainOrderEntryFields;
     QWidget* const grpSecondLevelAuth;
     Button* const btnClear;

@@ -42,7 +42,7 @@ TEST_F(OrderTicket, BuysAtTheBestOfferOnceHoweverOftenItIsTapped)
     openBuy(alpha);
     EXPECT_EQ(textOf("txtPrice"), "101.50");
     broker.market.setPrice(alpha, 10300);
-    EXPECT_TRUE(eventually([&] { return textOf("lblLTP") == "103.00"; }));
+    EXPECT_TRUE(showsLastPrice("103.00"));
 
     typeInto(control("txtQty"), "1x0.0");
     doubleTap(control("btnSubmit"));
