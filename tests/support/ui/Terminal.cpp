@@ -1,13 +1,9 @@
 #include "support/ui/Terminal.h"
 
 #include "bl/user/Registration.h"
+#include "support/ui/Reveal.h"
 #include "ui/components/Button.h"
 #include "ui/login/Login.h"
-#include "ui/trading/marketwatch/FlipPanel.h"
-#include "ui/trading/marketwatch/MessagesArea.h"
-#include "ui/trading/marketwatch/PagedArea.h"
-
-#include <QTabBar>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -82,35 +78,12 @@ void Terminal::finishAnimations()
 
 QWidget* Terminal::revealWatchList()
 {
-    if (marketWatch()->showsReports())
-        marketWatch()->switchPage();
-    QWidget* pane = marketWatch()->findChild<QWidget*>(u"watchList"_s);
-    turnPagesTo(pane);
-    return pane;
+    return ::revealWatchList(*marketWatch());
 }
 
 HostedPanel* Terminal::revealPanel(Holder holder)
 {
-    if (marketWatch()->showsReports() != (holder >= Holder::NetPositions))
-        marketWatch()->switchPage();
-    HostedPanel* panel = marketWatch()->panel(holder);
-    if (panel)
-        turnPagesTo(panel);
-    else
-        ADD_FAILURE() << "this user has no such panel";
+    HostedPanel* panel = ::revealPanel(*marketWatch(), holder);
+    EXPECT_TRUE(panel) << "this user has no such panel";
     return panel;
-}
-
-void Terminal::turnPagesTo(QWidget* widget)
-{
-    for (QWidget* around = widget->parentWidget(); around; around = around->parentWidget()) {
-        if (auto* area = qobject_cast<PagedArea*>(around))
-            area->showPage(area->pageOf(widget));
-        if (auto* faces = qobject_cast<FlipPanel*>(around); faces && !widget->isVisibleTo(faces))
-            faces->flip();
-        if (qobject_cast<MessagesArea*>(around))
-            around->findChild<QTabBar*>(u"btnBarMessages"_s)
-                ->setCurrentIndex(static_cast<QStackedWidget*>(widget->parentWidget())->indexOf(widget));
-    }
-    settle();
 }

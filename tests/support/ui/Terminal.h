@@ -44,5 +44,4 @@ protected:
 
 private:
     HostedPanel* revealPanel(Holder holder);
-    void turnPagesTo(QWidget* widget);
 };
