@@ -51,13 +51,6 @@ TextStyle resolve(const QString& styleName, ControlKind kind)
 
 } // namespace
 
-TextStyle TextStyle::colored(const QColor& newColor) const
-{
-    TextStyle style = *this;
-    style.color = newColor;
-    return style;
-}
-
 TextStyle TextStyle::aligned(Qt::Alignment horizontal) const
 {
     TextStyle style = *this;

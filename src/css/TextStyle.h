@@ -21,7 +21,6 @@ struct TextStyle {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QMargins padding;
 
-    TextStyle colored(const QColor& newColor) const;
     /// The same style with another horizontal alignment.
     TextStyle aligned(Qt::Alignment horizontal) const;
 };

@@ -12,12 +12,6 @@ BaseRenderer::BaseRenderer(int rowHeight, QObject* parent)
 {
 }
 
-void BaseRenderer::setRowHeight(int height)
-{
-    if (std::exchange(m_rowHeight, height) != height)
-        emit sizeHintChanged({});
-}
-
 QList<HitArea> BaseRenderer::hitAreas(const QRect&, const QModelIndex&) const
 {
     return {};

@@ -19,7 +19,6 @@ public:
     explicit BaseRenderer(int rowHeight, QObject* parent = nullptr);
 
     int rowHeight() const { return m_rowHeight; }
-    void setRowHeight(int height);
     /// Fills rows in turn with the two colours of `COLOR_ALT_ARR`, in place of one ground and a line.
     void setAlternating(bool alternating) { m_alternating = alternating; }
 

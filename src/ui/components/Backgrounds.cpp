@@ -112,11 +112,6 @@ void HeaderLabelBG::LABEL_SETSTYLE(const QString& styleName)
     title->setStyleName(styleName);
 }
 
-void HeaderLabelBG::addTool(QWidget* tool)
-{
-    layout()->addWidget(tool);
-}
-
 Separator::Separator(QWidget* parent)
     : Separator(themeColors().border, 1, parent)
 {

@@ -71,8 +71,6 @@ public:
 
     void LABEL(const QString& text);
     void LABEL_SETSTYLE(const QString& styleName);
-    /// Appends a control, usually an `IconButton`, at the right end.
-    void addTool(QWidget* tool);
 
     Label* const title;
 };
