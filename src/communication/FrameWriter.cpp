@@ -6,14 +6,19 @@
 
 namespace {
 
+QByteArray FormatLength(qsizetype length)
+{
+    return QByteArray::number(length).rightJustified(Frame::lengthDigits, '0');
+}
+
 std::optional<QByteArray> withLength(const std::optional<QByteArray>& payload)
 {
     if (!payload)
         return std::nullopt;
-    const QByteArray length = QByteArray::number(payload->size());
+    const QByteArray length = FormatLength(payload->size());
     if (length.size() > Frame::lengthDigits)
         return std::nullopt;
-    return length.rightJustified(Frame::lengthDigits, '0') + *payload;
+    return length + *payload;
 }
 
 std::optional<QByteArray> doCompression(const QByteArray& data)
@@ -21,11 +26,17 @@ std::optional<QByteArray> doCompression(const QByteArray& data)
     return withLength(Zlib::deflate(data));
 }
 
-std::optional<QByteArray> doEncryption(QByteArray data, const QString& key)
+/// Fills the last cipher block with zero bytes.
+QByteArray HandleFragmentation(QByteArray data)
 {
     while (data.size() % BlockCipher::blockSize != 0)
         data.append('\0');
-    return withLength(DESCrypto(key.toUtf8()).encrypt(data));
+    return data;
+}
+
+std::optional<QByteArray> doEncryption(const QByteArray& data, const QString& key)
+{
+    return withLength(DESCrypto(key.toUtf8()).encrypt(HandleFragmentation(data)));
 }
 
 // Not quite HTTP, but the trading servers expect it byte for byte.

@@ -280,7 +280,7 @@ void LoginFlow::fallBackToLite()
     const bool pastWebLogin = m_stage == Stage::SocketLogins || m_stage == Stage::FactorAfterLogin;
     if (!pastWebLogin || !ownsSession() || !m_session.user->isStreaming())
         return;
-    m_sockets.socketDisconnect();
+    m_sockets.changeSocketToDisconnect();
     m_session.user->iLoginMode = VAL_MODE_LITE;
     m_session.comm().initiateSocketCH({.mode = VAL_MODE_LITE, .reinitiate = true});
     bSocketConnectionFailed = true;
@@ -326,7 +326,7 @@ void LoginFlow::failAttemptWith(int code)
 /// Drops the attempt's session, telling the server if that has logged the user in.
 void LoginFlow::logOff()
 {
-    m_sockets.socketDisconnect();
+    m_sockets.changeSocketToDisconnect();
     if (m_session.isLoggedOn())
         Logoff::sendLogoutRequest(m_session);
     m_session.clear();

@@ -48,7 +48,7 @@ void SocketLogin::reconnectSocket()
     open(true);
 }
 
-void SocketLogin::socketDisconnect()
+void SocketLogin::changeSocketToDisconnect()
 {
     stopWaiting();
     if (!m_session.user || !m_session.Comm || !m_session.user->isStreaming())
@@ -60,7 +60,7 @@ void SocketLogin::socketDisconnect()
 
 void SocketLogin::open(bool reconnecting)
 {
-    socketDisconnect();
+    changeSocketToDisconnect();
     if (!m_session.isLoggedOn() || !m_session.user->isStreaming())
         return;
 
@@ -101,21 +101,25 @@ void SocketLogin::sendSocketLoginRequest(bool broadcast)
 
 void SocketLogin::processMessage(const QString& message)
 {
-    if (!m_session.isLoggedOn())
-        return;
-    const auto key = grantedKey(message);
+    if (m_session.isLoggedOn())
+        processSocketLoginResponse(message, m_session.user->bIntractivePortConnect);
+}
+
+void SocketLogin::processSocketLoginResponse(const QString& answer, bool broadcast)
+{
+    const auto key = grantedKey(answer);
     if (!key) {
         fail(&SocketLogin::refused);
         return;
     }
 
     User& user = *m_session.user;
-    if (user.bIntractivePortConnect) {
+    if (broadcast) {
         user.bBroadcastPortConnect = true;
         m_session.comm().setBroadCastLogin(true, *key);
     } else {
         user.bIntractivePortConnect = true;
-        user.sLastLoginDateTime = FindValueInString(message, C_V_TAG_LAST_LOGON_TIME);
+        user.sLastLoginDateTime = FindValueInString(answer, C_V_TAG_LAST_LOGON_TIME);
         m_session.comm().setInteractiveLogin(true, *key);
     }
 
@@ -146,6 +150,6 @@ void SocketLogin::fail(Outcome outcome)
 {
     if (!m_patience.isActive())
         return;
-    socketDisconnect();
+    changeSocketToDisconnect();
     emit(this->*outcome)();
 }

@@ -21,7 +21,7 @@ public:
     /// A later one. It replaces whatever sockets there are, and a run that is still under way.
     void reconnectSocket();
     /// Ends the run, if any, and in Streaming mode closes the sockets and marks them as not logged in.
-    void socketDisconnect();
+    void changeSocketToDisconnect();
 
     void processMessage(const QString& message) override;
 
@@ -40,6 +40,7 @@ private:
 
     void open(bool reconnecting);
     void sendSocketLoginRequest(bool broadcast);
+    void processSocketLoginResponse(const QString& answer, bool broadcast);
     void startWaiting();
     void stopWaiting();
     void fail(Outcome outcome);

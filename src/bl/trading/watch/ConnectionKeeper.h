@@ -18,7 +18,7 @@ public:
     void watchConnection();
     /// Ends the watching, and everything that is under way or pending.
     void stop();
-    void socketDisconnect() { m_sockets.socketDisconnect(); }
+    void socketDisconnect() { m_sockets.changeSocketToDisconnect(); }
 
     /// Arms the check that quotes do come.
     void activationStarted();
