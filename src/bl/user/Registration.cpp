@@ -39,11 +39,18 @@ bool processRegistrationResponse(Session& session, const QStringList& fields, co
     return true;
 }
 
+void followWebServerAddress(Session& session)
+{
+    // An attempt's channel is closed or kept, never just dropped: its login answer could then reach a later attempt.
+    if (!session.user)
+        session.Comm.reset();
+    else if (!session.isLoggedOn() && session.user->oUserInfo.sWebServer != C_S_WEBSERVER_URL)
+        session.clear();
+}
+
 bool saveRegistrationSetting(Session& session, const Callback<>& downloadLinks)
 {
-    // A channel made before now has the earlier address. Its outstanding answers still arrive.
-    if (!session.isLoggedOn())
-        session.Comm.reset();
+    followWebServerAddress(session);
     if (!StoredSettings::save())
         return false;
     downloadLinks();

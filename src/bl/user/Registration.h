@@ -21,8 +21,11 @@ QStringList acceptedFields(const QString& answer);
 [[nodiscard]] bool processRegistrationResponse(Session& session, const QStringList& fields,
                                                const Callback<>& downloadLinks);
 
-/// Stores the settings as they stand and, if that worked, calls `downloadLinks`. Before a login, later requests go to
-/// the web-server address now in force.
+/// Stores the settings as they stand and, if that worked, calls `downloadLinks`. Begins with
+/// `followWebServerAddress`.
 bool saveRegistrationSetting(Session& session, const Callback<>& downloadLinks);
+
+/// Before login, makes the next request go to `C_S_WEBSERVER_URL` as it is now, and gives up an attempt made elsewhere.
+void followWebServerAddress(Session& session);
 
 } // namespace Registration

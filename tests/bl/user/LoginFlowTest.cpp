@@ -250,6 +250,8 @@ TEST_F(LoggingIn, ANewAttemptInheritsNothingFromTheLast)
     login.flow.start(as("GULF", Mode::Lite));
     ASSERT_TRUE(received(101));
     bShowChangePTN = true;
+    // As when the network drops out under the login screen.
+    Registration::saveRegistrationSetting(session, {});
 
     broker.next(101).withhold();
     login.flow.start(as("TRADER", Mode::Lite));
@@ -259,6 +261,22 @@ TEST_F(LoggingIn, ANewAttemptInheritsNothingFromTheLast)
     EXPECT_EQ(login.next(), QStringList{"done"});
     EXPECT_EQ(user().sUserName, "Asha Trader");
     EXPECT_FALSE(bShowChangePTN.value());
+}
+
+TEST_F(LoggingIn, AnAnswerFromAWebServerThatHasBeenReplacedOpensNoSession)
+{
+    broker.next(101).withhold();
+    login.flow.start(as("TRADER", Mode::Lite));
+    ASSERT_TRUE(received(101));
+    C_S_WEBSERVER_URL = broker.url("Other.aspx");
+    Registration::saveRegistrationSetting(session, {});
+    broker.release();
+    ASSERT_TRUE(webIsIdle());
+    EXPECT_FALSE(session.isLoggedOn());
+
+    login.flow.start(as("GULF", Mode::Lite));
+    EXPECT_EQ(login.next(), QStringList{"done"});
+    EXPECT_EQ(broker.last(101).target, "/Other.aspx");
 }
 
 TEST_F(LoggingIn, AnAttemptThatWasNeverAnsweredLeavesTheOtherScreensAlone)
