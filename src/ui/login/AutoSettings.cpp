@@ -28,6 +28,12 @@ bool settingsAreRestored()
     return !Editions::isBuiltIn() && !StoredSettings::isEmpty();
 }
 
+/// Such an edition would take stored defaults for its broker's settings, and never ask for the real ones again.
+bool downloadsOnlyIntoAnEmptyStore()
+{
+    return !Editions::isBuiltIn() && Editions::downloadsSettings(true) && !Editions::downloadsSettings(false);
+}
+
 } // namespace
 
 AutoSettings::AutoSettings(ZunoCB& zuno)
@@ -95,5 +101,10 @@ void AutoSettings::setBrokerDefaultsettings()
     if (m_zuno.bAutoSettingsDownloaded || settingsAreRestored())
         return;
     Editions::applyWebServerAddress();
-    Registration::saveRegistrationSetting(m_zuno.session, {&m_zuno, &ZunoCB::downloadLinks});
+    if (downloadsOnlyIntoAnEmptyStore()) {
+        Registration::followWebServerAddress(m_zuno.session);
+        m_zuno.downloadLinks();
+    } else {
+        Registration::saveRegistrationSetting(m_zuno.session, {&m_zuno, &ZunoCB::downloadLinks});
+    }
 }

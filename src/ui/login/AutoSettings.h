@@ -15,7 +15,8 @@ public:
 
     /// Starts the download, unless the edition has none or this run has had its settings.
     void setBrokerSettings();
-    /// Puts the built-in web-server address in force and stores the settings, unless better ones are known.
+    /// Puts the built-in web-server address in force, unless a better one is known. The settings are stored too, where
+    /// that does not rule out a later download.
     void setBrokerDefaultsettings();
     void stop();
 

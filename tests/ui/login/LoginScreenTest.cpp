@@ -89,6 +89,26 @@ TEST_F(LoginScreen, ARestoredAddressOutlivesALossOfTheNetwork)
     EXPECT_EQ(C_S_WEBSERVER_URL, downloaded);
 }
 
+TEST_F(LoginScreen, AnEditionThatDownloadsOnceKeepsAskingUntilItHasItsSettings)
+{
+    environment().edition = CLIENT_DGCX;
+    const QString downloaded = broker.webServerUrl() + "?second";
+    broker.settings.set(1, downloaded);
+    broker.next(settingsPage).status(500);
+    start(false);
+    setNetworkAvailable(false);
+    setNetworkAvailable(true);
+    ASSERT_TRUE(received(settingsPage) && atLoginScreen());
+    logIn(Mode::Lite);
+
+    for (int run = 0; run < 2; ++run) {
+        restart();
+        ASSERT_TRUE(atLoginScreen());
+        EXPECT_EQ(C_S_WEBSERVER_URL, downloaded);
+        EXPECT_EQ(broker.count(settingsPage), 2);
+    }
+}
+
 TEST_F(LoginScreen, AnEditionThatRestoresNothingFindsItsServerOnEveryRun)
 {
     environment().edition = CLIENT_BRASK;
