@@ -228,8 +228,9 @@ void FaultFixture::recover()
     if (m_wasAtMarketWatch) {
         EXPECT_EQ(!marketWatch(), expired || m_fault == Fault::LoggedOff) << boxes.join('\n').toStdString();
     }
-    if (!marketWatch())
+    if (!marketWatch()) {
         ASSERT_NO_FATAL_FAILURE(logInAgain());
+    }
     while (topPopUp(zuno) && !HasFailure())
         tapButton(zuno, ticket() && named(ticket(), "txtQty")->isEnabled() ? "Back" : "Cancel");
 
