@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int smallestFigure = 8;
+constexpr int smallestPixelSize = 8;
 
 /// Paints what is behind the text, sets the pen and font, and returns the room for the text.
 QRect prepare(QPainter& painter, const QRect& cell, const TextStyle& style, const QColor& color)
@@ -21,6 +21,14 @@ QRect prepare(QPainter& painter, const QRect& cell, const TextStyle& style, cons
 bool fits(const QPainter& painter, const QRect& area, const QString& text)
 {
     return painter.fontMetrics().horizontalAdvance(text) <= area.width();
+}
+
+void shrinkToFit(QPainter& painter, const QRect& area, const QString& text, QFont font)
+{
+    while (font.pixelSize() > smallestPixelSize && !fits(painter, area, text)) {
+        font.setPixelSize(font.pixelSize() - 1);
+        painter.setFont(font);
+    }
 }
 
 void drawLine(QPainter& painter, const QRect& area, Qt::Alignment alignment, const QString& text)
@@ -38,14 +46,18 @@ void StyleClient::drawText(QPainter& painter, const QRect& cell, const QString& 
     drawLine(painter, prepare(painter, cell, style, color), style.alignment, text);
 }
 
+void StyleClient::drawFitted(QPainter& painter, const QRect& cell, const QString& text, const TextStyle& style)
+{
+    const QRect area = prepare(painter, cell, style, {});
+    shrinkToFit(painter, area, text, style.font);
+    drawLine(painter, area, style.alignment, text);
+}
+
 void StyleClient::drawFigure(QPainter& painter, const QRect& cell, const QString& text, const TextStyle& style,
                              const QColor& color)
 {
     const QRect area = prepare(painter, cell, style, color);
-    for (QFont font = style.font; font.pixelSize() > smallestFigure && !fits(painter, area, text);) {
-        font.setPixelSize(font.pixelSize() - 1);
-        painter.setFont(font);
-    }
+    shrinkToFit(painter, area, text, style.font);
     drawLine(painter, area, (style.alignment & Qt::AlignVertical_Mask) | Qt::AlignRight, text);
 }
 

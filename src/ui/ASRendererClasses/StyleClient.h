@@ -13,8 +13,9 @@ public:
     /// One line, aligned and padded as the style says; it ends in an ellipsis if it is too long.
     static void drawText(QPainter& painter, const QRect& cell, const QString& text, const TextStyle& style,
                          const QColor& color = {});
-    /// A price or a quantity: right-aligned. One that is too long is set smaller before any digit gives way to an
-    /// ellipsis.
+    /// The same, but a text that is too long is set smaller before any of it gives way to an ellipsis.
+    static void drawFitted(QPainter& painter, const QRect& cell, const QString& text, const TextStyle& style);
+    /// A price or a quantity: fitted, and right-aligned.
     static void drawFigure(QPainter& painter, const QRect& cell, const QString& text, const TextStyle& style,
                            const QColor& color = {});
 

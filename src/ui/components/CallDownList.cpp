@@ -13,7 +13,7 @@ namespace {
 
 constexpr int calloutWidth = 200;
 constexpr int maximumCalloutHeight = 400;
-constexpr int itemHeight = 36;
+constexpr int itemHeight = 34;
 
 class CallDownListRenderer : public BaseRenderer {
 public:
@@ -29,7 +29,7 @@ protected:
         const bool isLast = index.row() == index.model()->rowCount() - 1;
         const QColor line = mixed(background(index, selected), textStyle(StyleCDLR).color, isLast ? 0 : 0.2F);
         painter.fillRect(row.left(), row.bottom(), row.width(), 1, line);
-        drawText(painter, row.adjusted(Metrics::gap, 0, -Metrics::gap, 0), index.data().toString(),
+        drawFitted(painter, row.adjusted(Metrics::gap, 0, -Metrics::gap, 0), index.data().toString(),
                  textStyle(StyleCDLR));
     }
 

@@ -43,7 +43,7 @@ void ComboBoxToggleButton::paintLocked(QPainter& painter) const
     painter.setPen(style.color);
     painter.drawRoundedRect(QRectF(rect()) - (QMarginsF() + 0.5), Metrics::radius, Metrics::radius);
     painter.setOpacity(0.7);
-    StyleClient::drawText(painter, rect().adjusted(Metrics::gap, 0, -Metrics::gap, 0), caption(), style);
+    StyleClient::drawFitted(painter, rect().adjusted(Metrics::gap, 0, -Metrics::gap, 0), caption(), style);
 }
 
 void ComboBoxToggleButton::paintEvent(QPaintEvent* /*event*/)
@@ -67,7 +67,7 @@ void ComboBoxToggleButton::paintEvent(QPaintEvent* /*event*/)
     painter.setPen(QPen(outline, 2 * inset));
     painter.drawRoundedRect(QRectF(rect()) - (QMarginsF() + inset), Metrics::radius, Metrics::radius);
 
-    StyleClient::drawText(painter, rect().adjusted(Metrics::gap, 0, -glyphWidth, 0), caption(),
+    StyleClient::drawFitted(painter, rect().adjusted(Metrics::gap, 0, -glyphWidth, 0), caption(),
                           textStyle(SolidColor_CBTSFont));
     paintPicture(painter, QRect(width() - glyphWidth, 0, glyphWidth, height()), u"chevronDown"_s, glyphSize,
                  readableOn(SolidColor_CBTSGredientEnd));
