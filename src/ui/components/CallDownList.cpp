@@ -30,7 +30,7 @@ protected:
         const QColor line = mixed(background(index, selected), textStyle(StyleCDLR).color, isLast ? 0 : 0.2F);
         painter.fillRect(row.left(), row.bottom(), row.width(), 1, line);
         drawFitted(painter, row.adjusted(Metrics::gap, 0, -Metrics::gap, 0), index.data().toString(),
-                 textStyle(StyleCDLR));
+                   textStyle(StyleCDLR));
     }
 
     QColor background(const QModelIndex& /*index*/, bool selected) const override

@@ -68,7 +68,7 @@ void ComboBoxToggleButton::paintEvent(QPaintEvent* /*event*/)
     painter.drawRoundedRect(QRectF(rect()) - (QMarginsF() + inset), Metrics::radius, Metrics::radius);
 
     StyleClient::drawFitted(painter, rect().adjusted(Metrics::gap, 0, -glyphWidth, 0), caption(),
-                          textStyle(SolidColor_CBTSFont));
+                            textStyle(SolidColor_CBTSFont));
     paintPicture(painter, QRect(width() - glyphWidth, 0, glyphWidth, height()), u"chevronDown"_s, glyphSize,
                  readableOn(SolidColor_CBTSGredientEnd));
 }
