@@ -169,6 +169,9 @@ TEST_F(Watching, ALiteRefreshUpdatesTheRowsAndAlwaysGivesItsControlBack)
 TEST_F(Watching, TheBooksRefreshDownloadsTheShownBookAndEndsWithItsFailureToo)
 {
     logIn();
+    ASSERT_TRUE(webIsIdle());
+    EXPECT_EQ(broker.count(-23), 1) << "a login downloads each book once";
+    EXPECT_EQ(broker.count(-24), 1);
     broker.forgetRequests();
     broker.next(-24).withhold();
     HostedPanel* trades = reveal(Holder::TradeBook);

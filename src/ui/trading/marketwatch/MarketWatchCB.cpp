@@ -92,9 +92,6 @@ void MarketWatchCB::onActivateComplete()
         startWatchList();
     else
         reactivateWatchList();
-    // What happened between the login answer and the socket's login was told to no socket.
-    if (bLoggedIntoMarketWatch && m_session.user && m_session.user->isStreaming())
-        m_keeper.downloadBooks();
     if (!m_session.user)
         return;
 
