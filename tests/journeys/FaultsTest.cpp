@@ -1,6 +1,8 @@
 // Every situation meets every fault. What must hold in all of them is in `FaultFixture::recover`.
 
 #include "journeys/FaultFixture.h"
+#include "support/ui/Lookup.h"
+#include "ui/components/DrawerList.h"
 #include "ui/components/ReportBody.h"
 #include "ui/components/RowList.h"
 #include "ui/login/AccountPopups.h"
@@ -299,6 +301,30 @@ TEST_F(ALostOrder, LeavesTheBookOnlyOnTheWordOfAWholeDownload)
     EXPECT_EQ(orderBook().rows.size(), 1);
 }
 
+TEST_F(ALostOrder, IsWarnedOfWhenItIsASquareOff)
+{
+    openDay();
+    broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = "Y";
+    logIn();
+    HostedPanel* positions = reveal(Holder::NetPositions);
+    tapButton(positions, "Submit");
+    ASSERT_TRUE(webIsIdle());
+    finishAnimations();
+    tapRow(positions->findChild<DrawerList*>(), 0, QPoint(20, 10));
+    tapButton(positions, "Square Off");
+    ASSERT_TRUE(eventually([this] { return ticket() != nullptr; }));
+    enter({.type = "RL MKT"});
+    holdBack(121, [this] { submit(); });
+
+    broker.closeSockets(standin::Channel::Interactive);
+    ASSERT_TRUE(received(255, 2) && eventually([this] { return session().user->bBroadcastPortConnect; }));
+    readBoxes();
+    EXPECT_TRUE(boxes.contains("Square off Order request sent"));
+    EXPECT_EQ(boxes.filter("check the order book").size(), 1);
+    EXPECT_EQ(ordersSent(), 1);
+    EXPECT_EQ(orderBook().rows.size(), 1);
+}
+
 struct Report {
     const char* name;
     Holder holder;
@@ -320,6 +346,10 @@ protected:
         HostedPanel* panel = reveal(report.holder);
         if (report.button)
             tapButton(panel, report.button);
+        if (report.holder == Holder::SecurityInformation) {
+            ASSERT_TRUE(lookUp(zuno, "ALPHA", "NSE", "EQUITIES"));
+            tapLookupResult(zuno);
+        }
     }
 
     static bool showsRows(const HostedPanel* panel)
@@ -367,6 +397,7 @@ INSTANTIATE_TEST_SUITE_P(Market, FaultsInAReport,
                                           {"TradeBook", Holder::TradeBook, -24},
                                           {"Gainers", Holder::TopGainers, 157},
                                           {"MostActive", Holder::MostActiveByValue, 159},
+                                          {"SecurityInformation", Holder::SecurityInformation, -11, "Lookup"},
                                           {"Membership", Holder::Membership, -34, nullptr}}),
                          cellName);
 
@@ -386,6 +417,8 @@ TEST_P(FaultsInAReport, ItIsAwaited)
     const bool isFresh = wasAnswered() || broker.count(report.topic) > asked;
     if (marketWatch() && reveal(report.holder)->findChild<ReportBody*>()) {
         EXPECT_EQ(saysItFailed(reveal(report.holder)), !isFresh);
+    } else if (marketWatch() && report.holder == Holder::SecurityInformation) {
+        EXPECT_EQ(showsRows(reveal(report.holder)), isFresh);
     }
     ASSERT_NO_FATAL_FAILURE(recover());
 

@@ -183,6 +183,8 @@ void OrderListManager::mergeOrder(const OrderRecord& record, Moment moment)
 void OrderListManager::rekey(int clientOrderId, const QString& gatewayOrderId, Moment moment)
 {
     const OrderDetailsPtr row = m_placeholders.take(clientOrderId);
+    if (!row)
+        return;
     row->oIOrder->setGatewayOrderId(gatewayOrderId);
     oOrderList.insert(gatewayOrderId, {row, moment});
 }
@@ -207,6 +209,9 @@ void OrderListManager::updateOrderList(const IOrder& order)
             m_placeholders.insert(order.getClientOrderId(), row);
             alOrdList.add(row);
         }
+    } else if (order.getOrderRequestType() == C_V_ORDER_REQUEST_SQUAREOFF) {
+        // It shows no row until the server lists it, so a null placeholder stands for it while it is unanswered.
+        m_placeholders.insert(order.getClientOrderId(), nullptr);
     } else if (const OrderDetailsPtr row = findOrder(order.getGatewayOrderId());
                row && order.fields().changesPlacedOrder()) {
         OrderUpdates::showRequest(*row, order);
@@ -227,6 +232,11 @@ void OrderListManager::withdrawRequest(const IOrder& order)
 void OrderListManager::doubtUnansweredRequests()
 {
     const QList<int> doubtedBefore = std::exchange(m_doubted, m_placeholders.keys());
+    // An order that the gateway has rejected may never get a number, but it has had its answer.
+    m_doubted.removeIf([this](int clientOrderId) {
+        const OrderDetailsPtr row = m_placeholders.value(clientOrderId);
+        return row && row->iOrderStatus == C_V_ORDERSTATUS_GATEWAYREJECT;
+    });
     const auto isNew = [&doubtedBefore](int clientOrderId) { return !doubtedBefore.contains(clientOrderId); };
     const auto isBeingChanged = [](const HeldOrder& held) { return held.row->oBeforeRequest.has_value(); };
     if (std::ranges::any_of(m_doubted, isNew) || std::any_of(oOrderList.cbegin(), oOrderList.cend(), isBeingChanged))

@@ -81,6 +81,7 @@ void OrderListManager::acknowledgeEntry(const BookRecord& message)
 
     const OrderDetailsPtr row = m_placeholders.value(clientOrderId);
     if (!row) {
+        m_placeholders.remove(clientOrderId);
         // A square-off has no row that could show why it was refused.
         if (!error.isEmpty())
             m_session.host.displayPopup(error, ALERTYPE_INFO);

@@ -38,6 +38,8 @@ void SecurityNContractInfoGCB::successCallBack(const QString& answer)
     if (const auto code = ReportAnswer::failureCode(answer)) {
         showNoData(WebAnswer::isBareCode(answer) ? QString(ReportBody::noDataText) : m_noDataText);
         WebAnswer::reportFailure(QString::number(*code));
+    } else if (ReportAnswer::isStrayText(answer)) {
+        failCallBack();
     } else if (answer.isEmpty()) {
         showNoData(m_noDataText);
     } else {

@@ -232,6 +232,27 @@ TEST_F(OrderStream, AGatewayRejectShowsOnTheRowOrElseInABox)
     EXPECT_EQ(downloads(), 1);
 }
 
+TEST_F(OrderStream, ALostSocketWarnsOnceAndOnlyOfWhatIsUnanswered)
+{
+    const auto squareOff = [this](int number) {
+        store().updateOrderList(*sampleOrder(C_V_NSE_CASH, "EQUITIES", QString("request=4, number=%1").arg(number)));
+    };
+    enter(2);
+    deliver("64=123|23=1|10=2|19=No margin|28=");
+    squareOff(3);
+    deliver("64=123|23=1|10=3|28=G3");
+    squareOff(4);
+    respond("28=G4|10=4|23=1");
+    store().doubtUnansweredRequests();
+    EXPECT_EQ(host.popups, QStringList());
+    EXPECT_TRUE(store().findOrder("G4"));
+
+    squareOff(5);
+    store().doubtUnansweredRequests();
+    store().doubtUnansweredRequests();
+    EXPECT_EQ(host.popups.filter("check the order book").size(), 1);
+}
+
 TEST_F(OrderStream, AnOrderHeardOfBeforeItsAcknowledgementHasOneRow)
 {
     enter(2);
