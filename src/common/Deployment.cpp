@@ -109,7 +109,7 @@ DeploymentResult failure(const QString& path, const QString& fault)
 QString defaultDeploymentPath()
 {
     const QString name = u"zuno/zuno.conf"_s;
-    const QString found = QStandardPaths::locate(QStandardPaths::GenericConfigLocation, name);
+    QString found = QStandardPaths::locate(QStandardPaths::GenericConfigLocation, name);
     if (!found.isEmpty())
         return found;
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(name);

@@ -9,11 +9,6 @@
 namespace Utilities {
 namespace {
 
-bool isDigit(QChar character)
-{
-    return character >= u'0' && character <= u'9';
-}
-
 /// Drops leading white space and a sign from `text`; true for a minus.
 bool takeSign(QStringView& text)
 {

@@ -8,6 +8,12 @@
 // allowed before it, and whatever follows it is ignored.
 namespace Utilities {
 
+/// Unlike `QChar::isDigit`, only 0 to 9.
+constexpr bool isDigit(QChar character)
+{
+    return character >= u'0' && character <= u'9';
+}
+
 /// Nothing when the text has no leading digits, or more than 64 bits hold.
 std::optional<qint64> leadingInteger(QStringView text);
 /// Takes a point, a fraction and an exponent too. Never infinite.

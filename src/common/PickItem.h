@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QList>
-#include <QString>
+#include <QStringList>
 
 /// One choice of a drop-down or a menu: the value it stands for, and the text shown.
 struct PickItem {
@@ -12,3 +12,12 @@ struct PickItem {
 };
 
 using PickList = QList<PickItem>;
+
+/// Choices that stand for their own texts.
+inline PickList itemsOf(const QStringList& texts)
+{
+    PickList items;
+    for (const QString& text : texts)
+        items.append({text, text});
+    return items;
+}

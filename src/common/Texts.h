@@ -24,3 +24,12 @@ inline constexpr QLatin1StringView C_S_STREAMING_LOGIN_FAILED{
     "Failed to login in Streaming mode. Continuing in Lite mode."};
 
 } // namespace Constants
+
+namespace Utilities {
+
+inline QString orHyphen(const QString& text)
+{
+    return text.isEmpty() ? Constants::C_S_HYPHEN : text;
+}
+
+} // namespace Utilities

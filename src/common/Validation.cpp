@@ -9,11 +9,6 @@ using namespace Qt::StringLiterals;
 namespace Utilities {
 namespace {
 
-bool isDigit(QChar character)
-{
-    return character >= u'0' && character <= u'9';
-}
-
 bool isLetter(QChar character)
 {
     return (character >= u'A' && character <= u'Z') || (character >= u'a' && character <= u'z');

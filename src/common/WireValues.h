@@ -51,8 +51,6 @@ inline constexpr QLatin1StringView C_S_MANAGER_VER_9105{"9.1.0.5"};
 inline constexpr QLatin1StringView C_S_MANAGER_VER_9105_PLUS{"9.1.0.5+"};
 inline constexpr QLatin1StringView C_S_MANAGER_VER_9105_PLUSPLUS{"9.1.0.5++"};
 inline constexpr QLatin1StringView C_S_MANAGER_VER_10000{"10.0.0.2"};
-inline constexpr QLatin1StringView C_S_MANAGER_VER_10003{"10.0.0.3"};
-inline constexpr QLatin1StringView C_S_MANAGER_VER_10004{"10.0.0.4"};
 
 // Occasions of a second-level authentication.
 inline constexpr int SecondLevelAuth_Login = 1;

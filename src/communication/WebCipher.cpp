@@ -1,5 +1,6 @@
 #include "communication/WebCipher.h"
 
+#include "common/Numbers.h"
 #include "common/Settings.h"
 #include "crypto/AES.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 bool isHexDigit(QChar c)
 {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    return Utilities::isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
 } // namespace

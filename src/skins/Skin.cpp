@@ -158,6 +158,12 @@ QColor inkColor(const QWidget* widget)
     return themeColors().text;
 }
 
+bool isPortrait(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    return window->height() > window->width();
+}
+
 QColor headingRule()
 {
     return mixed(themeColors().header, themeColors().surface, 0.3F);

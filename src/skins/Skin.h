@@ -25,6 +25,9 @@ void setInk(QWidget* container, const QColor& ink);
 /// The ink of the nearest container that declared one, otherwise the theme's text colour.
 QColor inkColor(const QWidget* widget);
 
+/// Whether the window that `widget` is in is higher than wide.
+bool isPortrait(const QWidget* widget);
+
 /// The line over a table's headings, which in one theme have the colour of the panel header above them.
 QColor headingRule();
 

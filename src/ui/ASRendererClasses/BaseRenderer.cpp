@@ -1,10 +1,8 @@
 #include "ui/ASRendererClasses/BaseRenderer.h"
 
-#include "css/Customization.h"
+#include "css/Theme.h"
 
 #include <QPainter>
-
-using namespace Constants;
 
 BaseRenderer::BaseRenderer(int rowHeight, QObject* parent)
     : QStyledItemDelegate(parent)
@@ -24,8 +22,7 @@ void BaseRenderer::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     painter->save();
     painter->setClipRect(row, Qt::IntersectClip);
     painter->fillRect(row, background(index, selected));
-    if (!m_alternating)
-        painter->fillRect(row.left(), row.bottom(), row.width(), 1, themeColors().border);
+    painter->fillRect(row.left(), row.bottom(), row.width(), 1, themeColors().border);
     // In the light themes the selection's fill alone is too close to the other rows'.
     if (selected)
         painter->fillRect(row.left(), row.top(), 3, row.height(), themeColors().accent);
@@ -38,9 +35,7 @@ QSize BaseRenderer::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) co
     return {1, m_rowHeight};
 }
 
-QColor BaseRenderer::background(const QModelIndex& index, bool selected) const
+QColor BaseRenderer::background(const QModelIndex&, bool selected) const
 {
-    if (selected)
-        return themeColors().selection;
-    return m_alternating ? COLOR_ALT_ARR[index.row() % 2] : themeColors().surface;
+    return selected ? themeColors().selection : themeColors().surface;
 }

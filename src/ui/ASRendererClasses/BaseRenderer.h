@@ -19,8 +19,6 @@ public:
     explicit BaseRenderer(int rowHeight, QObject* parent = nullptr);
 
     int rowHeight() const { return m_rowHeight; }
-    /// Fills rows in turn with the two colours of `COLOR_ALT_ARR`, in place of one ground and a line.
-    void setAlternating(bool alternating) { m_alternating = alternating; }
 
     /// The first area that contains a tap takes it. `row` and the areas are in the same coordinates.
     virtual QList<HitArea> hitAreas(const QRect& row, const QModelIndex& index) const;
@@ -35,5 +33,4 @@ protected:
 
 private:
     int m_rowHeight;
-    bool m_alternating = false;
 };

@@ -23,7 +23,7 @@ void AlertsCB::setMessage(const QString& text, int /*type*/, Callback<> callback
     reposition();
 }
 
-void AlertsCB::setMessage(const QString& text, int type, Callback<QWidget*> callback, QWidget* component)
+void AlertsCB::setMessage(const QString& text, int type, const Callback<QWidget*>& callback, QWidget* component)
 {
     setMessage(text, type, {this, [callback, component = QPointer(component)] { callback(component); }});
 }

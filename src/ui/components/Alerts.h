@@ -11,7 +11,7 @@ class AlertsCB : public PopUpPanel {
 public:
     void setMessage(const QString& text, int type, Callback<> callback = {});
     /// The callback is handed `component`, or null if that has gone in the meantime.
-    void setMessage(const QString& text, int type, Callback<QWidget*> callback, QWidget* component);
+    void setMessage(const QString& text, int type, const Callback<QWidget*>& callback, QWidget* component);
 
     bool isMessageBox() const override { return true; }
 

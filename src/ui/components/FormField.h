@@ -3,7 +3,7 @@
 #include <QWidget>
 
 template <typename T>
-T* withName(T* control, const char* name)
+T* withName(T* control, QAnyStringView name)
 {
     control->setObjectName(name);
     return control;

@@ -1,5 +1,6 @@
 #include "ui/components/PopUpLayer.h"
 
+#include "skins/Skin.h"
 #include "ui/components/Transition.h"
 
 #include <QApplication>
@@ -25,11 +26,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* /*event*/) override { QPainter(this).fillRect(rect(), QColor(0, 0, 0, 120)); }
 };
-
-bool isPortrait(const QWidget* window)
-{
-    return window->height() > window->width();
-}
 
 } // namespace
 

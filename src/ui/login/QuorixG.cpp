@@ -141,7 +141,7 @@ QuorixG::QuorixG(const SecondFactorPrompt& request)
 
     btnRegenerate = new Button(C_S_CIPHER_GENERATE_CIPHER_CAPTION.value());
     // A tool tip takes markup, and this text is a server's.
-    if (const QString tip = C_S_CIPHER_REGENERATE_TIP; !tip.isEmpty())
+    if (const QString& tip = C_S_CIPHER_REGENERATE_TIP; !tip.isEmpty())
         btnRegenerate->setToolTip(u"<p>%1</p>"_s.arg(tip.toHtmlEscaped()));
     addSideControl(btnRegenerate, "btnRegenerate");
     connect(btnRegenerate, &Button::clicked, this, &QuorixG::btnRegenerate_ClickHandler);

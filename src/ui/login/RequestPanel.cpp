@@ -6,6 +6,7 @@
 #include "skins/Skin.h"
 #include "ui/components/BusyIndicator.h"
 #include "ui/components/Button.h"
+#include "ui/components/FormField.h"
 #include "ui/components/Label.h"
 #include "ui/components/TextInput.h"
 #include "ui/shell/ZunoCB.h"
@@ -28,23 +29,16 @@ Label* newText(const char* name, const QString& text = {})
     return label;
 }
 
-Button* newButton(const char* name, const QString& caption, Button::Kind kind)
-{
-    auto* button = new Button(caption, kind);
-    button->setObjectName(name);
-    return button;
-}
-
 } // namespace
 
 RequestPanel::RequestPanel()
     : oZuno(ZunoCB::getInstance())
-    , btnSubmit(newButton("btnSubmit", u"Submit"_s, Button::Kind::Primary))
+    , btnSubmit(withName(new Button(u"Submit"_s, Button::Kind::Primary), "btnSubmit"))
     , m_rows(new QFormLayout)
     , m_sideControls(new QHBoxLayout)
     , lblError(newText("lblError"))
     , busySubmit(new BusyIndicator(Metrics::iconSize))
-    , btnCancel(newButton("btnCancel", u"Cancel"_s, Button::Kind::Normal))
+    , btnCancel(withName(new Button(u"Cancel"_s), "btnCancel"))
 {
     m_rows->setHorizontalSpacing(Metrics::margin);
     m_rows->setVerticalSpacing(Metrics::gap);

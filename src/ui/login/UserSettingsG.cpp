@@ -24,10 +24,7 @@ constexpr int dropDownWidth = 170;
 /// Shows `current` if it is among the choices, else the first of them. Only the user's pick reaches `keep`.
 void offer(CallDown* dropDown, const QStringList& choices, const QString& current, void (*keep)(const QString&))
 {
-    PickList items;
-    for (const QString& choice : choices)
-        items.append({choice, choice});
-    dropDown->setDataProvider(items);
+    dropDown->setDataProvider(itemsOf(choices));
     dropDown->setSelectedItemByData(current);
     QObject::connect(dropDown, &CallDown::change, dropDown, [dropDown, keep] { keep(dropDown->selectedData()); });
 }

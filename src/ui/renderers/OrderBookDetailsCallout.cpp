@@ -115,7 +115,7 @@ void OrderBookDetailsCallout::showLines()
         }
         if (!line.value)
             continue;
-        labels.value->setText(line.value->isEmpty() ? C_S_HYPHEN : *line.value);
+        labels.value->setText(Utilities::orHyphen(*line.value));
         m_grid->addWidget(labels.caption, place / linesAbreast, place % linesAbreast * 2);
         m_grid->addWidget(labels.value, place / linesAbreast, place % linesAbreast * 2 + 1);
         ++place;

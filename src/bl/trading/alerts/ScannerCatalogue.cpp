@@ -140,7 +140,7 @@ QString ScannerTexts::normalisedPercentage(const QString& edited)
     if (edited.startsWith(u'.'))
         return {};
     const bool hasLeadingZero = edited.size() > 1 && edited[0] == u'0' && edited[1] != u'.';
-    const QString text = edited.sliced(hasLeadingZero ? 1 : 0);
+    QString text = edited.sliced(hasLeadingZero ? 1 : 0);
     const QStringList parts = text.split(u'.');
     if (parts.first().size() <= wholeDigits)
         return text;

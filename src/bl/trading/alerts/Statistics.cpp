@@ -1,5 +1,6 @@
 #include "bl/trading/alerts/Statistics.h"
 
+#include "bl/trading/instruments/ScripDecimals.h"
 #include "bl/trading/reports/ReportsBL.h"
 #include "common/MessageCodes.h"
 #include "common/Numbers.h"
@@ -54,8 +55,7 @@ RankedInstrument readRecord(const QStringList& fields, int segmentId, Ranking ra
         segmentId, toInt(value(C_V_TAG_SCRIPTOKEN)), value(C_V_TAG_SYMBOL), value(C_V_TAG_SERIES),
         value(C_V_TAG_EXPIRYDATE), value(C_V_TAG_STRIKEPRICE), value(C_V_TAG_OPTIONTYPE),
         value(C_V_TAG_INSTRUMENT_NAME), value(C_V_TAG_DECIMALLOCATOR));
-    const DecimalDetails decimals =
-        getExchangeDecimalDetails(segmentId, scrip->getInstrumentId(), scrip->getDecimalLocator());
+    const DecimalDetails decimals = decimalsOf(*scrip);
     const int shown = decimals.RoundOffDecimalDigits;
 
     RankedInstrument row{.scripDesc = scrip->description()};

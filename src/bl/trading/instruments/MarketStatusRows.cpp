@@ -36,7 +36,7 @@ Row nseDerivativesRow(const Markets& markets)
 /// After-market orders show over the normal market, unless they are closed and it is not in post-closing.
 Row mainRow(const Markets& markets)
 {
-    const Row normal = markets.contains(VAL_NORMAL_INDEX) ? Row(rowOf(markets[VAL_NORMAL_INDEX])) : std::nullopt;
+    Row normal = markets.contains(VAL_NORMAL_INDEX) ? Row(rowOf(markets[VAL_NORMAL_INDEX])) : std::nullopt;
     if (!markets.contains(VAL_AMO_INDEX))
         return normal;
     const MarketStatusRow afterMarket = rowOf(markets[VAL_AMO_INDEX]);

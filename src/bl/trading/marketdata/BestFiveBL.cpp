@@ -29,22 +29,17 @@ constexpr std::array openInterestSegments{
     C_V_MSX_DERIVATIVES, C_V_NSX_DERIVATIVES, C_V_NMCE_DERIVATIVES, C_V_DGCX_DERIVATIVES,
 };
 
-QString orDash(QStringView text)
+QString priceOrHyphen(QStringView wire, const DecimalDetails& decimals)
 {
-    return text.isEmpty() ? u"-"_s : text.toString();
-}
-
-QString priceOrDash(QStringView wire, const DecimalDetails& decimals)
-{
-    return wire.isEmpty() ? u"-"_s : ConvertToDecimal(wire, decimals);
+    return wire.isEmpty() ? C_S_HYPHEN : ConvertToDecimal(wire, decimals);
 }
 
 /// The second word of a date and time.
-QString timeOrDash(QStringView stamp)
+QString timeOrHyphen(QStringView stamp)
 {
     const qsizetype blank = stamp.indexOf(u' ');
     const QStringView rest = blank > 0 ? stamp.sliced(blank + 1) : QStringView();
-    return orDash(FormatTime(rest.left(rest.indexOf(u' '))));
+    return orHyphen(FormatTime(rest.left(rest.indexOf(u' '))));
 }
 
 QString netChange(qint64 last, qint64 close, const DecimalDetails& decimals)
@@ -112,15 +107,15 @@ B5Object readRecord(QStringView record, const Scrip& scrip)
     depth.iTSQ = toInt64(totalSell);
     depth.sLTP = ConvertToDecimal(toInt64(last), decimals);
     depth.sNetChg = netChange(toInt64(last), toInt64(close), decimals);
-    depth.sPerChange = orDash(percent);
-    depth.sLTT = timeOrDash(tradeTime);
-    depth.sLUT = timeOrDash(updateTime);
-    depth.sLifeTimeHigh = priceOrDash(high, decimals);
-    depth.sLifeTimeLow = priceOrDash(low, decimals);
-    depth.sDPR = orDash(dailyRange);
-    depth.sTradeExecRange = orDash(executionRange);
+    depth.sPerChange = orHyphen(percent.toString());
+    depth.sLTT = timeOrHyphen(tradeTime);
+    depth.sLUT = timeOrHyphen(updateTime);
+    depth.sLifeTimeHigh = priceOrHyphen(high, decimals);
+    depth.sLifeTimeLow = priceOrHyphen(low, decimals);
+    depth.sDPR = orHyphen(dailyRange.toString());
+    depth.sTradeExecRange = orHyphen(executionRange.toString());
     if (hasOpenInterest(scrip.getMarketSegmentId()))
-        depth.sOpenInterest = orDash(openInterest);
+        depth.sOpenInterest = orHyphen(openInterest.toString());
     return depth;
 }
 

@@ -16,9 +16,7 @@ constexpr int interval = ChartBar::interval;
 std::optional<qint64> readTradeTime(QStringView stamp)
 {
     constexpr QStringView layout = u"0000-00-00 000000";
-    const auto fits = [](QChar sent, QChar wanted) {
-        return wanted == u'0' ? sent >= u'0' && sent <= u'9' : sent == wanted;
-    };
+    const auto fits = [](QChar sent, QChar wanted) { return wanted == u'0' ? isDigit(sent) : sent == wanted; };
     if (!std::ranges::equal(stamp, layout, fits))
         return std::nullopt;
 

@@ -6,6 +6,7 @@
 #include "common/OrderVocabulary.h"
 #include "common/Tags.h"
 #include "common/Texts.h"
+#include "common/Validation.h"
 #include "common/bus/Parser.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ qint64 BookRecord::quantity(int tag) const
 bool BookRecord::holdsOnlyDigits(int tag) const
 {
     const QStringView text = value(tag);
-    return std::all_of(text.begin(), text.end(), [](QChar each) { return each >= u'0' && each <= u'9'; });
+    return IsInteger(text);
 }
 
 QString BookRecord::gatewayOrderId() const

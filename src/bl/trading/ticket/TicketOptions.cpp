@@ -195,7 +195,7 @@ QString getProductTypeValue(const QString& name)
 
 QString defaultProduct(const TicketContext& context)
 {
-    const QString product = sessionDefault(context);
+    QString product = sessionDefault(context);
     if (context.segment() == C_V_NSEL_DERIVATIVES && product != C_S_PRODUCTTYPE_DELIVERY_TEXT)
         return C_S_PRODUCTTYPE_MARGIN_TEXT;
     return product;

@@ -6,7 +6,6 @@
 #include "common/Instruments.h"
 #include "common/Numbers.h"
 #include "common/Segments.h"
-#include "common/Settings.h"
 #include "common/Tags.h"
 
 using namespace Constants;

@@ -63,7 +63,7 @@ EventScanner::EventScanner()
 
 void EventScanner::orientationChanged()
 {
-    const bool portrait = oZuno->height() > oZuno->width();
+    const bool portrait = isPortrait(oZuno);
     m_lists->setDirection(portrait ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     setPreferredSize(portrait ? portraitSize : landscapeSize);
 }

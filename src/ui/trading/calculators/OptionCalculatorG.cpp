@@ -4,6 +4,7 @@
 #include "bl/trading/calculators/Figures.h"
 #include "skins/Skin.h"
 #include "ui/components/Backgrounds.h"
+#include "ui/components/FormField.h"
 #include "ui/components/Label.h"
 #include "ui/components/TextInput.h"
 #include "ui/components/Transition.h"
@@ -39,13 +40,6 @@ void showValuation(const std::array<Label*, resultRows.size()>& labels, const Va
         labels[row++]->setText(Utilities::shortestText(greek));
 }
 
-Label* createFigure(const QString& name, const QString& styleName)
-{
-    auto* label = new Label({}, styleName);
-    label->setObjectName(name);
-    return label;
-}
-
 /// Adds a row of two choices that exclude each other, with the first one chosen.
 void addChoice(QGridLayout* form, const QString& caption, RadioButton* first, RadioButton* second)
 {
@@ -72,7 +66,7 @@ OptionCalculatorGCB::OptionCalculatorGCB()
     , txtMarketValue(createField("txtMarketValue", u"Market Value"_s))
     , rBtnPut(new RadioButton(u"Put"_s, this))
     , rBtnCoxRoss(new RadioButton(u"Cox-Ross-Rubinstein"_s, this))
-    , lblMarketValueResult(createFigure(u"lblMarketValueResult"_s, u"fs14 txtbd"_s))
+    , lblMarketValueResult(withName(new Label({}, u"fs14 txtbd"_s), "lblMarketValueResult"))
     , m_pages(setContent(new QStackedWidget))
 {
 }
@@ -133,8 +127,8 @@ QWidget* OptionCalculatorG::createResultPage()
     table->addWidget(new Separator, 1, 0, 1, 3);
     for (std::size_t figure = 0; figure < resultRows.size(); ++figure) {
         const QString style = figure == 0 ? u"fs14 txtbd"_s : u"fs13"_s;
-        m_callResults[figure] = createFigure(resultRows[figure].name + "Call"_L1, style);
-        m_putResults[figure] = createFigure(resultRows[figure].name + "Put"_L1, style);
+        m_callResults[figure] = withName(new Label({}, style), resultRows[figure].name + "Call"_L1);
+        m_putResults[figure] = withName(new Label({}, style), resultRows[figure].name + "Put"_L1);
         const int row = table->rowCount();
         table->addWidget(new Label(resultRows[figure].caption, u"fs13"_s), row, 0);
         table->addWidget(m_callResults[figure], row, 1, Qt::AlignRight);

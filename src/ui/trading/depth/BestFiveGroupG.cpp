@@ -1,6 +1,7 @@
 #include "ui/trading/depth/BestFiveGroupG.h"
 
 #include "css/Customization.h"
+#include "skins/Skin.h"
 #include "ui/components/Button.h"
 #include "ui/components/Label.h"
 #include "ui/shell/ZunoCB.h"
@@ -47,7 +48,7 @@ void BestFiveGroupG::selectedRowChanged(const MWRObjectPtr& row)
 void BestFiveGroupG::resizeEvent(QResizeEvent* event)
 {
     HostedPanel::resizeEvent(event);
-    const bool portrait = window()->height() > window()->width();
+    const bool portrait = isPortrait(this);
     const int gridPercent = portrait ? 60 : 70;
     m_views->setDirection(portrait ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     m_views->setStretch(0, gridPercent);

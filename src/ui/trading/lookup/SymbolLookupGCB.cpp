@@ -20,14 +20,6 @@ namespace {
 constexpr auto noScripText = "No Scrip found."_L1;
 constexpr auto failedText = "Failed to process response."_L1;
 
-PickList itemsOf(const QStringList& texts)
-{
-    PickList items;
-    for (const QString& text : texts)
-        items.append({text, text});
-    return items;
-}
-
 void selectFirstItem(CallDown& dropDown)
 {
     if (!dropDown.dataProvider().isEmpty())

@@ -51,11 +51,6 @@ Label* figureLabel(QLatin1StringView name, const QString& style)
     return label;
 }
 
-QString orHyphen(const QString& text)
-{
-    return text.isEmpty() ? Constants::C_S_HYPHEN : text;
-}
-
 } // namespace
 
 TicketQuoteStrip::TicketQuoteStrip()
@@ -97,9 +92,9 @@ void TicketQuoteStrip::showQuote(const MWRObject& quote)
 {
     const ThemeColors& colors = themeColors();
     const double change = Utilities::leadingReal(quote.sNetChg).value_or(0);
-    lblLTP->setText(orHyphen(quote.sLTP));
+    lblLTP->setText(Utilities::orHyphen(quote.sLTP));
     lblNetChg->setText(quote.sNetChg);
     lblNetChg->setColor(change > 0 ? colors.up : change < 0 ? colors.down : colors.mutedText);
     for (int index = 0; const Figure& figure : figures)
-        m_figures[index++]->setText(orHyphen(quote.*figure.text));
+        m_figures[index++]->setText(Utilities::orHyphen(quote.*figure.text));
 }
