@@ -51,6 +51,7 @@ constexpr Block inverseShiftRows = inverted(shiftRows);
 RoundKeys expandKey(QByteArrayView key)
 {
     const auto keyWords = size_t(key.size()) / 4;
+    Q_ASSERT(keyWords >= 4);
     RoundKeys roundKeys(keyWords + 7);
     const auto wordAt = [&](size_t i) { return &roundKeys[i / 4][i % 4 * 4]; };
 

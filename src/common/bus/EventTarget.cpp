@@ -38,6 +38,7 @@ void EventTarget::dispatchEvent(CustomEvent event)
 
 EventTarget* EventTarget::existing(QObject* object)
 {
+    Q_ASSERT(object);
     if (auto* target = dynamic_cast<EventTarget*>(object))
         return target;
     for (QObject* child : object->children()) {

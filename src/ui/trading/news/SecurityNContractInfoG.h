@@ -7,7 +7,7 @@ class QStandardItemModel;
 class RowList;
 
 /// The layout of the security and contract information: the instrument, over a list of its facts.
-class SecurityNContractInfoG : public SecurityNContractInfoGCB {
+class SecurityNContractInfoG final : public SecurityNContractInfoGCB {
     Q_OBJECT
 
 public:
