@@ -95,7 +95,8 @@ QString validateModifiedType(const TicketContext& context, const TicketForm& for
     if (!context.isModify())
         return {};
     const int held = getOrderType(context.order.sOrderType);
-    const int chosen = form.orderType.code();
+    // Under a second leg the main type is held at RL MKT, and the leg's own type is the one that is sent.
+    const int chosen = form.secondLegShown ? form.secondLegOrderType.code() : form.orderType.code();
     const QString market = getExchangeInstrumentName(context.segment());
     if (isRegular(held) && isStopLoss(chosen) && keepsRegularOrders(context))
         return "You cannot modify RL order type to SL order type for %1 market"_L1.arg(market);

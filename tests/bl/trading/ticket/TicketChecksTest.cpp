@@ -188,6 +188,13 @@ TEST_F(TicketCheckChain, SecondLeg)
     open(C_V_NSE_CASH, ofStopLoss);
     answerRanges("2|0");
     EXPECT_EQ(refusal(), "Limit price out of range");
+
+    // BSE keeps a stop-loss order a stop-loss order: the leg that is modified is judged, not the main type.
+    open(C_V_BSE_CASH, ofStopLoss);
+    answerRanges("2|0|100.00|110.00|95.00|99.00");
+    EXPECT_EQ(refusal(), "");
+    enter("legType=RL MKT");
+    EXPECT_EQ(refusal(), "You cannot modify SL order type to RL order type for BSE EQUITY market");
 }
 
 } // namespace
