@@ -2,6 +2,8 @@
 
 #include "common/Numbers.h"
 
+#include <QList>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;

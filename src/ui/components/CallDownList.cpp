@@ -5,6 +5,7 @@
 #include "ui/components/RowList.h"
 
 #include <QBoxLayout>
+#include <QPainter>
 #include <QStringListModel>
 
 using namespace Constants;
