@@ -2,10 +2,14 @@
 #include "support/ui/Lookup.h"
 #include "support/ui/Screenshots.h"
 #include "support/ui/Terminal.h"
+#include "ui/components/AboutPopUpG.h"
 #include "ui/components/CallDown.h"
+#include "ui/components/LinksUI.h"
 #include "ui/components/Logo.h"
 #include "ui/components/RowList.h"
 #include "ui/renderers/MarketWatchRendererAS.h"
+#include "ui/trading/alerts/EventScanner.h"
+#include "ui/trading/alerts/SetAlertsPopup.h"
 #include "ui/trading/lookup/SymbolLookupPopup.h"
 #include "ui/trading/ticket/OrderEntryPopup.h"
 
@@ -44,6 +48,12 @@ protected:
                                       .oAdditionalData = value,
                                       .oObject = object});
         settle();
+    }
+
+    template <typename T>
+    bool onTop() const
+    {
+        return dynamic_cast<T*>(topPopUp(zuno)) != nullptr;
     }
 
     PanelFrame* pane() { return static_cast<PanelFrame*>(revealWatchList()); }
@@ -224,6 +234,32 @@ TEST_F(Watching, ALaunchClosesTheLookupAndASquareOffBringsItsQuantity)
     requestOrder("BUY", {});
     EXPECT_TRUE(acknowledge("You are currently not allowed to place order in this segment"));
     EXPECT_FALSE(topPopUp(zuno));
+}
+
+TEST_F(Watching, EveryEntryOfTheMainMenuOpensWhatItNames)
+{
+    logIn();
+    const struct {
+        const char* label;
+        std::function<bool()> isShown;
+    } entries[]{
+        {"Reports", [this] { return marketWatch()->showsReports() && !topPopUp(zuno); }},
+        {"Market Watch", [this] { return !marketWatch()->showsReports() && !topPopUp(zuno); }},
+        {"Alerts", [this] { return onTop<SetAlertsPopup>(); }},
+        {"Links", [this] { return onTop<LinksUI>(); }},
+        {"Help", [this] { return openedAddresses == QStringList{broker.url("Help.aspx")}; }},
+        {"About", [this] { return onTop<AboutPopUpG>(); }},
+        {"Event Scanner", [this] { return onTop<EventScanner>(); }},
+        {"Log Out", [this] { return popUpText(zuno) == "Do you want to logout?"; }},
+    };
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.label);
+        chooseFromMenu(entry.label);
+        ASSERT_TRUE(webIsIdle());
+        EXPECT_TRUE(entry.isShown());
+        zuno->closeAllOpenPopup();
+    }
+    EXPECT_TRUE(atMarketWatch());
 }
 
 TEST_F(Watching, TheMenusLeadToTheBackOffice)
