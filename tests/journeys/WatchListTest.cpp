@@ -305,6 +305,20 @@ TEST_F(WatchLists, ARefusedOrStalledSaveLeavesTheEditToBeCancelled)
     EXPECT_TRUE(list()->isEnabled());
 }
 
+TEST_F(WatchLists, TheDeleteAndReorderIconsTakeTurns)
+{
+    logIn();
+    const auto offers = [this](const QString& area) { return !list()->areaRect(0, area).isNull(); };
+    tapButton(zuno, u"Edit profile"_s);
+    EXPECT_TRUE(offers(MWEditRenderer::deleteArea));
+    tapButton(zuno, u"Reorder scrips"_s);
+    EXPECT_TRUE(offers(RowList::dragHandle) && !offers(MWEditRenderer::deleteArea));
+    tapButton(zuno, u"Delete scrips"_s);
+    ASSERT_TRUE(offers(MWEditRenderer::deleteArea) && !offers(RowList::dragHandle));
+    tapArea(list(), 0, MWEditRenderer::deleteArea);
+    EXPECT_EQ(symbols().first(), u"BRAVO"_s);
+}
+
 TEST_F(WatchLists, AnInstrumentPickedInTheLookupJoinsTheListUntilItIsFull)
 {
     logIn();
