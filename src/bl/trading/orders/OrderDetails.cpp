@@ -87,6 +87,7 @@ void OrderDetails::updateOrderDetails(const OrderRecord& record)
     sInitiatedFrom = record.initiatedFrom;
     sModifiedFrom = record.modifiedFrom;
     oBeforeRequest.reset();
+    iAnsweredChange = 0;
     takeSnapshot();
 }
 

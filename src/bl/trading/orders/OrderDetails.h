@@ -85,4 +85,7 @@ struct OrderDetails {
     int iOldOrderStatus = 0;
     /// The whole order as it was, from the sending of a modification or cancellation until its outcome is known.
     std::optional<OrderFields> oBeforeRequest;
+    /// The request type, modification or cancellation, that a response has settled since the last request; an
+    /// acknowledgement of that type is then out of date. 0 for none.
+    int iAnsweredChange = 0;
 };

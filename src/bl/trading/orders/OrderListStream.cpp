@@ -82,8 +82,8 @@ void OrderListManager::acknowledgeEntry(const BookRecord& message)
     const OrderDetailsPtr row = m_placeholders.value(clientOrderId);
     if (!row) {
         m_placeholders.remove(clientOrderId);
-        // A square-off has no row that could show why it was refused.
-        if (!error.isEmpty())
+        // A square-off has no row that could show why it was refused; a held order shows it on its own.
+        if (!error.isEmpty() && !oOrderList.contains(gatewayOrderId))
             m_session.host.displayPopup(error, ALERTYPE_INFO);
         downloadOrderDetails();
         return;

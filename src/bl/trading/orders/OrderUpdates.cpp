@@ -121,6 +121,7 @@ void showRequest(OrderDetails& row, const IOrder& order)
         row.takeSnapshot();
         row.oBeforeRequest = row.oIOrder->fields();
     }
+    row.iAnsweredChange = 0;
     // A copy, because the sender may go on to change its order and send it again.
     row.oIOrder->setFields(order.fields());
     if (order.getOrderRequestType() == C_V_ORDER_REQUEST_MODIFY)
@@ -148,6 +149,10 @@ void revert(OrderDetails& row)
 
 void acknowledgeChange(OrderDetails& row, const BookRecord& acknowledgement)
 {
+    // A repeated or overtaken acknowledgement would show a settled order as still being changed.
+    if (row.iAnsweredChange == acknowledgement.number(C_V_TAG_ORDRESPONSE_TYPE)
+        && acknowledgement.isEmpty(C_V_TAG_ERRSTRING))
+        return;
     row.sReason = acknowledgement.text(C_V_TAG_ERRSTRING);
     if (!row.sReason.isEmpty())
         revert(row);
@@ -174,6 +179,10 @@ bool applyResponse(OrderDetails& row, const BookRecord& response)
     takeCommonValues(row, response);
     if (answers)
         takeOrigin(row, response);
+    if (type == C_V_ORDER_REQUEST_MODIFY || type == C_V_ORDER_REQUEST_MODIFY_ERROR)
+        row.iAnsweredChange = C_V_ORDER_REQUEST_MODIFY;
+    else if (type == C_V_ORDER_REQUEST_CANCEL || type == C_V_ORDER_REQUEST_CANCEL_ERROR)
+        row.iAnsweredChange = C_V_ORDER_REQUEST_CANCEL;
     row.oBeforeRequest.reset();
     row.takeSnapshot();
     return answers;

@@ -312,6 +312,34 @@ TEST_F(OrderStream, EveryRefusalOfAChangePutsTheRowBack)
     EXPECT_EQ(summary(row()), "PENDING 30+70=100 @500");
 }
 
+TEST_F(OrderStream, AnAcknowledgementHeardAfterItsResponseLeavesTheRowSettled)
+{
+    modify("qty=80, price=510");
+    respond("23=2|250=80|14=510");
+    acknowledge("23=2");
+    EXPECT_EQ(summary(row()), "PENDING 0+80=80 @510");
+
+    store().updateOrderList(*sampleOrder(C_V_NSE_CASH, "EQUITIES", "request=3, gateway=G1, qty=80, price=510"));
+    acknowledge("23=3");
+    respond("23=3|20=6|250=0|253=0|14=510");
+    acknowledge("23=3");
+    EXPECT_EQ(summary(row()), "CANCELLED 0+0=0 @510");
+
+    // One that was not ours to wait for still says that the gateway has it.
+    load({record()});
+    acknowledge("23=2");
+    EXPECT_EQ(row().iOrderStatus, C_V_ORDERSTATUS_OMSMODIFYXMITTED);
+}
+
+TEST_F(OrderStream, ARepeatedGatewayRejectIsToldOnlyOnItsRow)
+{
+    enter(2);
+    deliver("64=123|23=1|10=2|19=No margin|28=G2");
+    deliver("64=123|23=1|10=2|19=No margin|28=G2");
+    EXPECT_EQ(store().findOrder("G2")->sReason, "No margin");
+    EXPECT_TRUE(host.popups.isEmpty());
+}
+
 TEST_F(OrderStream, ARevertGoesBackToTheLatestConfirmedValues)
 {
     respond("23=1|20=18|72=3|15=490|14=505");
