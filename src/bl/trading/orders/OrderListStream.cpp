@@ -83,7 +83,7 @@ void OrderListManager::acknowledgeEntry(const BookRecord& message)
     if (!row) {
         m_placeholders.remove(clientOrderId);
         // A square-off has no row that could show why it was refused; a held order shows it on its own.
-        if (!error.isEmpty() && !oOrderList.contains(gatewayOrderId))
+        if (!error.isEmpty() && (gatewayOrderId.isEmpty() || !oOrderList.contains(gatewayOrderId)))
             m_session.host.displayPopup(error, ALERTYPE_INFO);
         downloadOrderDetails();
         return;
