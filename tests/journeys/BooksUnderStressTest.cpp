@@ -1,0 +1,110 @@
+#include "common/OrderVocabulary.h"
+#include "support/ui/TradingTerminal.h"
+
+#include <QRandomGenerator>
+
+using standin::OrderDesk;
+
+namespace {
+
+/// A user who buys, sells, modifies and cancels from the screens while the broker fills, refuses and repeats itself.
+class BooksUnderStress : public TradingTerminal {
+protected:
+    bool oneIn(int chances) { return random.bounded(chances) == 0; }
+    QString anyPrice(int from) { return QString::number(from + random.bounded(0, 5) * 0.05, 'f', 2); }
+
+    /// An open order of the user, or nothing.
+    QString anyPendingOrder()
+    {
+        QStringList open;
+        for (const standin::Order& order : broker.orders.orders()) {
+            if (order.status == standin::Order::Pending && order.client == "TRADER")
+                open << order.gatewayNo;
+        }
+        return open.isEmpty() ? QString() : open[random.bounded(open.size())];
+    }
+
+    void act()
+    {
+        const QString order = anyPendingOrder();
+        const int action = order.isEmpty() ? 0 : random.bounded(9);
+        if (action == 0) {
+            if (oneIn(2))
+                buy("ALPHA", random.bounded(1, 150), anyPrice(100));
+            else
+                sell("ALPHA", random.bounded(1, 150), anyPrice(102));
+        } else if (action == 1) {
+            const bool buys = broker.orders.order(order).side == standin::Buy;
+            modify(order, {.quantity = QString::number(random.bounded(1, 150)), .price = anyPrice(buys ? 99 : 102)});
+        } else if (action == 2) {
+            cancel(order);
+        } else if (action < 5) {
+            broker.orders.fill(order, random.bounded(1, 60));
+        } else if (action == 5) {
+            broker.orders.rejectNextOrder("Refused", OrderDesk::Refuser(random.bounded(3)));
+        } else if (action == 6) {
+            broker.orders.repeatNextMessage(QList{122, 123, 124}[random.bounded(3)]);
+        } else if (action == 7) {
+            // The market moves across the limits, and fills what it crosses.
+            broker.market.setPrice(alpha, 9950 + 50 * random.bounded(8));
+        } else {
+            // A download that races the stream.
+            tapButton(reveal(oneIn(2) ? Holder::OrderBook : Holder::TradeBook), "Refresh");
+        }
+        dismissMessages();
+    }
+
+    /// "gateway number, status, pending @ price" of each order, and the numbers and quantity of each trade.
+    QStringList brokersBooks() const
+    {
+        QStringList lines;
+        for (const standin::Order& order : broker.orders.orders()) {
+            lines << QString("%1 %2 %3 @ %4")
+                         .arg(order.gatewayNo, Utilities::getOrderStatus(order.status))
+                         .arg(order.pending)
+                         .arg(QString::number(order.price / 100.0, 'f', 2));
+        }
+        for (const standin::Trade& trade : broker.orders.trades())
+            lines << QString("%1 trade %2 %3").arg(trade.order.gatewayNo, trade.number).arg(trade.quantity);
+        return lines;
+    }
+
+    QStringList shownBooks()
+    {
+        QStringList lines;
+        const ShownBook orders = orderBook();
+        for (const standin::Order& order : broker.orders.orders()) {
+            const BookRow row = orders.row(order.gatewayNo);
+            lines << QString("%1 %2 %3 @ %4").arg(order.gatewayNo, row.status, row.quantity, row.price);
+        }
+        for (const BookRow& row : tradeBook().rows)
+            lines << QString("%1 trade %2 %3").arg(row.orderNo, row.tradeNo, row.quantity);
+        lines.sort();
+        return lines;
+    }
+
+    QRandomGenerator random;
+};
+
+TEST_F(BooksUnderStress, TheScreensShowWhatTheBrokerHoldsByEitherRoute)
+{
+    for (const bool bySocket : {true, false}) {
+        SCOPED_TRACE(bySocket ? "by socket" : "by web");
+        random.seed(bySocket ? 11 : 12);
+        if (!bySocket) {
+            restart();
+            broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = "N";
+        }
+        logIn();
+        for (int step = 0; step < 30; ++step) {
+            act();
+            QStringList expected = brokersBooks();
+            expected.sort();
+            ASSERT_EQ(shownBooks(), expected) << "after step " << step;
+            ASSERT_EQ(orderBook().rows.size(), broker.orders.orders().size()) << "after step " << step;
+        }
+    }
+    EXPECT_GT(broker.orders.trades().size(), 20u);
+}
+
+} // namespace
