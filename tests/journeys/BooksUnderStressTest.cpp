@@ -34,6 +34,16 @@ protected:
                 buy("ALPHA", random.bounded(1, 150), anyPrice(100));
             else
                 sell("ALPHA", random.bounded(1, 150), anyPrice(102));
+        } else if (action < 3 && oneIn(3)) {
+            // A fill that the broker makes just before the change reaches it.
+            broker.next(121).run([this, order, quantity = random.bounded(1, 60)](const standin::Request& request) {
+                broker.orders.fill(order, quantity);
+                broker.handToDesk(request);
+            });
+            if (action == 1)
+                modify(order, {.quantity = QString::number(random.bounded(1, 150)), .price = anyPrice(99)});
+            else
+                cancel(order);
         } else if (action == 1) {
             const bool buys = broker.orders.order(order).side == standin::Buy;
             modify(order, {.quantity = QString::number(random.bounded(1, 150)), .price = anyPrice(buys ? 99 : 102)});
@@ -45,6 +55,9 @@ protected:
             broker.orders.rejectNextOrder("Refused", OrderDesk::Refuser(random.bounded(3)));
         } else if (action == 6) {
             broker.orders.repeatNextMessage(QList{122, 123, 124}[random.bounded(3)]);
+        } else if (action == 7 && oneIn(2)) {
+            // An order that the dealer enters for the client, which the terminal hears of first by its response.
+            broker.orders.place(alpha, standin::Buy, random.bounded(1, 150), 9900);
         } else if (action == 7) {
             // The market moves across the limits, and fills what it crosses.
             broker.market.setPrice(alpha, 9950 + 50 * random.bounded(8));
