@@ -61,7 +61,7 @@ protected:
         } else if (action == 7) {
             // The market moves across the limits, and fills what it crosses.
             broker.market.setPrice(alpha, 9950 + 50 * random.bounded(8));
-        } else if (action == 9) {
+        } else if (action == 9 && streaming) {
             // A fill while the socket is down is heard of only through the downloads after its return, which comes
             // at once for sockets that have lasted a while.
             clock.advance(std::chrono::seconds(11));
@@ -77,6 +77,11 @@ protected:
             tapButton(reveal(oneIn(2) ? Holder::OrderBook : Holder::TradeBook), "Refresh");
         }
         dismissMessages();
+        if (!streaming) {
+            tapButton(reveal(Holder::OrderBook), "Refresh");
+            tapButton(reveal(Holder::TradeBook), "Refresh");
+            dismissMessages();
+        }
     }
 
     /// "gateway number, status, pending @ price" of each order, and the numbers and quantity of each trade.
@@ -108,7 +113,21 @@ protected:
         return lines;
     }
 
+    /// Acts at random and compares the books after each step.
+    void actAndCompare(int steps)
+    {
+        for (int step = 0; step < steps; ++step) {
+            act();
+            QStringList expected = brokersBooks();
+            expected.sort();
+            ASSERT_EQ(shownBooks(), expected) << "after step " << step;
+            ASSERT_EQ(orderBook().rows.size(), broker.orders.orders().size()) << "after step " << step;
+        }
+    }
+
     QRandomGenerator random;
+    /// In Lite mode the books change only on refresh, which the user taps after each step.
+    bool streaming = true;
 };
 
 TEST_F(BooksUnderStress, TheScreensShowWhatTheBrokerHoldsByEitherRoute)
@@ -121,15 +140,17 @@ TEST_F(BooksUnderStress, TheScreensShowWhatTheBrokerHoldsByEitherRoute)
             broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = "N";
         }
         logIn();
-        for (int step = 0; step < 30; ++step) {
-            act();
-            QStringList expected = brokersBooks();
-            expected.sort();
-            ASSERT_EQ(shownBooks(), expected) << "after step " << step;
-            ASSERT_EQ(orderBook().rows.size(), broker.orders.orders().size()) << "after step " << step;
-        }
+        actAndCompare(30);
     }
     EXPECT_GT(broker.orders.trades().size(), 10u);
+}
+
+TEST_F(BooksUnderStress, LiteBooksShowWhatTheBrokerHoldsAfterEachRefresh)
+{
+    random.seed(13);
+    streaming = false;
+    logIn(Mode::Lite);
+    actAndCompare(30);
 }
 
 } // namespace
