@@ -28,8 +28,20 @@ protected:
     void act()
     {
         const QString order = anyPendingOrder();
-        const int action = order.isEmpty() ? 0 : random.bounded(10);
-        if (action == 0) {
+        int action = order.isEmpty() ? 0 : random.bounded(10);
+        // A stop-loss order is only cancelled, as a new price would have to suit its trigger.
+        if (action == 1 && broker.orders.order(order).isStop())
+            action = 2;
+        if (action == 0 && oneIn(4)) {
+            // A stop-loss buy that the market's rise triggers.
+            openTicket("ALPHA");
+            enter({.type = "SL",
+                   .quantity = QString::number(random.bounded(1, 150)),
+                   .price = "103.00",
+                   .trigger = anyPrice(102)});
+            submitAndConfirm();
+            dismissMessages();
+        } else if (action == 0) {
             if (oneIn(2))
                 buy("ALPHA", random.bounded(1, 150), anyPrice(100));
             else
@@ -54,13 +66,13 @@ protected:
         } else if (action == 5) {
             broker.orders.rejectNextOrder("Refused", OrderDesk::Refuser(random.bounded(3)));
         } else if (action == 6) {
-            broker.orders.repeatNextMessage(QList{122, 123, 124}[random.bounded(3)]);
+            broker.orders.repeatNextMessage(QList{122, 123, 124, 150}[random.bounded(4)]);
         } else if (action == 7 && oneIn(2)) {
             // An order that the dealer enters for the client, which the terminal hears of first by its response.
             broker.orders.place(alpha, standin::Buy, random.bounded(1, 150), 9900);
         } else if (action == 7) {
             // The market moves across the limits, and fills what it crosses.
-            broker.market.setPrice(alpha, 9950 + 50 * random.bounded(8));
+            broker.market.setPrice(alpha, 9950 + 50 * random.bounded(9));
         } else if (action == 9 && streaming) {
             // A fill while the socket is down is heard of only through the downloads after its return, which comes
             // at once for sockets that have lasted a while.
