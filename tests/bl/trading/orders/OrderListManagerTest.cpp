@@ -338,6 +338,12 @@ TEST_F(OrderStream, ARepeatedGatewayRejectIsToldOnlyOnItsRow)
     deliver("64=123|23=1|10=2|19=No margin|28=G2");
     EXPECT_EQ(store().findOrder("G2")->sReason, "No margin");
     EXPECT_TRUE(host.popups.isEmpty());
+
+    // A refused square-off has no row of its own, even beside a listed order that has no number either.
+    load({record("28=|10=9")});
+    store().updateOrderList(*sampleOrder(C_V_NSE_CASH, "EQUITIES", "request=4, number=10"));
+    deliver("64=123|23=1|10=10|19=No position|28=");
+    EXPECT_EQ(host.popups, QStringList{"No position"});
 }
 
 TEST_F(OrderStream, ARevertGoesBackToTheLatestConfirmedValues)
