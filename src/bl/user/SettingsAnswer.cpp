@@ -58,11 +58,12 @@ void isOn(const QString& field)
     Setting = field == C_S_ON;
 }
 
+/// Only "OFF" changes the switch, and then it stays off until the program starts again.
 template <bool& Setting>
-void onOrOff(const QString& field)
+void turnsOff(const QString& field)
 {
-    if (field == C_S_ON || field == C_S_OFF)
-        Setting = field == C_S_ON;
+    if (field == C_S_OFF)
+        Setting = false;
 }
 
 /// Digits only; none at all is 0.
@@ -110,8 +111,8 @@ void fundCaptions(const QString& field)
 constexpr std::array layout{
     Field{addressField, Untrimmed, text<C_S_WEBSERVER_URL>},
     Field{2, Untrimmed, isOn<B_VOSKAL_ENABLED>},
-    Field{3, Untrimmed, onOrOff<bCompression>},
-    Field{4, Untrimmed, onOrOff<bEncryption>},
+    Field{3, Untrimmed, turnsOff<bCompression>},
+    Field{4, Untrimmed, turnsOff<bEncryption>},
     Field{5, Untrimmed, limit<VAL_MAX_NO_OF_PROFILES>},
     Field{6, Untrimmed, limit<VAL_MAX_NO_OF_SCRIPS_PER_PROFILES>},
     Field{9, Untrimmed, length<C_V_PASSWORD_LENGTH>},

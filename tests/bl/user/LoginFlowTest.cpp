@@ -120,6 +120,8 @@ TEST_F(LoggingIn, WorksWithEveryCipherFrameModeAndNumberOfSockets)
         const bool webCipher = bits & 1;
         const bool twoSockets = bits & 2;
         SCOPED_TRACE(bits);
+        // As at the start of a run, since the settings page can only turn them off.
+        bCompression = bEncryption = true;
         broker.wire.webCipher = IS_ENCRYPTION_ON = webCipher;
         broker.loginAnswer.twoSockets = twoSockets;
         broker.settings.set(standin::SettingsDesk::Compression, bits & 4 ? "ON" : "OFF");

@@ -88,8 +88,27 @@ TEST_F(BrokerSettingsPage, SevenFieldsAreEnoughAndClearWhatOnlyTheBrokerCanGive)
     EXPECT_EQ(C_S_PRODUCT_NAME.value() + C_S_ZUNO_FORGOT_PASS_URL, "Alphaforgot");
 
     ASSERT_TRUE(apply(7, {{2, " ON"}, {3, "on"}, {4, "ON"}}));
-    EXPECT_FALSE(B_VOSKAL_ENABLED || bCompression);
-    EXPECT_TRUE(bEncryption);
+    EXPECT_FALSE(B_VOSKAL_ENABLED || bCompression || bEncryption);
+}
+
+TEST_F(BrokerSettingsPage, OnlyOffTurnsASocketSwitchAndNothingTurnsItBackOn)
+{
+    const struct {
+        bool before;
+        const char* field;
+        bool after;
+    } cases[]{
+        {true, "OFF", false}, {true, "ON", true},   {true, "off", true},  {true, " OFF", true},
+        {true, "", true},     {false, "ON", false}, {false, "on", false}, {false, "OFF", false},
+    };
+    for (const auto& each : cases) {
+        for (bool* setting : {&bCompression, &bEncryption}) {
+            *setting = each.before;
+            const int position = setting == &bCompression ? 3 : 4;
+            ASSERT_TRUE(apply(7, {{position, each.field}}));
+            EXPECT_EQ(*setting, each.after) << position << " was " << each.before << ", given '" << each.field << "'";
+        }
+    }
 }
 
 TEST_F(BrokerSettingsPage, OddValues)
