@@ -112,7 +112,8 @@ void getIndexListDetails(User& user)
     QList<IndexObject> indices = saved();
     if (indices.isEmpty()) {
         indices = defaults();
-    } else if (!user.bIndexListString.isEmpty()) { // A server that sends no list has not withdrawn anything.
+    } else {
+        // A broker that offers no list offers none of the saved indices, so the next login starts from the defaults.
         const QList<IndexObject> onOffer = offered(user.bIndexListString);
         indices.removeIf([&onOffer](const IndexObject& index) { return !contains(onOffer, index); });
     }

@@ -185,22 +185,28 @@ TEST_F(ReadingTheLoginAnswer, FeatureRowsWithRulesOfTheirOwn)
     }
 }
 
-TEST_F(ReadingTheLoginAnswer, IndicesStartFromTheDefaultsAndLoseOnlyWhatTheBrokerWithdrew)
+TEST_F(ReadingTheLoginAnswer, IndicesStartFromTheDefaultsAndLoseWhatTheBrokerNoLongerOffers)
 {
     const int indexRow = 16 + 30;
     const QStringList defaults{"1/26000/NIFTY", "8/19000/SENSEX", "128/5001/DHAANYA", "512/399001/FSX40"};
     apply(answer({{8, "4096|64|8|1"}}));
     EXPECT_EQ(indices(), defaults);
-    apply(answer({{8, "16"}}));
-    EXPECT_EQ(indices(), defaults);
 
     apply(answer({{indexRow, "512,399001,X,X,1#1,26000,NSE,NIFTY,1# 8,19000,BSE,SENSEX,1"}}));
-    apply(answer());
-    EXPECT_EQ(indices(), (QStringList{"1/26000/NIFTY", "512/399001/FSX40"}));
+    const QStringList offered{"1/26000/NIFTY", "512/399001/FSX40"};
+    EXPECT_EQ(indices(), offered);
+    apply(answer({{8, "16"}, {indexRow, "1,26000,NSE,NIFTY,1#512,399001,X,X,1"}}));
+    EXPECT_EQ(indices(), offered) << "kept in the saved order";
 
-    SessionIndices::setIndexListArray(user(), {});
+    apply(answer());
+    EXPECT_EQ(indices(), QStringList()) << "a login answer without a list offers none";
+    EXPECT_TRUE(SessionIndices::saved().isEmpty());
+
     apply(answer());
     EXPECT_EQ(indices().size(), 5) << "the defaults again, for the exchanges of every login of this run";
+    SessionIndices::setIndexListArray(user(), {});
+    apply(answer());
+    EXPECT_EQ(indices().size(), 5);
 }
 
 TEST_F(ReadingTheLoginAnswer, ToolSettingsComeBackAtTheNextLogin)
