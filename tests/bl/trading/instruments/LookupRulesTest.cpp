@@ -29,7 +29,7 @@ TEST(LookupForm, OffersTheTermsThatAnInstrumentHas)
         {"NSE FUTIVX", {true}, ""},
         {"MCX AUCTSO", {true}, ""},
         {"NSEL COM", {true}, ""},
-        {"MCXSX FUTINT", {true}, ""},
+        {"MCXSX FUTINT", {}, ""},
         {"DGCX FUTIDX", {true}, ""},
         {"BSE OPTSTK", {true, true}, "CE PE"},
         {"BFX OPTIDX", {true, true}, "CE PE"},
@@ -88,6 +88,7 @@ TEST(LookupForm, BuildsTheCriteria)
     EXPECT_EQ(spot.getInstrumentName(), "COM");
     EXPECT_EQ(spot.getOptionType() + spot.getExpiryDate(), "");
     EXPECT_EQ(LookupRules::criteria(on("MCX SPOT", typed)).value().getInstrumentName(), "SPOT");
+    EXPECT_EQ(LookupRules::criteria(on("MCXSX FUTINT", typed)).value().getExpiryDate(), "");
 
     EXPECT_EQ(LookupRules::criteria(on("NSE EQUITIES", {.code = "2147483647"})).value().getTokenNo(), 2147483647);
     EXPECT_FALSE(LookupRules::criteria(on("NSE EQUITIES", {.code = "2147483648"})));
