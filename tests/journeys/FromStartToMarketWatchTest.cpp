@@ -8,6 +8,7 @@
 #include "ui/login/ChangePassword.h"
 #include "ui/login/Login.h"
 
+#include <QAbstractButton>
 #include <QJsonObject>
 
 using namespace Constants;
@@ -33,6 +34,24 @@ protected:
         fill("txtNewPassword", password);
         fill("txtConfirmPassword", password);
         tapButton(zuno, "Submit");
+    }
+
+    void logOut()
+    {
+        ASSERT_TRUE(atMarketWatch());
+        if (topPopUp(zuno))
+            pressKey(zuno, Qt::Key_Return);
+        chooseFromMenu("Log Out");
+        tapButton(zuno, "Yes");
+        ASSERT_TRUE(atLoginScreen());
+    }
+
+    /// The ids that the shown form holds, and whether it offers to remember them.
+    QString idsInTheForm() const
+    {
+        const auto text = [this](const char* name) { return activeView()->findChild<TextInput*>(name)->text(); };
+        const bool ticked = activeView()->findChild<QAbstractButton*>("chkRememberMyId")->isChecked();
+        return text("txtMemberId") + "/" + text("txtLogin") + (ticked ? " remembered" : "");
     }
 
     void registerWith(const standin::Broker& other, const QString& code) const
@@ -211,4 +230,40 @@ TEST_F(FromStartToMarketWatch, RegisteringBringsAnotherBrokersCaptionsAndServer)
     logIn(Mode::Lite);
     EXPECT_EQ(broker.count(101), 0);
     EXPECT_FALSE(other.last(101).enciphered);
+}
+
+TEST_F(FromStartToMarketWatch, RememberMyIdFillsInTheFormUntilALoginWithoutIt)
+{
+    broker.settings.set(SettingsDesk::MemberIds, "ON");
+    start();
+    ASSERT_TRUE(atLoginScreen());
+    EXPECT_EQ(idsInTheForm(), "/");
+    tapButton(zuno, "Remember my Id");
+    logIn(Mode::Lite);
+
+    const QString remembered = QString(standin::memberId) + "/TRADER remembered";
+    logOut();
+    EXPECT_EQ(idsInTheForm(), remembered);
+    EXPECT_TRUE(box("txtPassword")->hasFocus());
+    restart();
+    ASSERT_TRUE(atLoginScreen());
+    EXPECT_EQ(idsInTheForm(), remembered) << "also once the settings have shown the member id box again";
+    EXPECT_TRUE(box("txtPassword")->hasFocus());
+
+    tapButton(zuno, "Remember my Id");
+    logIn(Mode::Lite);
+    logOut();
+    EXPECT_EQ(idsInTheForm(), "/");
+    restart();
+    ASSERT_TRUE(atLoginScreen());
+    EXPECT_EQ(idsInTheForm(), "/");
+
+    tapButton(zuno, "Change Password");
+    fill("txtMemberId", standin::memberId);
+    fill("txtLogin", "TRADER");
+    EXPECT_EQ(idsInTheForm(), QString(standin::memberId) + "/TRADER") << "the box starts unticked here";
+    tapButton(zuno, "Remember my Id");
+    changePasswordTo("fresh123");
+    logOut();
+    EXPECT_EQ(idsInTheForm(), remembered);
 }

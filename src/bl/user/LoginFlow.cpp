@@ -3,9 +3,9 @@
 #include "bl/user/AccountRequests.h"
 #include "bl/user/LoginAnswer.h"
 #include "bl/user/Logoff.h"
+#include "bl/user/RememberedIds.h"
 #include "bl/user/Session.h"
 #include "common/Delimiters.h"
-#include "common/LocalStore.h"
 #include "common/MessageCodes.h"
 #include "common/Numbers.h"
 #include "common/Settings.h"
@@ -51,12 +51,6 @@ SecondFactorPrompt promptAfterLogin(const User& user)
             .cipherLinkEnabled = user.bIsCipherLnkEnabled,
             .cipherValidity = user.iClipherValidity,
             .cipherMessage = user.strCipherLoginMessage};
-}
-
-void storeIds(const User& user, bool remember)
-{
-    const QJsonObject ids{{u"sMemberId"_s, user.sGroupId}, {u"sUserId"_s, user.sUserId}};
-    LocalStore::write(USER_RMS, remember ? ids : QJsonObject());
 }
 
 /// For the whole login: a socket that the server has closed no longer counts as logged in.
@@ -225,7 +219,7 @@ void LoginFlow::onLoginAnswer(const QString& answer)
 void LoginFlow::onLoginAccepted()
 {
     User& user = *m_session.user;
-    storeIds(user, m_details.rememberIds);
+    RememberedIds::write(user, m_details.rememberIds);
     emit progress(user.sAuthMsg);
     if (!user.isStreaming()) {
         m_session.comm().initiateSocketCH({.mode = VAL_MODE_LITE, .reinitiate = true});

@@ -2,8 +2,10 @@
 
 #include "bl/user/BrokerAddresses.h"
 #include "common/Editions.h"
+#include "common/Settings.h"
 #include "css/Customization.h"
 #include "ui/components/AboutG.h"
+#include "ui/components/TextInput.h"
 #include "ui/components/ToggleSwitch.h"
 #include "ui/login/ChangePasswordCB.h"
 #include "ui/login/LoginFooter.h"
@@ -37,6 +39,7 @@ LoginCB::LoginCB()
 void LoginCB::createCompleteHandler()
 {
     applyBrokerSettings();
+    recallIds();
     btnForgotPwd->setVisible(Editions::is(CLIENT_TOLMAR) || hasForgotPasswordPage());
 }
 
@@ -56,6 +59,7 @@ void LoginCB::onSettingsApplied()
 {
     footer->grpAbout->setAboutDetails();
     applyBrokerSettings();
+    recallMemberId();
     focusFirstEmptyBox();
     btnForgotPwd->setVisible(Editions::is(CLIENT_TOLMAR));
     m_forgotPasswordRefresh.once(forgotPasswordDelay, [this] { btnForgotPwd->setVisible(hasForgotPasswordPage()); });
@@ -65,6 +69,7 @@ void LoginCB::onSettingsGivenUp()
 {
     // An answer that broke off has still applied its first fields.
     applyBrokerSettings();
+    recallMemberId();
     focusFirstEmptyBox();
     btnForgotPwd->setVisible(Editions::is(CLIENT_TOLMAR));
 }
@@ -73,6 +78,28 @@ void LoginCB::onNetworkLost()
 {
     m_settings.setBrokerDefaultsettings();
     focusFirstEmptyBox();
+}
+
+/// The box says that it remembers the ids, so a form that opens after such a login holds them.
+void LoginCB::recallIds()
+{
+    m_recalledIds = RememberedIds::read();
+    if (!m_recalledIds)
+        return;
+    txtLogin->setText(m_recalledIds->userId);
+    chkRememberMyId->setChecked(true);
+    recallMemberId();
+}
+
+// Only while the box is shown, since a hidden one is sent all the same. Settings that arrive later may show or hide it.
+void LoginCB::recallMemberId()
+{
+    if (!m_recalledIds)
+        return;
+    if (B_VOSKAL_ENABLED && txtMemberId->text().isEmpty())
+        txtMemberId->setText(m_recalledIds->memberId);
+    else if (!B_VOSKAL_ENABLED && txtMemberId->text() == m_recalledIds->memberId)
+        txtMemberId->clear();
 }
 
 void LoginCB::btnLogin_clickHandler()

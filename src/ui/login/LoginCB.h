@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bl/user/RememberedIds.h"
 #include "ui/login/AutoSettings.h"
 #include "ui/login/CredentialsScreen.h"
 #include "ui/login/NetworkWatch.h"
@@ -32,7 +33,10 @@ private:
     void onSettingsApplied();
     void onSettingsGivenUp();
     void onNetworkLost();
+    void recallIds();
+    void recallMemberId();
 
+    std::optional<RememberedIds> m_recalledIds;
     NetworkWatch m_network;
     AutoSettings m_settings;
     Timer m_forgotPasswordRefresh;

@@ -1,5 +1,6 @@
 #include "bl/user/StoredSettings.h"
 #include "common/Settings.h"
+#include "common/Tags.h"
 #include "support/ui/Terminal.h"
 #include "ui/components/Logo.h"
 #include "ui/components/RowList.h"
@@ -132,6 +133,25 @@ TEST_F(LoginScreen, TheFormFollowsTheDownloadedSettings)
     clock.advance(500ms);
     tapButton(zuno, "Forgot Password");
     EXPECT_EQ(openedAddresses, QStringList{broker.url("ForgotPassword.aspx?zuno=y")});
+}
+
+TEST_F(LoginScreen, ARememberedMemberIdIsSentOnlyWhileTheBrokerAsksForOne)
+{
+    // It restores the broker's settings at start-up, and downloads them again.
+    environment().edition = CLIENT_MURVO_EQ;
+    broker.settings.set(standin::SettingsDesk::MemberIds, "ON");
+    start();
+    ASSERT_TRUE(atLoginScreen());
+    tapButton(zuno, "Remember my Id");
+    logIn(Mode::Lite);
+
+    broker.settings.set(standin::SettingsDesk::MemberIds, "OFF");
+    restart();
+    ASSERT_TRUE(atLoginScreen());
+    EXPECT_FALSE(isShown("txtMemberId"));
+    EXPECT_EQ(named<TextInput>(zuno, "txtLogin")->text(), "TRADER");
+    submitLogin(Mode::Lite);
+    EXPECT_EQ(broker.last(101).value(C_V_TAG_GROUPID), "");
 }
 
 TEST_F(LoginScreen, AFaultyFormIsNotSentAndGetsTheCursor)
