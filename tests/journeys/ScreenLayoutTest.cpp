@@ -1,3 +1,4 @@
+#include "support/ui/DrawnTexts.h"
 #include "support/ui/Screenshots.h"
 #include "support/ui/Terminal.h"
 #include "ui/components/RowList.h"
@@ -84,6 +85,76 @@ TEST_F(ScreenLayout, ADgcxUserHasTheScripChartInPlaceOfTheIndexChart)
     tapButton(chart, "Restore");
     EXPECT_TRUE(chart->isVisible());
     EXPECT_EQ(named<PagedArea>(zuno, "marketUpper")->pageOf(chart), 2);
+}
+
+/// A kind of row, with the longest of the figures that it shows on the day below.
+struct RowKind {
+    Holder holder;
+    QString name;
+    /// What brings the rows, if the panel does not ask for them by itself.
+    QString request;
+    bool zooms = false;
+    QStringList figures;
+};
+
+TEST_F(ScreenLayout, TheLongestFiguresStandApartInEveryRowAndLayout)
+{
+    // Quantities of eight digits at prices of 99999.99, a short position among them, and prices that move after.
+    const standin::Instrument& alpha = broker.market.instrument("ALPHA");
+    const standin::Instrument& bravo = broker.market.instrument("BRAVO");
+    constexpr qint64 most = 99'999'999;
+    broker.orders.place(broker.market.instrument("CEDAR"), standin::Sell, most, most / 10);
+    broker.orders.fill(broker.orders.place(alpha, standin::Buy, most, most / 10, "M"), most);
+    broker.orders.fill(broker.orders.place(alpha, standin::Sell, most - 1, most / 10 - 1, "M"), most - 1);
+    broker.orders.place(bravo, standin::Sell, most, most / 10, "M");
+    broker.market.trade(bravo, most / 10, most);
+    broker.market.setPrice(bravo, most / 20);
+    logIn();
+
+    const QList<RowKind> kinds{
+        {Holder::OrderBook, u"orders"_s, {}, true, {u"99999999"_s, u"99999.99"_s, u"PENDING"_s}},
+        {Holder::TradeBook, u"trades"_s, {}, true, {u"99999999"_s, u"99999998"_s, u"99999.98"_s, u"MARGIN"_s}},
+        {Holder::NetPositions,
+         u"positions"_s,
+         u"Submit"_s,
+         true,
+         {u"-99999999"_s, u"-9999998900000.01"_s, u"9999997800000.04"_s, u"-9989847800101.54"_s, u"4999999950000.00"_s,
+          u"9989847800203.04"_s}},
+        {Holder::Funds, u"funds"_s, {}, false, {u"19999996700000.05"_s, u"19989847345101.55"_s}},
+        {Holder::StockView, u"stock"_s, u"Refresh"_s, true, {u"-99999699"_s, u"-4999983950003.01"_s}},
+        {Holder::TopGainers, u"gainers"_s, u"Refresh"_s, false, {u"49999.99"_s, u"+ 5777.17 %"_s}},
+        {Holder::MostActiveByVolume, u"volume"_s, u"Refresh"_s, false, {u"100005160"_s}},
+        {Holder::MostActiveByValue, u"value"_s, u"Refresh"_s, false, {u"5000256999948.40"_s}},
+    };
+    const auto expectStandApart = [this](HostedPanel& panel, const RowKind& kind, const QString& layout) {
+        EXPECT_TRUE(webIsIdle());
+        finishAnimations();
+        snapshot(panel, u"%1-%2"_s.arg(kind.name, layout));
+        const QList<DrawnText> texts = drawnTexts(panel);
+        EXPECT_TRUE(standApart(texts)) << kind.name.toStdString() << ' ' << layout.toStdString();
+        QStringList shown;
+        for (const DrawnText& text : texts)
+            shown << text.text;
+        for (const QString& figure : kind.figures)
+            EXPECT_TRUE(shown.contains(figure)) << figure.toStdString() << " whole in " << layout.toStdString();
+    };
+
+    for (const QString& shape : {u"landscape"_s, u"portrait"_s}) {
+        for (const RowKind& kind : kinds) {
+            HostedPanel* panel = reveal(kind.holder);
+            ASSERT_TRUE(panel);
+            EXPECT_TRUE(webIsIdle());
+            if (!kind.request.isEmpty())
+                tapButton(panel, kind.request);
+            expectStandApart(*panel, kind, shape);
+            if (kind.zooms) {
+                tapButton(panel, u"Maximise"_s);
+                expectStandApart(*panel, kind, shape + u"-zoomed"_s);
+                tapButton(panel, u"Restore"_s);
+            }
+        }
+        turnToPortrait();
+    }
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 namespace {
 
 constexpr int smallestPixelSize = 8;
+/// A figure keeps this much of its cell clear on its left, so that even at its longest it never runs into what ends
+/// where the cell begins: a figure of the column before, or a caption.
+constexpr int figureGap = 8;
 
 /// Paints what is behind the text, sets the pen and font, and returns the room for the text.
 QRect prepare(QPainter& painter, const QRect& cell, const TextStyle& style, const QColor& color)
@@ -56,7 +59,7 @@ void StyleClient::drawFitted(QPainter& painter, const QRect& cell, const QString
 void StyleClient::drawFigure(QPainter& painter, const QRect& cell, const QString& text, const TextStyle& style,
                              const QColor& color)
 {
-    const QRect area = prepare(painter, cell, style, color);
+    const QRect area = prepare(painter, cell, style, color).adjusted(figureGap, 0, 0, 0);
     shrinkToFit(painter, area, text, style.font);
     drawLine(painter, area, (style.alignment & Qt::AlignVertical_Mask) | Qt::AlignRight, text);
 }
