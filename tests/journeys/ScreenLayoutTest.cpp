@@ -108,7 +108,7 @@ TEST_F(ScreenLayout, TheLongestFiguresStandApartInEveryRowAndLayout)
     broker.orders.fill(broker.orders.place(alpha, standin::Sell, most - 1, most / 10 - 1, "M"), most - 1);
     broker.orders.place(bravo, standin::Sell, most, most / 10, "M");
     broker.market.trade(bravo, most / 10, most);
-    broker.market.setPrice(bravo, most / 20);
+    broker.market.trade(bravo, most / 20, most);
     logIn();
 
     const QList<RowKind> kinds{
@@ -123,10 +123,11 @@ TEST_F(ScreenLayout, TheLongestFiguresStandApartInEveryRowAndLayout)
         {Holder::Funds, u"funds"_s, {}, false, {u"19999996700000.05"_s, u"19989847345101.55"_s}},
         {Holder::StockView, u"stock"_s, u"Refresh"_s, true, {u"-99999699"_s, u"-4999983950003.01"_s}},
         {Holder::TopGainers, u"gainers"_s, u"Refresh"_s, false, {u"49999.99"_s, u"+ 5777.17 %"_s}},
-        {Holder::MostActiveByVolume, u"volume"_s, u"Refresh"_s, false, {u"100005160"_s}},
-        {Holder::MostActiveByValue, u"value"_s, u"Refresh"_s, false, {u"5000256999948.40"_s}},
+        {Holder::MostActiveByVolume, u"volume"_s, u"Refresh"_s, false, {u"200005158"_s}},
+        {Holder::MostActiveByValue, u"value"_s, u"Refresh"_s, false, {u"10000255899948.42"_s}},
     };
-    const auto expectStandApart = [this](HostedPanel& panel, const RowKind& kind, const QString& layout) {
+    const RowKind quotes{{}, u"quotes"_s, {}, false, {u"49999.99"_s, u"200005158"_s}};
+    const auto expectStandApart = [this](QWidget& panel, const RowKind& kind, const QString& layout) {
         EXPECT_TRUE(webIsIdle());
         finishAnimations();
         snapshot(panel, u"%1-%2"_s.arg(kind.name, layout));
@@ -140,6 +141,7 @@ TEST_F(ScreenLayout, TheLongestFiguresStandApartInEveryRowAndLayout)
     };
 
     for (const QString& shape : {u"landscape"_s, u"portrait"_s}) {
+        expectStandApart(*revealWatchList(), quotes, shape);
         for (const RowKind& kind : kinds) {
             HostedPanel* panel = reveal(kind.holder);
             ASSERT_TRUE(panel);
