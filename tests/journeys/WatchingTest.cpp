@@ -294,9 +294,10 @@ TEST_F(Watching, EscapeAsksAndLogsOutWithTheQuotesStopped)
     logIn();
     broker.forgetRequests();
     pressKey(zuno, Qt::Key_Escape);
-    pressKey(zuno, Qt::Key_Escape);
     ASSERT_EQ(zuno->popUpLayer().popUps().size(), 1);
-    tapButton(zuno, "No");
+    // On the question the back key is its No.
+    pressKey(zuno, Qt::Key_Escape);
+    EXPECT_FALSE(topPopUp(zuno));
     EXPECT_TRUE(alphaTicksTo(10400));
 
     pressKey(zuno, Qt::Key_Escape);

@@ -3,7 +3,6 @@
 #include "css/Theme.h"
 #include "ui/components/PopUpLayer.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -102,14 +101,6 @@ bool Callout::eventFilter(QObject* watched, QEvent* event)
     else if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
         reposition();
     return false;
-}
-
-void Callout::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back)
-        closePopUp();
-    else
-        PopUp::keyPressEvent(event);
 }
 
 void Callout::paintEvent(QPaintEvent* /*event*/)

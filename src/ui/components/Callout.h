@@ -37,9 +37,9 @@ protected:
     QRect placeIn(const QRect& window) override;
     void pressedOutside() override { closePopUp(); }
     void orientationChanged() override { closePopUp(); }
+    void backPressed() override { closePopUp(); }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

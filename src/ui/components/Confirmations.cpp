@@ -33,6 +33,8 @@ ConfirmationCB::ConfirmationCB()
     setPreferredSize({420, 0});
     btnYes->setObjectName("btnYes");
     btnNo->setObjectName("btnNo");
+    setDefaultButton(btnYes);
+    setBackButton(btnNo);
     connect(btnYes, &Button::clicked, this, &ConfirmationCB::btnYes_clickHandler);
     connect(btnNo, &Button::clicked, this, &ConfirmationCB::btnNo_clickHandler);
 }

@@ -6,8 +6,7 @@
 
 #include <QList>
 
-/// What the two confirmations do: on Yes or No close, and then call back. Neither button is the default, so a key
-/// meant for the form behind cannot answer.
+/// What the two confirmations do: on Yes or No close, and then call back. Enter says Yes and the back key No.
 class ConfirmationCB : public PopUpPanel {
     Q_OBJECT
 

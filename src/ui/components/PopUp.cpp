@@ -77,6 +77,13 @@ void PopUp::keyPressEvent(QKeyEvent* event)
         button->click();
 }
 
+void PopUp::backPressed()
+{
+    // A disabled Back, as while a ticket waits for its price ranges, means that there is no way back just now.
+    if (m_backButton && m_backButton->isVisible() && m_backButton->isEnabled())
+        m_backButton->click();
+}
+
 bool PopUp::focusNextPrevChild(bool next)
 {
     QWidget* const start = focusWidget() ? focusWidget() : this;

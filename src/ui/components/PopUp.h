@@ -26,6 +26,9 @@ public:
     void setInitialFocus(QWidget* control) { m_initialFocus = control; }
     /// The button that Enter presses when the focus is not on another button.
     void setDefaultButton(QAbstractButton* button) { m_defaultButton = button; }
+    /// The button that the back key, Esc on a desktop, presses: the pop-up's Back, No, OK, Cancel or close. Without
+    /// one the key does nothing here, and it never reaches the screen behind.
+    void setBackButton(QAbstractButton* button) { m_backButton = button; }
 
 signals:
     void opened();
@@ -41,6 +44,8 @@ protected:
     virtual void pressedOutside() {}
     /// The window has turned from portrait to landscape or back.
     virtual void orientationChanged() {}
+    /// The back key was pressed while this was the top pop-up. Presses the back button, if there is one.
+    virtual void backPressed();
 
     /// The preferred size, cut down to `room`.
     QSize sizeWithin(QSize room) const;
@@ -60,4 +65,5 @@ private:
     QSize m_preferredSize{0, 0};
     QPointer<QWidget> m_initialFocus;
     QPointer<QAbstractButton> m_defaultButton;
+    QPointer<QAbstractButton> m_backButton;
 };

@@ -4,6 +4,7 @@
 #include "ui/components/Transition.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -166,7 +167,24 @@ bool PopUpLayer::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (watched == m_window && event->type() == QEvent::Resize)
         followWindow();
-    return top() && stopsInput(static_cast<QWidget*>(watched), event);
+    auto* receiver = static_cast<QWidget*>(watched);
+    return top() && (takesBackKey(receiver, event) || stopsInput(receiver, event));
+}
+
+/// The back key belongs to the top pop-up, wherever the focus is, and goes no further: the screen behind would take it
+/// for its own, and ask whether to log out.
+bool PopUpLayer::takesBackKey(const QWidget* receiver, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || receiver->window() != m_window)
+        return false;
+    const auto* press = static_cast<QKeyEvent*>(event);
+    if (press->key() != Qt::Key_Escape && press->key() != Qt::Key_Back)
+        return false;
+    event->accept();
+    // A key held down must not close one pop-up after another.
+    if (!press->isAutoRepeat())
+        top()->backPressed();
+    return true;
 }
 
 /// Sees each press once, as it enters the window and before Qt has picked the widget under it.

@@ -48,6 +48,7 @@ private:
     void followWindow();
     void guardFocus(QWidget* focused);
     bool stopsPointer(QEvent* event);
+    bool takesBackKey(const QWidget* receiver, QEvent* event);
     bool stopsInput(QWidget* receiver, QEvent* event) const;
 
     QWidget* m_window;

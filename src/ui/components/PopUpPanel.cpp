@@ -75,6 +75,7 @@ IconButton* PopUpPanel::addCloseControl()
         control->setObjectName("btnClose");
         connect(control, &IconButton::clicked, this, &PopUpPanel::closeRequested);
         addTitleControl(control);
+        setBackButton(control);
         m_closeControl = control;
     }
     return m_closeControl;
@@ -100,6 +101,7 @@ Button* PopUpPanel::addOkButton()
     Button* button = addButton(u"OK"_s, Button::Kind::Primary);
     button->setObjectName("btnOk");
     setDefaultButton(button);
+    setBackButton(button);
     return button;
 }
 

@@ -16,7 +16,8 @@ public:
     explicit PopUpPanel(const QString& title = {});
 
     void setTitle(const QString& title);
-    /// Puts a close control, named "btnClose", at the end of the title bar. It calls `closeRequested`.
+    /// Puts a close control, named "btnClose", at the end of the title bar. It calls `closeRequested`, and the back key
+    /// presses it.
     IconButton* addCloseControl();
     /// Takes over a widget and puts it into the title bar, before the close control.
     void addTitleControl(QWidget* control);
@@ -25,8 +26,8 @@ public:
     QVBoxLayout* body() const { return m_body; }
     /// Adds a button to the right end of the row under the body.
     Button* addButton(const QString& caption, Button::Kind kind = Button::Kind::Normal);
-    /// Adds "OK", named "btnOk", as the default button. It does not take the focus, so a space typed as the pop-up
-    /// appears does not dismiss it unread.
+    /// Adds "OK", named "btnOk", as the default button and the back button. It does not take the focus, so a space
+    /// typed as the pop-up appears does not dismiss it unread.
     Button* addOkButton();
 
     void setTitleColor(const QColor& color);

@@ -42,6 +42,7 @@ TimeSelector::TimeSelector()
     connect(addOkButton(), &Button::clicked, this, &TimeSelector::btnOk_clickHandler);
     Button* btnCancel = addButton(u"Cancel"_s);
     btnCancel->setObjectName("btnCancel");
+    setBackButton(btnCancel);
     connect(btnCancel, &Button::clicked, this, &TimeSelector::closePopUp);
 }
 

@@ -28,6 +28,7 @@ AccountPopup::AccountPopup(const QString& title, RequestPanel* panel)
     panel->closeCallback = {this, [this] { closePopUp(); }};
     body()->addWidget(panel);
     setInitialFocus(panel);
+    setBackButton(panel->cancelButton());
     setPreferredSize({popUpWidth, 0});
 }
 

@@ -22,6 +22,9 @@ public:
     /// Closes or hides the panel's container.
     Callback<> closeCallback;
 
+    /// For the container, whose back key presses it.
+    Button* cancelButton() const { return btnCancel; }
+
 protected:
     struct Callbacks {
         SuccessCallback onAnswer;

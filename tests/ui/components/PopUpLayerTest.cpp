@@ -57,6 +57,7 @@ TEST_F(PopUpLayerTest, NeitherMouseWheelNorKeysReachWhatIsBehind)
     say("Stop");
     tryEverything();
     pressKey(&window, Qt::Key_Space);
+    say("Sure?");
     pressKey(&window, Qt::Key_Escape);
     EXPECT_EQ(popUpText(&window), "Stop");
     EXPECT_EQ(submits.count(), 0);

@@ -67,7 +67,7 @@ TEST_F(SharedPopUps, AConfirmationIsAnsweredOnceAndNeverByAStrayKey)
 {
     auto* question = layer.open(new ConfirmationAlerts);
     question->setMessage("Do you want to logout?", note("yes"), note("no"));
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape})
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_A})
         pressKey(&window, key);
     EXPECT_EQ(calls, QStringList());
 

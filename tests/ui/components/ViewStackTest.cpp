@@ -78,7 +78,7 @@ TEST_F(ViewStackTest, EscGoesBackUnlessAPopUpIsOpenOrTheViewIsTheFirst)
     layer.open(new Alerts);
     pressKey(&window, Qt::Key_Escape);
     EXPECT_EQ(shown(), "password");
-    tapButton(&window, "OK");
+    EXPECT_FALSE(layer.top());
 
     for (const char* expected : {"settings", "login", "login"}) {
         pressKey(&window, Qt::Key_Escape);

@@ -97,7 +97,9 @@ IndexSelectionPopUp::IndexSelectionPopUp(Session& session)
     btnSelection = addButton(u"Reorder"_s);
     connect(btnSelection, &Button::clicked, this, &IndexSelectionPopUp::toggleReordering);
     connect(addButton(u"Save"_s, Button::Kind::Primary), &Button::clicked, this, &IndexSelectionPopUp::save);
-    connect(addButton(u"Cancel"_s), &Button::clicked, this, &IndexSelectionPopUp::finish);
+    Button* btnCancel = addButton(u"Cancel"_s);
+    setBackButton(btnCancel);
+    connect(btnCancel, &Button::clicked, this, &IndexSelectionPopUp::finish);
 }
 
 void IndexSelectionPopUp::rowTapped(int row)

@@ -21,7 +21,9 @@ SetDefaultProfileNamePopup::SetDefaultProfileNamePopup(Callback<const QString&> 
     Button* btnOk = addButton(u"Ok"_s, Button::Kind::Primary);
     setDefaultButton(btnOk);
     connect(btnOk, &Button::clicked, this, &SetDefaultProfileNamePopup::submit);
-    connect(addButton(u"Cancel"_s), &Button::clicked, this, &PopUp::closePopUp);
+    Button* btnCancel = addButton(u"Cancel"_s);
+    setBackButton(btnCancel);
+    connect(btnCancel, &Button::clicked, this, &PopUp::closePopUp);
 }
 
 void SetDefaultProfileNamePopup::submit()

@@ -55,12 +55,12 @@ QBoxLayout* newColumnIn(QWidget* widget)
 
 OrderEntryG::OrderEntryG(OrderEntryGCB& ticket)
     : btnSubmit(namedButton("btnSubmit", u"Submit"_s))
+    , btnBack(namedButton("btnBack", u"Back"_s))
     , m_ticket(ticket)
     , m_quote(new TicketQuoteStrip)
     , hGrpMainOrderEntryFields(new QWidget)
     , grpSecondLevelAuth(newCard("grpSecondLevelAuth", Metrics::margin))
     , btnClear(namedButton("btnClear", u"Clear"_s))
-    , btnBack(namedButton("btnBack", u"Back"_s))
 {
     auto* fields = new QHBoxLayout(hGrpMainOrderEntryFields);
     fields->setContentsMargins({});

@@ -23,6 +23,7 @@ public:
     explicit OrderEntryG(OrderEntryGCB& ticket);
 
     Button* const btnSubmit;
+    Button* const btnBack;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,7 +71,6 @@ private:
     QWidget* const hGrpMainOrderEntryFields;
     QWidget* const grpSecondLevelAuth;
     Button* const btnClear;
-    Button* const btnBack;
     TextInput* txtQty = nullptr;
     QWidget* m_tokenPanel = nullptr;
     /// Gets the focus when the fields are next unlocked.

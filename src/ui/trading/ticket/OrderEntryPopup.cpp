@@ -26,6 +26,7 @@ OrderEntryPopup::OrderEntryPopup(ZunoCB& app, const OrderPtr& order, const QStri
     auto* view = new OrderEntryG(*m_ticket);
     body()->addWidget(view);
     setDefaultButton(view->btnSubmit);
+    setBackButton(view->btnBack);
 
     btnChangeScrip->setObjectName("btnChangeScrip");
     addTitleControl(btnChangeScrip);

@@ -100,8 +100,8 @@ TEST_F(OrderTicket, IsWorkedFromTheKeyboard)
     tap(control("txtQty"));
     pressKey(zuno, Qt::Key_Return);
     ASSERT_TRUE(shows("Do you want to submit the order?"));
-    pressKey(zuno, Qt::Key_Return);
-    tapButton(zuno, "No");
+    pressKey(zuno, Qt::Key_Escape);
+    EXPECT_TRUE(ticket());
     EXPECT_EQ(ordersSent(), 0);
 
     submitAndConfirm();
