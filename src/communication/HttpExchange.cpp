@@ -76,30 +76,66 @@ QNetworkReply* start(const Exchange& exchange)
     return exchange.method == Method::Head ? manager().head(request) : post(request, exchange.body);
 }
 
-Outcome outcomeOf(QNetworkReply& reply)
-{
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status != 200)
-        return {.status = status};
-    if (reply.error() != QNetworkReply::NoError)
-        return {};
-    return {.status = status, .body = reply.readAll()};
-}
+/// Takes an answer's body as it arrives, and gives up on one that goes past the limit before more of it is buffered.
+class BodyReader {
+public:
+    explicit BodyReader(QNetworkReply& reply)
+        : m_reply(reply)
+    {
+        // Past this, Qt stops reading from the connection until the body is taken.
+        reply.setReadBufferSize(readBufferSize);
+    }
+
+    void take()
+    {
+        if (m_overflowed)
+            return;
+        if (m_reply.bytesAvailable() > answerLimit - m_body.size()) {
+            m_overflowed = true;
+            m_body.clear();
+            m_reply.abort();
+            return;
+        }
+        m_body.append(m_reply.readAll());
+    }
+
+    Outcome outcome()
+    {
+        take();
+        if (m_overflowed)
+            return {};
+        const int status = m_reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status != 200)
+            return {.status = status};
+        if (m_reply.error() != QNetworkReply::NoError)
+            return {};
+        return {.status = status, .body = std::move(m_body)};
+    }
+
+private:
+    static constexpr qint64 readBufferSize = 256 * 1024;
+
+    QNetworkReply& m_reply;
+    QByteArray m_body;
+    bool m_overflowed = false;
+};
 
 } // namespace
 
 void send(const Exchange& exchange, std::function<void(const Outcome&)> done)
 {
     QNetworkReply* reply = start(exchange);
+    auto body = std::make_shared<BodyReader>(*reply);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [body] { body->take(); });
     auto limit = std::make_shared<Timer>();
     limit->once(exchange.timeLimit, [reply] {
         if (reply->isRunning())
             reply->abort();
     });
-    auto finish = [reply, limit, done = std::move(done)] {
+    auto finish = [reply, body, limit, done = std::move(done)] {
         limit->stop();
         reply->deleteLater();
-        done(outcomeOf(*reply));
+        done(body->outcome());
     };
     // Queued, because a reply also finishes while it is being destroyed, when nobody is left to tell.
     QObject::connect(reply, &QNetworkReply::finished, reply, std::move(finish),

@@ -11,8 +11,13 @@ namespace Http {
 
 enum class Method { Get, Post, Head };
 
+/// The most that an answer may hold. The largest real one, a day's book of 10,000 orders, is about 5 MiB in cipher;
+/// this leaves room for ten times that, and stops a server that never ends from taking the terminal's memory.
+inline constexpr qsizetype answerLimit = qsizetype(64) << 20;
+
 struct Outcome {
-    /// 0 after an I/O error, which includes running out of time and a 200 whose body broke off.
+    /// 0 after an I/O error, which includes running out of time, a 200 whose body broke off and an answer that went
+    /// past `answerLimit`.
     int status = 0;
     QByteArray body{};
 };
