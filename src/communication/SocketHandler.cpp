@@ -2,6 +2,7 @@
 
 #include "common/bus/DataManager.h"
 #include "communication/FrameWriter.h"
+#include "communication/KeepAlive.h"
 
 #include <utility>
 
@@ -12,6 +13,8 @@ namespace {
 constexpr auto connectTimeLimit = 10s;
 /// The most that one turn of the event loop reads, a few milliseconds' work: a backlog must not hold up a tap.
 constexpr qint64 bytesPerTurn = 64 * 1024;
+/// A trading server that has gone without closing, or a route that has died, is a lost socket within a minute.
+constexpr KeepAlive::Times keepAlive{.idle = 30s, .interval = 10s, .probes = 3};
 
 } // namespace
 
@@ -79,6 +82,8 @@ void SocketHandler::onConnected()
     m_connectLimit.stop();
     // An order must not wait for the acknowledgement of the request before it.
     oSocket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    oSocket.setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    KeepAlive::setTimes(oSocket.socketDescriptor(), keepAlive);
     bConnected = true;
     m_onConnect();
 }

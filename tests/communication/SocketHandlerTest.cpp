@@ -4,6 +4,10 @@
 #include "support/BusRecorder.h"
 #include "support/Fixture.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using standin::Channel;
@@ -162,6 +166,42 @@ TEST_F(SocketChannel, AConnectIsGivenUpAfterTenSeconds)
     settle();
     settle();
     EXPECT_EQ(connections, 0);
+}
+
+/// The descriptor of this process's one TCP socket that is connected to `port` on this machine, or -1.
+int socketConnectedTo(quint16 port)
+{
+    int found = -1;
+    for (int descriptor = 0; descriptor < 1024; ++descriptor) {
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        int type = 0;
+        socklen_t typeSize = sizeof type;
+        if (getsockopt(descriptor, SOL_SOCKET, SO_TYPE, &type, &typeSize) == 0 && type == SOCK_STREAM
+            && getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) == 0 && peer.sin_family == AF_INET
+            && ntohs(peer.sin_port) == port) {
+            EXPECT_EQ(found, -1) << "two sockets are connected to the port";
+            found = descriptor;
+        }
+    }
+    return found;
+}
+
+TEST_F(SocketChannel, AConnectedSocketGivesUpOnASilentPeerWithinAMinute)
+{
+    ASSERT_TRUE(connects());
+    const int descriptor = socketConnectedTo(broker.port(Channel::Interactive));
+    ASSERT_GE(descriptor, 0);
+    const auto option = [descriptor](int level, int name) {
+        int value = -1;
+        socklen_t size = sizeof value;
+        EXPECT_EQ(getsockopt(descriptor, level, name, &value, &size), 0);
+        return value;
+    };
+    EXPECT_EQ(option(SOL_SOCKET, SO_KEEPALIVE), 1);
+    EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPIDLE), 30);
+    EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPINTVL), 10);
+    EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPCNT), 3);
 }
 
 TEST_F(SocketChannel, AMessageThatCannotBeFramedFailsTheSend)
