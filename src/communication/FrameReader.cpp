@@ -2,9 +2,6 @@
 
 #include "common/Numbers.h"
 #include "common/Tags.h"
-#include "common/bus/Parser.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -40,15 +37,50 @@ QStringList splitMessages(QByteArrayView text)
     return messages;
 }
 
-/// Whether a message that no separator has ended yet is as long as it says it is.
-bool isComplete(QStringView message)
+constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+
+bool isContinuation(char byte)
 {
-    // The read may have ended inside a character, or inside the digits of the length.
-    if (message.endsWith(QChar::ReplacementCharacter))
-        return false;
-    const QStringView wholeFields = message.first(message.lastIndexOf(u'|') + 1);
-    const QString length = Parser::FindValue(wholeFields, Constants::C_V_TAG_MSGLENGTH);
-    return !length.isEmpty() && message.size() >= Utilities::toInt64(length);
+    return (uchar(byte) & 0xC0) == 0x80;
+}
+
+/// The bytes that a character beginning with this byte takes, or 1 for a byte that begins none.
+int sequenceLength(char byte)
+{
+    const auto value = uchar(byte);
+    if (value >= 0xC2 && value <= 0xDF)
+        return 2;
+    if (value >= 0xE0 && value <= 0xEF)
+        return 3;
+    if (value >= 0xF0 && value <= 0xF4)
+        return 4;
+    return 1;
+}
+
+/// Whether UTF-8 text decodes the same when cut before `at`: no character, whole or broken, spans the cut. A byte that
+/// is no continuation begins a character or stands for one alone; a continuation does too when no byte close enough
+/// before it begins a character long enough to take it.
+bool isCharacterBoundary(QByteArrayView bytes, qsizetype at)
+{
+    if (!isContinuation(bytes[at]))
+        return true;
+    for (qsizetype back = 1; back <= 3 && back <= at; ++back) {
+        if (sequenceLength(bytes[at - back]) > back)
+            return false;
+    }
+    return true;
+}
+
+/// The text of bytes that begin at a character boundary. `QString::fromUtf8` drops a byte order mark at the start of
+/// what it is given, which is right only at the start of the message: inside it, the mark is a character.
+QString decodeFrom(QByteArrayView bytes, bool atStart)
+{
+    QString text;
+    while (!atStart && bytes.startsWith(byteOrderMark)) {
+        text += QChar(QChar::ByteOrderMark);
+        bytes = bytes.sliced(byteOrderMark.size());
+    }
+    return text + QString::fromUtf8(bytes);
 }
 
 } // namespace
@@ -59,6 +91,7 @@ void FrameReader::append(QByteArrayView chunk)
     if (chunk.startsWith("HTTP")) {
         m_position = m_buffer.size();
         m_inOverlongMessage = false;
+        m_plain = {};
     }
     m_buffer.remove(0, m_position).append(chunk);
     m_position = 0;
@@ -70,6 +103,7 @@ std::optional<QStringList> FrameReader::next(const ChannelKeys& keys)
         const auto message = takePlainMessage();
         return message ? std::optional(QStringList{*message}) : std::nullopt;
     }
+    m_plain = {};
 
     while (const auto payload = takePayload(keys.marker())) {
         if (QStringList messages = decode(*payload, keys); !messages.isEmpty())
@@ -122,19 +156,62 @@ std::optional<QString> FrameReader::takePlainMessage()
 {
     while (!unread().isEmpty()) {
         const QByteArrayView rest = unread();
-        const auto* end = std::find_if(rest.begin(), rest.end(), [](char c) { return c == Frame::separator || !c; });
-        const QByteArrayView piece(rest.begin(), end);
-        const bool ended = end != rest.end();
+        qsizetype end = m_plain.scanned;
+        for (; end < rest.size() && rest[end] != Frame::separator && rest[end]; ++end) {
+            if (rest[end] == '|' && !m_plain.length)
+                noteField(rest, end);
+        }
+        m_plain.scanned = end;
+        const QByteArrayView piece = rest.first(end);
+        const bool ended = end != rest.size();
         const bool overlong = m_inOverlongMessage || piece.size() > maxPlainMessage;
-
-        const QString message = overlong ? QString() : QString::fromUtf8(piece);
-        if (!ended && !overlong && !isComplete(message))
+        if (!ended && !overlong && !isComplete(piece))
             break;
 
+        const QString message = overlong ? QString() : QString::fromUtf8(piece);
         m_position += piece.size() + (ended ? 1 : 0);
         m_inOverlongMessage = overlong && !ended;
+        m_plain = {};
         if (!message.isEmpty())
             return message;
     }
     return std::nullopt;
+}
+
+void FrameReader::noteField(QByteArrayView message, qsizetype end)
+{
+    QByteArrayView field = message.sliced(m_plain.fieldStart, end - m_plain.fieldStart);
+    if (m_plain.fieldStart == 0 && field.startsWith(byteOrderMark))
+        field = field.sliced(byteOrderMark.size());
+    m_plain.fieldStart = end + 1;
+
+    static const QByteArray lengthTag = QByteArray::number(Constants::C_V_TAG_MSGLENGTH);
+    const qsizetype equals = field.indexOf('=');
+    if (equals < 0 || field.first(equals) != lengthTag)
+        return;
+    const QByteArrayView value = before(field.sliced(equals + 1), '=');
+    m_plain.length = decodeFrom(value, false);
+}
+
+/// Whether the message is as long as its first whole length field says, counting UTF-16 units. The read may have
+/// ended inside a character, or inside the digits of the length.
+bool FrameReader::isComplete(QByteArrayView message)
+{
+    if (!m_plain.length || m_plain.length->isEmpty())
+        return false;
+    const qint64 length = Utilities::toInt64(*m_plain.length);
+    // No character takes less than a byte.
+    if (message.size() < length)
+        return false;
+
+    qsizetype boundary = message.size() - 1;
+    while (boundary > m_plain.counted && !isCharacterBoundary(message, boundary))
+        --boundary;
+    if (boundary > m_plain.counted) {
+        m_plain.units +=
+            decodeFrom(message.sliced(m_plain.counted, boundary - m_plain.counted), m_plain.counted == 0).size();
+        m_plain.counted = boundary;
+    }
+    const QString last = decodeFrom(message.sliced(m_plain.counted), m_plain.counted == 0);
+    return !last.endsWith(QChar::ReplacementCharacter) && m_plain.units + last.size() >= length;
 }

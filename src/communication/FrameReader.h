@@ -25,14 +25,30 @@ public:
     qsizetype heldSize() const { return unread().size(); }
 
 private:
+    /// What is known of the plain message at the front that no separator has ended yet, so that each byte of it is
+    /// looked at a bounded number of times however it trickles in. Positions count from the message's first byte.
+    struct PlainMessage {
+        /// Searched for the end of the message and for the ends of fields.
+        qsizetype scanned = 0;
+        qsizetype fieldStart = 0;
+        /// The value of its first whole length field, as the text reads it.
+        std::optional<QString> length;
+        /// The characters before `counted`, where a character begins, come to so many UTF-16 units.
+        qsizetype counted = 0;
+        qsizetype units = 0;
+    };
+
     QByteArrayView unread() const { return QByteArrayView(m_buffer).sliced(m_position); }
     std::optional<QByteArrayView> takePayload(char marker);
     QStringList decode(QByteArrayView payload, const ChannelKeys& keys);
     std::optional<QString> takePlainMessage();
+    void noteField(QByteArrayView message, qsizetype end);
+    bool isComplete(QByteArrayView message);
 
     QByteArray m_buffer;
     qsizetype m_position = 0;
     bool m_inOverlongMessage = false;
+    PlainMessage m_plain;
 
     QString m_key;
     DESCrypto m_cipher;

@@ -1,3 +1,5 @@
+#include "common/Numbers.h"
+#include "common/bus/Parser.h"
 #include "communication/FrameReader.h"
 #include "support/Reference.h"
 
@@ -125,6 +127,119 @@ TEST(FrameReading, APlainMessageEndsAtASeparatorANulOrItsOwnLength)
 
     // Lengths count UTF-16 units, and half a character is none.
     expectWhereverCut(u"65=10|7=é₹"_s.toUtf8(), plainMode, {u"65=10|7=é₹"_s});
+}
+
+/// Whether a plain message that no separator has ended is as long as it says, judged afresh from its whole text.
+bool judgedWhole(QStringView message)
+{
+    if (message.endsWith(QChar::ReplacementCharacter))
+        return false;
+    const QStringView wholeFields = message.first(message.lastIndexOf(u'|') + 1);
+    const QString length = Parser::FindValue(wholeFields, 65);
+    return !length.isEmpty() && message.size() >= Utilities::toInt64(length);
+}
+
+/// The plain reader at its simplest: on every read, the message that waits for its end is decoded and judged again.
+struct WholePlainReader {
+    QByteArray held;
+    bool inOverlong = false;
+
+    QStringList read(QByteArrayView chunk)
+    {
+        if (chunk.startsWith("HTTP")) {
+            held.clear();
+            inOverlong = false;
+        }
+        held.append(chunk);
+        QStringList messages;
+        while (!held.isEmpty()) {
+            const auto end = std::ranges::find_if(held, [](char c) { return c == Frame::separator || !c; });
+            const QByteArrayView piece(held.cbegin(), end);
+            const bool ended = end != held.cend();
+            const bool overlong = inOverlong || piece.size() > FrameReader::maxPlainMessage;
+            const QString message = overlong ? QString() : QString::fromUtf8(piece);
+            if (!ended && !overlong && !judgedWhole(message))
+                break;
+            held.remove(0, piece.size() + (ended ? 1 : 0));
+            inOverlong = overlong && !ended;
+            if (!message.isEmpty())
+                messages << message;
+        }
+        return messages;
+    }
+};
+
+/// A plain stream of lengths, true and false, among characters whole and broken, byte order marks and ends.
+QByteArray randomPlainStream(QRandomGenerator& random)
+{
+    static const QByteArray pieces[] = {
+        "65="_ba,
+        "65="_ba,
+        "|"_ba,
+        "|"_ba,
+        "="_ba,
+        "64=209|"_ba,
+        "7="_ba,
+        "abc"_ba,
+        "-3"_ba,
+        "+4"_ba,
+        "999999999999999999999"_ba,
+        "\x02"_ba,
+        "\0"_ba,
+        "\xC3\xA9"_ba,
+        "\xE2\x82\xB9"_ba,
+        "\xF0\x9F\x98\x80"_ba,
+        "\xEF\xBF\xBD"_ba,
+        "\xEF\xBB\xBF"_ba,
+        "\xC3"_ba,
+        "\xE2\x82"_ba,
+        "\xF0\x9F\x98"_ba,
+        "\x80"_ba,
+        "\xBF"_ba,
+        "\xC0\xAF"_ba,
+        "\xED\xA0\x80"_ba,
+        "\xF5"_ba,
+        "\xFF"_ba,
+        "HTTP"_ba,
+    };
+    QByteArray stream;
+    for (int count = random.bounded(1, 40); count > 0; --count) {
+        if (random.bounded(6) == 0)
+            stream += QByteArray::number(random.bounded(40));
+        else
+            stream += pieces[random.bounded(int(std::size(pieces)))];
+    }
+    return stream;
+}
+
+TEST(FrameReading, APlainStreamReadsAsIfEachReadJudgedTheWholeWaitingMessage)
+{
+    QRandomGenerator random(7);
+    for (int attempt = 0; attempt < 20000; ++attempt) {
+        const QByteArray stream = randomPlainStream(random);
+        Channel channel{plainMode};
+        WholePlainReader whole;
+        QStringList read, expected;
+        for (QByteArrayView rest = stream; !rest.isEmpty();) {
+            const qsizetype size = std::min(rest.size(), qsizetype(random.bounded(1, 9)));
+            read += channel.read(rest.first(size));
+            expected += whole.read(rest.first(size));
+            rest = rest.sliced(size);
+        }
+        ASSERT_EQ(read, expected) << stream.toHex(' ').toStdString();
+    }
+}
+
+TEST(FrameReading, ALongPlainMessageThatTricklesInIsReadWhole)
+{
+    QString first = u"63=FIX3.0|64=209|65=#######|"_s;
+    while (first.size() < 300'000)
+        first += u"7=₹ 😀 é %1|"_s.arg(first.size());
+    first.replace(u"#######"_s, QString::number(first.size()).rightJustified(7, u'0'));
+    const QString second = message(123, u"19=next"_s);
+    // Were the first taken a byte early or late, it would lose a character or take one of the second.
+    const QByteArray stream = (first + second).toUtf8();
+    EXPECT_EQ(readInPieces(stream, plainMode, [] { return 1; }), (QStringList{first, second}));
 }
 
 TEST(FrameReading, HoldsABoundedAmountAndRecovers)
