@@ -30,8 +30,9 @@ QStringList splitMessages(QByteArrayView text)
     QStringList messages;
     for (qsizetype start = 0; start < text.size();) {
         const QByteArrayView message = before(text.sliced(start), Frame::separator);
-        if (!message.isEmpty())
-            messages.append(QString::fromUtf8(message));
+        // A byte order mark alone decodes to nothing.
+        if (QString decoded = QString::fromUtf8(message); !decoded.isEmpty())
+            messages.append(std::move(decoded));
         start += message.size() + 1;
     }
     return messages;

@@ -95,6 +95,8 @@ TEST(FrameReading, SkipsWhatItCannotReadAndNothingElse)
         "\00600008\00699999ab",
         frame(u"64=124|"_s, afterLogin(defaultMode)).replace('\006', '?'),
         frame(u"64=124|"_s, {.key = u"some other key.."_s}),
+        // Decoding drops a byte order mark at the start of a message, which leaves nothing of this one.
+        frame(u"\uFEFF"_s, defaultMode),
     };
     for (const QByteArray& damage : damages)
         expectWhereverCut(good + damage + good, defaultMode, {u"64=123|"_s, u"64=123|"_s});
