@@ -174,42 +174,17 @@ struct WholePlainReader {
 /// A plain stream of lengths, true and false, among characters whole and broken, byte order marks and ends.
 QByteArray randomPlainStream(QRandomGenerator& random)
 {
-    static const QByteArray pieces[] = {
-        "65="_ba,
-        "65="_ba,
-        "|"_ba,
-        "|"_ba,
-        "="_ba,
-        "64=209|"_ba,
-        "7="_ba,
-        "abc"_ba,
-        "-3"_ba,
-        "+4"_ba,
-        "999999999999999999999"_ba,
-        "\x02"_ba,
-        "\0"_ba,
-        "\xC3\xA9"_ba,
-        "\xE2\x82\xB9"_ba,
-        "\xF0\x9F\x98\x80"_ba,
-        "\xEF\xBF\xBD"_ba,
-        "\xEF\xBB\xBF"_ba,
-        "\xC3"_ba,
-        "\xE2\x82"_ba,
-        "\xF0\x9F\x98"_ba,
-        "\x80"_ba,
-        "\xBF"_ba,
-        "\xC0\xAF"_ba,
-        "\xED\xA0\x80"_ba,
-        "\xF5"_ba,
-        "\xFF"_ba,
-        "HTTP"_ba,
-    };
+    // Space stands between the pieces.
+    static const QByteArrayList pieces = ("65= 65= | | = 64=209| 7= abc -3 +4 999999999999999999999 \x02 \0 HTTP "
+                                          "\xC3\xA9 \xE2\x82\xB9 \xF0\x9F\x98\x80 \xEF\xBF\xBD \xEF\xBB\xBF "
+                                          "\xC3 \xE2\x82 \xF0\x9F\x98 \x80 \xBF \xC0\xAF \xED\xA0\x80 \xF5 \xFF"_ba)
+                                             .split(' ');
     QByteArray stream;
     for (int count = random.bounded(1, 40); count > 0; --count) {
         if (random.bounded(6) == 0)
             stream += QByteArray::number(random.bounded(40));
         else
-            stream += pieces[random.bounded(int(std::size(pieces)))];
+            stream += pieces[random.bounded(int(pieces.size()))];
     }
     return stream;
 }
