@@ -10,6 +10,7 @@
 #include <array>
 
 using namespace QuoteFrames;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -74,8 +75,46 @@ void framesFloor(benchmark::State& state)
     checkReceived(state, characters);
 }
 
+/// One plain message, held until its last byte, that arrives a byte at a time as from a line that trickles.
+void plainTrickle(benchmark::State& state, qsizetype size)
+{
+    const ChannelKeys plain{.encrypted = false, .compressed = false};
+    QString text = u"63=FIX3.0|64=209|65=%1|"_s.arg(size);
+    while (text.size() < size)
+        text += u"7=₹ %1|"_s.arg(text.size());
+    text.truncate(size);
+    const QByteArray stream = text.toUtf8();
+
+    qint64 characters = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        FrameReader reader;
+        for (qsizetype at = 0; at < stream.size(); ++at) {
+            reader.append(stream.sliced(at, 1));
+            while (const auto messages = reader.next(plain))
+                characters += messages->join(QString()).size();
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * stream.size());
+    if (characters != state.iterations() * size)
+        state.SkipWithError("The message was lost");
+}
+
+void plainTrickle10k(benchmark::State& state)
+{
+    plainTrickle(state, 10'000);
+}
+
+void plainTrickle100k(benchmark::State& state)
+{
+    plainTrickle(state, 100'000);
+}
+
 } // namespace
 
 BENCHMARK(framesToListener)->Unit(benchmark::kMillisecond);
 BENCHMARK(framesFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK_RATIO(frame_vs_floor, framesToListener, framesFloor);
+
+BENCHMARK(plainTrickle10k)->Unit(benchmark::kMillisecond);
+BENCHMARK(plainTrickle100k)->Unit(benchmark::kMillisecond);
+BENCHMARK_RATIO(plain_trickle_10x, plainTrickle100k, plainTrickle10k);
