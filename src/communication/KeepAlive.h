@@ -10,8 +10,8 @@ namespace KeepAlive {
 
 struct Times {
     /// Silence before the first probe.
-    std::chrono::seconds idle;
-    std::chrono::seconds interval;
+    std::chrono::seconds idle{};
+    std::chrono::seconds interval{};
     /// Probes unanswered before the connection is dropped.
     int probes = 0;
 };
