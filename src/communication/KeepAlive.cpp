@@ -21,8 +21,15 @@ bool set(qintptr descriptor, int option, int value)
 
 bool setTimes(qintptr descriptor, const Times& times)
 {
-    return set(descriptor, TCP_KEEPIDLE, int(times.idle.count()))
-           && set(descriptor, TCP_KEEPINTVL, int(times.interval.count())) && set(descriptor, TCP_KEEPCNT, times.probes);
+    const bool probes = set(descriptor, TCP_KEEPIDLE, int(times.idle.count()))
+                        && set(descriptor, TCP_KEEPINTVL, int(times.interval.count()))
+                        && set(descriptor, TCP_KEEPCNT, times.probes);
+#if defined(TCP_USER_TIMEOUT)
+    const int unacknowledged = int(std::chrono::milliseconds(times.unacknowledged).count());
+    return probes && set(descriptor, TCP_USER_TIMEOUT, unacknowledged);
+#else
+    return probes;
+#endif
 }
 
 #else

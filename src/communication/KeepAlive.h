@@ -14,6 +14,9 @@ struct Times {
     std::chrono::seconds interval{};
     /// Probes unanswered before the connection is dropped.
     int probes = 0;
+    /// How long data sent may stay unacknowledged before the connection is dropped. The probes wait while anything
+    /// is unacknowledged, so without this an order written to a vanished server would keep the socket for minutes.
+    std::chrono::seconds unacknowledged{};
 };
 
 /// Sets the probe times of a socket whose probes are on. False where the system has no such settings or refuses them,

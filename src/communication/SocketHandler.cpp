@@ -14,7 +14,7 @@ constexpr auto connectTimeLimit = 10s;
 /// The most that one turn of the event loop reads, a few milliseconds' work: a backlog must not hold up a tap.
 constexpr qint64 bytesPerTurn = 64 * 1024;
 /// A trading server that has gone without closing, or a route that has died, is a lost socket within a minute.
-constexpr KeepAlive::Times keepAlive{.idle = 30s, .interval = 10s, .probes = 3};
+constexpr KeepAlive::Times keepAlive{.idle = 30s, .interval = 10s, .probes = 3, .unacknowledged = 60s};
 
 } // namespace
 

@@ -202,6 +202,7 @@ TEST_F(SocketChannel, AConnectedSocketGivesUpOnASilentPeerWithinAMinute)
     EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPIDLE), 30);
     EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPINTVL), 10);
     EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPCNT), 3);
+    EXPECT_EQ(option(IPPROTO_TCP, TCP_USER_TIMEOUT), 60'000);
 }
 
 TEST_F(SocketChannel, AMessageThatCannotBeFramedFailsTheSend)
