@@ -98,8 +98,31 @@ void OrderDesk::rejectNextOrder(const Word& reason, Refuser refuser)
     m_nextRefusal = Refusal{reason, refuser};
 }
 
+void OrderDesk::holdMessages()
+{
+    if (!m_held)
+        m_held.emplace();
+}
+
+void OrderDesk::deliverHeld(const QList<int>& codes)
+{
+    std::vector<Message> held = std::move(m_held).value_or(std::vector<Message>());
+    m_held.reset();
+    const auto rank = [&codes](const Message& message) {
+        const qsizetype place = codes.indexOf(message.code);
+        return place < 0 ? codes.size() : place;
+    };
+    std::ranges::stable_sort(held, {}, rank);
+    for (const Message& message : held)
+        send(message);
+}
+
 void OrderDesk::receive(const Request& request)
 {
+    const auto order = std::exchange(m_nextOrder, std::nullopt);
+    if (order)
+        holdMessages();
+
     auto refusal = std::exchange(m_nextRefusal, std::nullopt);
     if (request.number(12) <= 0)
         refusal = Refusal{u"Invalid quantity"_s, Refuser::Gateway};
@@ -107,6 +130,9 @@ void OrderDesk::receive(const Request& request)
         enter(request, refusal);
     else
         change(request, refusal);
+
+    if (order)
+        deliverHeld(*order);
 }
 
 void OrderDesk::enter(const Request& request, const std::optional<Refusal>& refusal)
@@ -235,12 +261,20 @@ void OrderDesk::acknowledge(const Request& request, const QString& gatewayNo, co
 
 void OrderDesk::push(const QString& client, int code, const Fields& body)
 {
-    const QString text = message(code, body);
+    const Message sent{client, code, message(code, body)};
     for (int times = m_repeated.remove(code) ? 2 : 1; times > 0; --times) {
-        for (SocketLink* socket : m_server.sockets(Channel::Interactive)) {
-            if (socket->userId() == client)
-                socket->send(text);
-        }
+        if (m_held)
+            m_held->push_back(sent);
+        else
+            send(sent);
+    }
+}
+
+void OrderDesk::send(const Message& message) const
+{
+    for (SocketLink* socket : m_server.sockets(Channel::Interactive)) {
+        if (socket->userId() == message.client)
+            socket->send(message.text);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 namespace standin {
 
@@ -48,6 +49,17 @@ public:
     /// Sends the next message of this code twice.
     void repeatNextMessage(int code) { m_repeated.insert(code); }
 
+    /// Sends the messages that serving the next request gives rise to in the order of these codes, as a server with
+    /// several queues may: `reorderNext({122, 123})` sends the response before the acknowledgement. Codes not named
+    /// follow; messages of one code keep their order. Messages held by `holdMessages` go with them.
+    void reorderNext(const QList<int>& codes) { m_nextOrder = codes; }
+    /// Keeps every further message back until `deliverHeld` or `discardHeld`.
+    void holdMessages();
+    /// Sends the held messages to their clients' sockets of now, ordered as `reorderNext` does.
+    void deliverHeld(const QList<int>& codes = {});
+    /// Drops the held messages, as a server does whose socket to the client has gone.
+    void discardHeld() { m_held.reset(); }
+
 private:
     struct Refusal {
         QString reason;
@@ -63,8 +75,15 @@ private:
     void match(Order& order, bool onArrival);
     void trade(Order& order, qint64 quantity, qint64 price);
 
+    struct Message {
+        QString client;
+        int code = 0;
+        QString text;
+    };
+
     void acknowledge(const Request& request, const QString& gatewayNo, const QString& error);
     void push(const QString& client, int code, const Fields& body);
+    void send(const Message& message) const;
     Order* find(const QString& gatewayNo);
 
     Server& m_server;
@@ -74,6 +93,8 @@ private:
     std::deque<Trade> m_trades;
     std::optional<Refusal> m_nextRefusal;
     QSet<int> m_repeated;
+    std::optional<QList<int>> m_nextOrder;
+    std::optional<std::vector<Message>> m_held;
 };
 
 } // namespace standin
