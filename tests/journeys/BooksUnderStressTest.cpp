@@ -1,4 +1,5 @@
 #include "common/OrderVocabulary.h"
+#include "common/Settings.h"
 #include "support/ui/TradingTerminal.h"
 
 #include <QRandomGenerator>
@@ -7,8 +8,8 @@ using standin::OrderDesk;
 
 namespace {
 
-/// A user who buys, sells, modifies and cancels from the screens while the broker fills, refuses and repeats itself,
-/// and the socket drops now and then.
+/// A user who buys, sells, modifies and cancels from the screens while the broker fills, refuses, repeats itself and
+/// sends its messages out of order, and the socket drops now and then, also under a request.
 class BooksUnderStress : public TradingTerminal {
 protected:
     bool oneIn(int chances) { return random.bounded(chances) == 0; }
@@ -25,10 +26,56 @@ protected:
         return open.isEmpty() ? QString() : open[random.bounded(open.size())];
     }
 
+    /// The order in which the broker is to send the messages about the next request.
+    QList<int> anyOrderOfMessages()
+    {
+        QList<int> codes{122, 123, 124, 150};
+        std::shuffle(codes.begin(), codes.end(), random);
+        return codes;
+    }
+
+    /// Sends a request that the broker holds while the socket drops, and serves after its return or never.
+    void dropTheSocketUnder(const QString& order)
+    {
+        // Sockets that have lasted a while are opened again at once.
+        clock.advance(std::chrono::seconds(11));
+        std::optional<standin::Request> held;
+        broker.next(121).run([&held](const standin::Request& request) { held = request; });
+        const int request = broker.orders.order(order).isStop() ? 2 : random.bounded(3);
+        if (request == 0) {
+            openTicket("ALPHA");
+            enter({.quantity = QString::number(random.bounded(1, 150)), .price = anyPrice(100)});
+            submitAndConfirm();
+        } else if (request == 1) {
+            openDetails(order);
+            tapButton(zuno, "Modify");
+            const bool buys = broker.orders.order(order).side == standin::Buy;
+            enter({.quantity = QString::number(random.bounded(1, 150)), .price = anyPrice(buys ? 99 : 102)});
+            submitAndConfirm();
+        } else {
+            openDetails(order);
+            tapButton(zuno, "Cancel");
+            ASSERT_TRUE(shows("Do you want to submit cancel order ? "));
+            tapButton(zuno, "Yes");
+        }
+        ASSERT_TRUE(eventually([&held] { return held.has_value(); }));
+
+        const auto logins = broker.count(255);
+        broker.closeSockets(standin::Channel::Interactive);
+        ASSERT_TRUE(received(255, int(logins) + 1) && eventually([this] {
+                        return session().user->bBroadcastPortConnect && session().user->bIntractivePortConnect;
+                    }));
+        if (oneIn(2))
+            broker.handToDesk(*held);
+        EXPECT_FALSE(dismissMessages().filter("before your order request was confirmed").isEmpty());
+    }
+
     void act()
     {
         const QString order = anyPendingOrder();
-        int action = order.isEmpty() ? 0 : random.bounded(10);
+        if (streaming && oneIn(5))
+            broker.orders.reorderNext(anyOrderOfMessages());
+        int action = order.isEmpty() ? 0 : random.bounded(11);
         // A stop-loss order is only cancelled, as a new price would have to suit its trigger.
         if (action == 1 && broker.orders.order(order).isStop())
             action = 2;
@@ -84,6 +131,8 @@ protected:
             ASSERT_TRUE(received(255, int(logins) + 1) && eventually([this] {
                             return session().user->bBroadcastPortConnect && session().user->bIntractivePortConnect;
                         }));
+        } else if (action == 10 && streaming && Constants::bORDER_VIA_SOCKET_FOR_ZUNO) {
+            dropTheSocketUnder(order);
         } else {
             // A download that races the stream.
             tapButton(reveal(oneIn(2) ? Holder::OrderBook : Holder::TradeBook), "Refresh");
