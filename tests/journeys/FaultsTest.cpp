@@ -433,3 +433,20 @@ TEST_P(FaultsInAReport, ItIsAwaited)
 }
 
 } // namespace
+
+namespace {
+
+TEST_P(FaultsAtLogin, TheBroadcastSocketIsLoggingIn)
+{
+    openDay();
+    ASSERT_TRUE(atLoginScreen());
+    // The web server's login has the same code, and comes first.
+    broker.next(101).run([this](const standin::Request& request) { broker.handToDesk(request); });
+    holdBack(101, [this] { tapLogin(Mode::Streaming); });
+    ASSERT_EQ(broker.last(101).channel, standin::Channel::Broadcast);
+    strike();
+    EXPECT_EQ(marketWatch() && session().user->isStreaming(), wasAnswered());
+    recover();
+}
+
+} // namespace
