@@ -231,16 +231,33 @@ void OrderListManager::withdrawRequest(const IOrder& order)
 
 void OrderListManager::doubtUnansweredRequests()
 {
-    const QList<int> doubtedBefore = std::exchange(m_doubted, m_placeholders.keys());
+    const QList<int> doubtedBefore = std::exchange(m_doubted, unansweredEntries());
+    const auto isNew = [&doubtedBefore](int clientOrderId) { return !doubtedBefore.contains(clientOrderId); };
+    if (std::ranges::any_of(m_doubted, isNew) || isChangeUnanswered())
+        m_session.host.displayPopup(unconfirmedText, ALERTYPE_INFO);
+}
+
+void OrderListManager::warnOfUnansweredRequests()
+{
+    if (!unansweredEntries().isEmpty() || isChangeUnanswered())
+        m_session.host.displayPopup(unconfirmedText, ALERTYPE_INFO);
+}
+
+QList<int> OrderListManager::unansweredEntries() const
+{
+    QList<int> unanswered = m_placeholders.keys();
     // An order that the gateway has rejected may never get a number, but it has had its answer.
-    m_doubted.removeIf([this](int clientOrderId) {
+    unanswered.removeIf([this](int clientOrderId) {
         const OrderDetailsPtr row = m_placeholders.value(clientOrderId);
         return row && row->iOrderStatus == C_V_ORDERSTATUS_GATEWAYREJECT;
     });
-    const auto isNew = [&doubtedBefore](int clientOrderId) { return !doubtedBefore.contains(clientOrderId); };
-    const auto isBeingChanged = [](const HeldOrder& held) { return held.row->oBeforeRequest.has_value(); };
-    if (std::ranges::any_of(m_doubted, isNew) || std::any_of(oOrderList.cbegin(), oOrderList.cend(), isBeingChanged))
-        m_session.host.displayPopup(unconfirmedText, ALERTYPE_INFO);
+    return unanswered;
+}
+
+bool OrderListManager::isChangeUnanswered() const
+{
+    return std::any_of(oOrderList.cbegin(), oOrderList.cend(),
+                       [](const HeldOrder& held) { return held.row->oBeforeRequest.has_value(); });
 }
 
 void OrderListManager::removeFromOrderList(int clientOrderId)

@@ -48,6 +48,9 @@ public:
     /// For when the socket that carried the requests has gone. Warns the user if any is unanswered; the next download
     /// then removes the placeholders of those that never arrived.
     void doubtUnansweredRequests();
+    /// For when the session ends because the connection is lost. Warns the user if any request is unanswered, also
+    /// one warned of before, since the warning has been taken off the screen.
+    void warnOfUnansweredRequests();
     /// Removes the placeholder row with this client order number. An order that the gateway has numbered stays.
     void removeFromOrderList(int clientOrderId);
     /// Hands out the next client order number.
@@ -63,6 +66,9 @@ private:
         Moment heard = 0;
     };
 
+    /// The client order numbers of the entries and square-offs that have had no answer.
+    QList<int> unansweredEntries() const;
+    bool isChangeUnanswered() const;
     void download(int code, const SuccessCallback& onReply, const Callback<>& onFinished);
     void finishOrderDownload();
     OrderRecord readOrder(const BookRecord& record);

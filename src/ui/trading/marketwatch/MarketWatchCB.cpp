@@ -1,5 +1,6 @@
 #include "ui/trading/marketwatch/MarketWatchCB.h"
 
+#include "bl/trading/orders/OrderListManager.h"
 #include "bl/trading/watch/ExchangeTests.h"
 #include "bl/trading/watch/RowNotices.h"
 #include "common/MessageCodes.h"
@@ -55,6 +56,8 @@ void MarketWatchCB::connectKeeper()
     connect(&m_keeper, &ConnectionKeeper::broken, this, [this] {
         oZuno->closeAllOpenPopup();
         oZuno->displayPopup(u"Connection broken. Kindly re-login"_s, ALERTYPE_INFO);
+        if (m_session.oOrderList)
+            m_session.oOrderList->warnOfUnansweredRequests();
         oZuno->sendLogoutRequest();
     });
     connect(&m_keeper, &ConnectionKeeper::serverFailed, this, [this] {
