@@ -146,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         Reordering{"AnEntrysResponseBeforeItsAcknowledgement", Request::Entry, {response, acknowledgement}},
         Reordering{"AnEntrysTradeBeforeItsResponse", Request::Entry, {acknowledgement, trade, response}, "105"},
         Reordering{"AnEntrysAcknowledgementAfterItsTrade", Request::Entry, {response, trade, acknowledgement}, "105"},
+        Reordering{"AnEntrysTradeBeforeItsAcknowledgement", Request::Entry, {trade, acknowledgement, response}, "105"},
         Reordering{"AnEntrysMessagesBackwards", Request::Entry, {trade, response, acknowledgement}, "105"},
         Reordering{"ARefusedEntrysResponseBeforeItsAcknowledgement",
                    Request::Entry,
@@ -156,6 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         Reordering{"AModificationsTradeBeforeItsResponse", Request::Modify, {acknowledgement, trade, response}, "105"},
         Reordering{
             "AModificationsAcknowledgementAfterItsTrade", Request::Modify, {response, trade, acknowledgement}, "105"},
+        Reordering{
+            "AModificationsTradeBeforeItsAcknowledgement", Request::Modify, {trade, acknowledgement, response}, "105"},
         Reordering{"AModificationsMessagesBackwards", Request::Modify, {trade, response, acknowledgement}, "105"},
         Reordering{"ARefusedModificationsResponseBeforeItsAcknowledgement",
                    Request::Modify,
