@@ -8,12 +8,21 @@ using standin::Channel;
 
 namespace {
 
-enum class BroadcastFault { Dropped, ServerRestarted, LoginWithheld, LoginGarbage, LoginRefused, CorruptFrame };
+enum class BroadcastFault {
+    Dropped,
+    ServerRestarted,
+    LoginWithheld,
+    LoginGarbage,
+    LoginRefused,
+    /// The web server, asked whether it is there before the sockets are opened again, fails.
+    WebServerFailsAfterIt,
+    CorruptFrame,
+};
 
 void PrintTo(BroadcastFault fault, std::ostream* out)
 {
-    constexpr std::array names{"Dropped",      "ServerRestarted", "LoginWithheld",
-                               "LoginGarbage", "LoginRefused",    "CorruptFrame"};
+    constexpr std::array names{"Dropped",      "ServerRestarted",       "LoginWithheld", "LoginGarbage",
+                               "LoginRefused", "WebServerFailsAfterIt", "CorruptFrame"};
     *out << names.at(std::size_t(fault));
 }
 
@@ -54,6 +63,11 @@ protected:
         case BroadcastFault::LoginRefused:
             ASSERT_TRUE(holdTheNextLogin());
             m_login.answer(standin::message(102, {{70, 10005}, {19, "Invalid session."}}));
+            awaitLoss();
+            break;
+        case BroadcastFault::WebServerFailsAfterIt:
+            broker.next(-19).answer("-101");
+            broker.closeSockets(Channel::Broadcast);
             awaitLoss();
             break;
         case BroadcastFault::CorruptFrame:
@@ -109,7 +123,8 @@ private:
 INSTANTIATE_TEST_SUITE_P(Every, BroadcastFaults,
                          testing::Values(BroadcastFault::Dropped, BroadcastFault::ServerRestarted,
                                          BroadcastFault::LoginWithheld, BroadcastFault::LoginGarbage,
-                                         BroadcastFault::LoginRefused, BroadcastFault::CorruptFrame),
+                                         BroadcastFault::LoginRefused, BroadcastFault::WebServerFailsAfterIt,
+                                         BroadcastFault::CorruptFrame),
                          testing::PrintToStringParamName());
 
 TEST_P(BroadcastFaults, TheDayGoesOnThroughIt)
@@ -132,7 +147,7 @@ using BroadcastFaultsOnBothSockets = BroadcastFaults;
 INSTANTIATE_TEST_SUITE_P(Every, BroadcastFaultsOnBothSockets,
                          testing::Values(BroadcastFault::Dropped, BroadcastFault::ServerRestarted,
                                          BroadcastFault::LoginWithheld, BroadcastFault::LoginGarbage,
-                                         BroadcastFault::LoginRefused),
+                                         BroadcastFault::LoginRefused, BroadcastFault::WebServerFailsAfterIt),
                          testing::PrintToStringParamName());
 
 // On each of these the terminal lets the interactive socket go as well, so the order's answer can no longer come. The

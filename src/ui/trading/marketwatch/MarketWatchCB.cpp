@@ -53,6 +53,7 @@ void MarketWatchCB::connectKeeper()
     connect(&m_keeper, &ConnectionKeeper::activationNeeded, this, &MarketWatchCB::onActivateComplete);
     connect(&m_keeper, &ConnectionKeeper::webServerAnswered, this, [this] { m_panels.tell(&HostedPanel::reactivate); });
     connect(&m_keeper, &ConnectionKeeper::socketsLoggedIn, this, &MarketWatchCB::onSocketsLoggedIn);
+    // Closing the pop-ups also takes off a warning of unanswered orders, which the user must still read.
     connect(&m_keeper, &ConnectionKeeper::broken, this, [this] {
         oZuno->closeAllOpenPopup();
         oZuno->displayPopup(u"Connection broken. Kindly re-login"_s, ALERTYPE_INFO);
@@ -63,6 +64,8 @@ void MarketWatchCB::connectKeeper()
     connect(&m_keeper, &ConnectionKeeper::serverFailed, this, [this] {
         oZuno->closeAllOpenPopup();
         oZuno->handleHTTPException(C_V_WEBSERVER_EXCEPTION);
+        if (m_session.oOrderList)
+            m_session.oOrderList->warnOfUnansweredRequests();
         oZuno->sendLogoutRequest();
     });
 }
