@@ -39,8 +39,8 @@ protected:
     {
         // Sockets that have lasted a while are opened again at once.
         clock.advance(std::chrono::seconds(11));
-        std::optional<standin::Request> held;
-        broker.next(121).run([&held](const standin::Request& request) { held = request; });
+        held.reset();
+        broker.next(121).run([this](const standin::Request& request) { held = request; });
         const int request = broker.orders.order(order).isStop() ? 2 : random.bounded(3);
         if (request == 0) {
             openTicket("ALPHA");
@@ -58,7 +58,7 @@ protected:
             ASSERT_TRUE(shows("Do you want to submit cancel order ? "));
             tapButton(zuno, "Yes");
         }
-        ASSERT_TRUE(eventually([&held] { return held.has_value(); }));
+        ASSERT_TRUE(eventually([this] { return held.has_value(); }));
 
         const auto logins = broker.count(255);
         broker.closeSockets(standin::Channel::Interactive);
@@ -187,6 +187,8 @@ protected:
     }
 
     QRandomGenerator random;
+    /// A request that the broker has kept from its desk.
+    std::optional<standin::Request> held;
     /// In Lite mode the books change only on refresh, which the user taps after each step.
     bool streaming = true;
 };
