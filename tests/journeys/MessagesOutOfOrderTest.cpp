@@ -9,12 +9,12 @@ constexpr int response = 122;
 constexpr int acknowledgement = 123;
 constexpr int trade = 124;
 
-enum class Request { Entry, Modify, Cancel };
+enum class RequestKind { Entry, Modify, Cancel };
 
 /// A request whose messages the broker sends in another order than it made them.
 struct Reordering {
     const char* name;
-    Request request;
+    RequestKind request;
     /// The codes in the order of sending.
     QList<int> codes;
     /// Of a buy, and of a modification that ALPHA's 101.50 fills at once when it is above.
@@ -56,18 +56,18 @@ protected:
         }
 
         switch (reordering.request) {
-        case Request::Entry:
+        case RequestKind::Entry:
             openTicket("ALPHA");
             enter({.quantity = "100", .price = reordering.price});
             submitAndConfirm();
             break;
-        case Request::Modify:
+        case RequestKind::Modify:
             openDetails(order);
             tapButton(zuno, "Modify");
             enter({.quantity = "80", .price = reordering.price});
             submitAndConfirm();
             break;
-        case Request::Cancel:
+        case RequestKind::Cancel:
             openDetails(order);
             tapButton(zuno, "Cancel");
             EXPECT_TRUE(shows("Do you want to submit cancel order ? "));
@@ -114,7 +114,7 @@ TEST_P(MessagesOutOfOrder, TheBooksEndAsTheBrokersAndEachFillIsToldOnce)
             restart();
         broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = bySocket;
         logIn();
-        const QString order = reordering.request == Request::Entry ? QString() : restingOrder();
+        const QString order = reordering.request == RequestKind::Entry ? QString() : restingOrder();
         const auto tradesBefore = broker.orders.trades().size();
 
         const QStringList boxes = send(reordering, order);
@@ -143,48 +143,55 @@ TEST_P(MessagesOutOfOrder, TheBooksEndAsTheBrokersAndEachFillIsToldOnce)
 INSTANTIATE_TEST_SUITE_P(
     Every, MessagesOutOfOrder,
     testing::Values(
-        Reordering{"AnEntrysResponseBeforeItsAcknowledgement", Request::Entry, {response, acknowledgement}},
-        Reordering{"AnEntrysTradeBeforeItsResponse", Request::Entry, {acknowledgement, trade, response}, "105"},
-        Reordering{"AnEntrysAcknowledgementAfterItsTrade", Request::Entry, {response, trade, acknowledgement}, "105"},
-        Reordering{"AnEntrysTradeBeforeItsAcknowledgement", Request::Entry, {trade, acknowledgement, response}, "105"},
-        Reordering{"AnEntrysMessagesBackwards", Request::Entry, {trade, response, acknowledgement}, "105"},
+        Reordering{"AnEntrysResponseBeforeItsAcknowledgement", RequestKind::Entry, {response, acknowledgement}},
+        Reordering{"AnEntrysTradeBeforeItsResponse", RequestKind::Entry, {acknowledgement, trade, response}, "105"},
+        Reordering{
+            "AnEntrysAcknowledgementAfterItsTrade", RequestKind::Entry, {response, trade, acknowledgement}, "105"},
+        Reordering{
+            "AnEntrysTradeBeforeItsAcknowledgement", RequestKind::Entry, {trade, acknowledgement, response}, "105"},
+        Reordering{"AnEntrysMessagesBackwards", RequestKind::Entry, {trade, response, acknowledgement}, "105"},
         Reordering{"ARefusedEntrysResponseBeforeItsAcknowledgement",
-                   Request::Entry,
+                   RequestKind::Entry,
                    {response, acknowledgement},
                    "99",
                    OrderDesk::Refuser::Exchange},
-        Reordering{"AModificationsResponseBeforeItsAcknowledgement", Request::Modify, {response, acknowledgement}},
-        Reordering{"AModificationsTradeBeforeItsResponse", Request::Modify, {acknowledgement, trade, response}, "105"},
+        Reordering{"AModificationsResponseBeforeItsAcknowledgement", RequestKind::Modify, {response, acknowledgement}},
         Reordering{
-            "AModificationsAcknowledgementAfterItsTrade", Request::Modify, {response, trade, acknowledgement}, "105"},
-        Reordering{
-            "AModificationsTradeBeforeItsAcknowledgement", Request::Modify, {trade, acknowledgement, response}, "105"},
-        Reordering{"AModificationsMessagesBackwards", Request::Modify, {trade, response, acknowledgement}, "105"},
+            "AModificationsTradeBeforeItsResponse", RequestKind::Modify, {acknowledgement, trade, response}, "105"},
+        Reordering{"AModificationsAcknowledgementAfterItsTrade",
+                   RequestKind::Modify,
+                   {response, trade, acknowledgement},
+                   "105"},
+        Reordering{"AModificationsTradeBeforeItsAcknowledgement",
+                   RequestKind::Modify,
+                   {trade, acknowledgement, response},
+                   "105"},
+        Reordering{"AModificationsMessagesBackwards", RequestKind::Modify, {trade, response, acknowledgement}, "105"},
         Reordering{"ARefusedModificationsResponseBeforeItsAcknowledgement",
-                   Request::Modify,
+                   RequestKind::Modify,
                    {response, acknowledgement},
                    "99",
                    OrderDesk::Refuser::Exchange},
         Reordering{"AModificationRefusedByTheRiskSystemBeforeItsAcknowledgement",
-                   Request::Modify,
+                   RequestKind::Modify,
                    {response, acknowledgement},
                    "99",
                    OrderDesk::Refuser::RiskSystem},
         Reordering{"AModificationsResponseBeforeTheTradeThatRacedIt",
-                   Request::Modify,
+                   RequestKind::Modify,
                    {acknowledgement, response, trade},
                    "99",
                    std::nullopt,
                    30},
-        Reordering{"ACancellationsResponseBeforeItsAcknowledgement", Request::Cancel, {response, acknowledgement}},
+        Reordering{"ACancellationsResponseBeforeItsAcknowledgement", RequestKind::Cancel, {response, acknowledgement}},
         Reordering{"ACancellationsResponseBeforeTheTradeThatRacedIt",
-                   Request::Cancel,
+                   RequestKind::Cancel,
                    {response, acknowledgement, trade},
                    "99",
                    std::nullopt,
                    30},
         Reordering{"ACancellationsAcknowledgementAfterTheTradeThatRacedIt",
-                   Request::Cancel,
+                   RequestKind::Cancel,
                    {response, trade, acknowledgement},
                    "99",
                    std::nullopt,
