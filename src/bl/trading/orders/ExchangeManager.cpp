@@ -23,31 +23,54 @@ bool hasBooks(const Session& session)
     return session.user && session.oOrderList;
 }
 
+/// What a web server's answer to a posted request says of it.
+enum class Outcome { Accepted, Refused, Unknown, Expired, Message };
+
+Outcome outcomeOf(const QString& answer, bool isInteractive)
+{
+    if (isInteractive && !FindValueInString(answer, C_V_TAG_MSGCODE).isEmpty())
+        return Outcome::Message;
+    // A proxy's error page, an empty answer, a bare HTTP status or the server's own exception do not say whether the
+    // order was booked.
+    const auto code = leadingInteger(answer);
+    if (!code || *code == C_V_WEBSERVER_EXCEPTION || WebAnswer::classify(answer) == WebAnswer::Kind::HttpStatus)
+        return Outcome::Unknown;
+    if (*code == C_V_SESSION_EXPIRE)
+        return Outcome::Expired;
+    // The communicator's own "-102" is a request that never left.
+    return *code == C_V_SUCESS ? Outcome::Accepted : Outcome::Refused;
+}
+
 void post(Session& session, const QString& request, const OrderPtr& order)
 {
     OrderListManager* store = session.oOrderList.get();
-    const auto giveUp = [&host = session.host, store, order] {
-        store->withdrawRequest(*order);
-        host.displayPopup(MsgFailToSendOrderReq, ALERTYPE_INFO);
-    };
-    // It may be only the answer that was lost, and then the book will show the order.
-    const auto onNoAnswer = [store, giveUp] {
-        giveUp();
-        store->downloadOrderDetails();
-    };
-    const auto onAnswer = [&host = session.host, interactive = bORDER_VIA_SOCKET_FOR_ZUNO, giveUp,
-                           onNoAnswer](const QString& answer) {
-        const auto code = leadingInteger(answer);
-        if (interactive && !FindValueInString(answer, C_V_TAG_MSGCODE).isEmpty()) {
+    // In Streaming mode the request is answered by the stream; the web server only says that it took it.
+    const bool isAnsweredHere = !session.user->isStreaming();
+    const auto onNoAnswer = [store, order] { store->doubtRequest(*order); };
+    const auto onAnswer = [&host = session.host, store, order, isInteractive = bORDER_VIA_SOCKET_FOR_ZUNO,
+                           isAnsweredHere](const QString& answer) {
+        switch (outcomeOf(answer, isInteractive)) {
+        case Outcome::Message:
+            store->settleRequest(*order);
             DataManager::addResponse(answer);
             DataManager::handleResponse();
-        } else if (code == C_V_SESSION_EXPIRE) {
+            break;
+        case Outcome::Accepted:
+            if (isAnsweredHere)
+                store->settleRequest(*order);
+            break;
+        case Outcome::Refused:
+            store->settleRequest(*order);
+            store->withdrawRequest(*order);
+            host.displayPopup(MsgFailToSendOrderReq, ALERTYPE_INFO);
+            break;
+        case Outcome::Unknown:
+            store->doubtRequest(*order);
+            break;
+        case Outcome::Expired:
+            store->settleRequest(*order);
             host.sessionExpired();
-        } else if (WebAnswer::classify(answer) == WebAnswer::Kind::HttpStatus) {
-            // A proxy's 502 or 504 does not say how far the request got.
-            onNoAnswer();
-        } else if (code != C_V_SUCESS) {
-            giveUp();
+            break;
         }
     };
     session.Comm->sendHTTPRequest(request, {store, onAnswer}, {store, onNoAnswer});
@@ -84,12 +107,15 @@ ExchangeManager::SendResult ExchangeManager::sendOrderRequest(Session& session, 
     // The row comes first, so that it is there for the first answer.
     if (session.user->isStreaming())
         session.oOrderList->updateOrderList(*sent);
+    session.oOrderList->awaitAnswer(*sent);
     // The interactive channel of Lite mode is the same post, but could not tell which request had failed.
     if (!bORDER_VIA_SOCKET_FOR_ZUNO || !session.user->isStreaming()) {
         post(session, request, sent);
     } else if (!session.Comm->sendInteractiveRequest(request)) {
-        if (session.oOrderList)
+        if (session.oOrderList) {
+            session.oOrderList->settleRequest(*sent);
             session.oOrderList->withdrawRequest(*sent);
+        }
         return SendResult::NotConnected;
     }
     order.setFields(sent->fields());

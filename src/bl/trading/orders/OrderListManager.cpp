@@ -17,11 +17,20 @@
 
 using namespace Constants;
 using namespace Utilities;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr QLatin1StringView unconfirmedText{
     "The connection was lost before your order request was confirmed. Kindly check the order book."};
+constexpr QLatin1StringView unknownOutcomeText{
+    "The server did not confirm whether it received your order request. Kindly check the order book."};
+
+QString unansweredText()
+{
+    return u"Your order request has had no answer for %1 seconds. Kindly check the order book."_s.arg(
+        UnansweredRequests::answerTimeLimit.count());
+}
 
 QString getUserOrderRequest(int code, const User& user)
 {
@@ -43,6 +52,7 @@ bool isAdmitted(const OrderDetailsPtr& row)
 
 OrderListManager::OrderListManager(Session& session)
     : m_session(session)
+    , m_unanswered([this](const UnansweredRequests::Request& request) { doubt(request, unansweredText()); })
 {
     subscribe();
 }
@@ -233,8 +243,11 @@ void OrderListManager::doubtUnansweredRequests()
 {
     const QList<int> doubtedBefore = std::exchange(m_doubted, unansweredEntries());
     const auto isNew = [&doubtedBefore](int clientOrderId) { return !doubtedBefore.contains(clientOrderId); };
-    if (std::ranges::any_of(m_doubted, isNew) || isChangeUnanswered())
+    if (std::ranges::any_of(m_doubted, isNew) || isChangeUnanswered()) {
+        // The user has now been told of every request that is still out.
+        m_unanswered.clear();
         m_session.host.displayPopup(unconfirmedText, ALERTYPE_INFO);
+    }
 }
 
 void OrderListManager::warnOfUnansweredRequests()
@@ -258,6 +271,35 @@ bool OrderListManager::isChangeUnanswered() const
 {
     return std::any_of(oOrderList.cbegin(), oOrderList.cend(),
                        [](const HeldOrder& held) { return held.row->oBeforeRequest.has_value(); });
+}
+
+void OrderListManager::awaitAnswer(const IOrder& request)
+{
+    m_unanswered.await(request);
+}
+
+bool OrderListManager::settleRequest(const IOrder& request)
+{
+    return m_unanswered.settle(request);
+}
+
+void OrderListManager::doubtRequest(const IOrder& request)
+{
+    if (!m_unanswered.settle(request))
+        return;
+    if (request.fields().changesPlacedOrder())
+        doubt({.gatewayOrderId = request.getGatewayOrderId()}, unknownOutcomeText);
+    else
+        doubt({.clientOrderId = request.getClientOrderId()}, unknownOutcomeText);
+}
+
+void OrderListManager::doubt(const UnansweredRequests::Request& request, const QString& text)
+{
+    // A modification or cancellation needs no mark: any download replaces the row that shows it.
+    if (request.gatewayOrderId.isEmpty() && !m_doubted.contains(request.clientOrderId))
+        m_doubted << request.clientOrderId;
+    m_session.host.displayPopup(text, ALERTYPE_INFO);
+    downloadOrderDetails();
 }
 
 void OrderListManager::removeFromOrderList(int clientOrderId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bl/trading/orders/BookModel.h"
+#include "bl/trading/orders/UnansweredRequests.h"
 #include "common/Callback.h"
 #include "common/bus/DataManager.h"
 
@@ -51,6 +52,16 @@ public:
     /// For when the session ends because the connection is lost. Warns the user if any request is unanswered, also
     /// one warned of before, since the warning has been taken off the screen.
     void warnOfUnansweredRequests();
+
+    /// Starts the time limit of a request that is being sent. The streamed acknowledgement or response settles it,
+    /// or the sender does. One that nothing settles in time is told to the user once, and then doubted.
+    void awaitAnswer(const IOrder& request);
+    /// Returns whether the request was still awaited.
+    bool settleRequest(const IOrder& request);
+    /// For a request that may or may not have reached the server. Unless it is settled already, tells the user, and
+    /// downloads the orders: the download shows the order if it arrived, and removes its placeholder if it did not.
+    /// Nothing is sent again.
+    void doubtRequest(const IOrder& request);
     /// Removes the placeholder row with this client order number. An order that the gateway has numbered stays.
     void removeFromOrderList(int clientOrderId);
     /// Hands out the next client order number.
@@ -83,6 +94,7 @@ private:
     void processOrderResponse(const BookRecord& message);
     void processTradeResponse(const BookRecord& message);
     void processTriggerOrderResponse(const BookRecord& message);
+    void doubt(const UnansweredRequests::Request& request, const QString& text);
 
     Session& m_session;
     BookModel alOrdList;
@@ -93,6 +105,7 @@ private:
     QHash<int, OrderDetailsPtr> m_placeholders;
     /// The client order numbers of those whose answer is no longer to be expected.
     QList<int> m_doubted;
+    UnansweredRequests m_unanswered;
     /// The trade number, "*" and the exchange order number of every trade.
     QSet<QString> oTradeList;
     /// The sum of each order's trades, by gateway order number.

@@ -26,6 +26,7 @@ void OrderListManager::processMessage(const QString& message)
 {
     ++m_now;
     const BookRecord record(message);
+    m_unanswered.hear(record.number(C_V_TAG_MSGCODE), record);
     switch (record.number(C_V_TAG_MSGCODE)) {
     case C_V_MSGCODES_ORDER_ACKNOWLEDGEMENT:
         processOrderAcknowledgeResponse(record);

@@ -5,6 +5,7 @@
 #include "common/Segments.h"
 #include "common/Settings.h"
 #include "communication/Communicator.h"
+#include "standin/WebLink.h"
 #include "support/BusRecorder.h"
 #include "support/SampleOrders.h"
 #include "support/TradingFixture.h"
@@ -14,12 +15,16 @@
 
 using namespace Constants;
 using namespace Utilities;
+using namespace std::chrono_literals;
 using standin::OrderDesk;
 
 namespace {
 
 const QString notConnected = "1|Re-establishing server connection. Kindly try after sometime.";
 const QString notSent = "Failed to send order request.";
+const QString notKnown =
+    "The server did not confirm whether it received your order request. Kindly check the order book.";
+const QString unanswered = "Your order request has had no answer for 30 seconds. Kindly check the order book.";
 
 class SendingOrders : public TradingFixture {
 protected:
@@ -164,7 +169,8 @@ TEST_F(SendingOrders, AFailedPostIsReportedAndUndone)
     startStreaming();
     submit();
     ASSERT_TRUE(booksAgree());
-    for (const char* answer : {"1", "", "Error", "-101"}) {
+    // "-102" is also what the terminal itself gives for a request that it could not send.
+    for (const char* answer : {"1", "-102", "17|No margin"}) {
         host.popups.clear();
         broker.every(121).answer(answer);
         submit();
@@ -180,37 +186,115 @@ TEST_F(SendingOrders, AFailedPostIsReportedAndUndone)
     EXPECT_TRUE(eventually([this] { return host.expiries == 1; }));
 }
 
-TEST_F(SendingOrders, AnOrderWhoseAnswerIsLostIsLookedForAndNotSentAgain)
+TEST_F(SendingOrders, AnOrderWhoseOutcomeIsNotKnownIsLookedForAndNotSentAgain)
 {
     struct Case {
         bool streaming;
         bool viaSocket;
         /// 0 for a connection that closes without one.
         int status;
+        const char* body = "";
+        bool isBooked = true;
     };
-    for (const Case& each : {Case{false, false, 0}, Case{false, false, 502}, Case{false, true, 0},
-                             Case{false, true, 504}, Case{true, false, 0}, Case{true, false, 504}}) {
-        SCOPED_TRACE(testing::Message() << each.streaming << ' ' << each.viaSocket << ' ' << each.status);
+    const auto cases = {Case{false, false, 0},
+                        Case{false, false, 502},
+                        Case{false, true, 0},
+                        Case{false, true, 504},
+                        Case{false, false, 200},
+                        Case{false, false, 200, "-101"},
+                        Case{false, false, 200, "<html>\xff<b>Sign in to use this network</b></html>"},
+                        Case{false, false, 500, "", false},
+                        Case{false, true, 200, "Error", false},
+                        Case{true, false, 0},
+                        Case{true, false, 504},
+                        Case{true, false, 200, "-101"},
+                        Case{true, false, 200, "", false},
+                        Case{true, false, 200, "<html>Proxy</html>", false}};
+    int booked = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.streaming << ' ' << each.viaSocket << ' ' << each.status << ' '
+                                        << each.body << ' ' << each.isBooked);
         if (each.streaming && !user().isStreaming())
             startStreaming();
         bORDER_VIA_SOCKET_FOR_ZUNO = each.viaSocket;
         host.popups.clear();
         broker.forgetRequests();
         broker.next(121).run([this, each](const standin::Request& request) {
-            broker.orders.place(broker.market.instrument("ALPHA"), standin::Buy, 100, 10005);
+            if (each.isBooked)
+                broker.orders.place(broker.market.instrument("ALPHA"), standin::Buy, 100, 10005);
             if (each.status == 0)
                 request.drop();
             else
-                request.answerRaw(each.status);
+                request.answerRaw(each.status, each.body);
         });
+        booked += each.isBooked ? 1 : 0;
         submit();
         EXPECT_TRUE(booksAgree());
-        EXPECT_EQ(host.popups.count(notSent), 1);
+        EXPECT_EQ(host.popups, QStringList{notKnown});
         EXPECT_GE(broker.count(-23), 1);
         EXPECT_EQ(broker.count(121), 1);
+        // Nothing more is said when the time for an answer has run out.
+        clock.advance(30s);
+        EXPECT_TRUE(booksAgree());
+        EXPECT_EQ(host.popups.size(), 1);
     }
-    EXPECT_EQ(orderBook().rowCount(), 6);
+    EXPECT_EQ(orderBook().rowCount(), booked);
     EXPECT_TRUE(host.failures.isEmpty());
+}
+
+TEST_F(SendingOrders, ARequestThatNobodyAnswersIsToldOnceAndAnAnswerThatComesLateStillCounts)
+{
+    struct Case {
+        bool viaSocket;
+        /// What the broker says to a posted request before it falls silent.
+        const char* webAnswer = nullptr;
+        int requestType = C_V_ORDER_REQUEST_ENTRY;
+    };
+    startStreaming();
+    submit();
+    ASSERT_TRUE(booksAgree());
+    const QString resting = orderBook().at(0)->oIOrder->getGatewayOrderId();
+    for (const Case& each :
+         {Case{true}, Case{false, "0"}, Case{false}, Case{true, nullptr, C_V_ORDER_REQUEST_MODIFY},
+          Case{false, "0", C_V_ORDER_REQUEST_MODIFY}, Case{true, nullptr, C_V_ORDER_REQUEST_CANCEL}}) {
+        SCOPED_TRACE(testing::Message() << each.viaSocket << ' ' << (each.webAnswer ? each.webAnswer : "-") << ' '
+                                        << each.requestType);
+        bORDER_VIA_SOCKET_FOR_ZUNO = each.viaSocket;
+        host.popups.clear();
+        standin::Request held;
+        broker.next(121).run([&held, &each](const standin::Request& request) {
+            held = request;
+            if (each.webAnswer)
+                request.answer(each.webAnswer);
+        });
+        const OrderDetailsPtr row = store().findOrder(resting);
+        if (each.requestType == C_V_ORDER_REQUEST_ENTRY)
+            submit();
+        else if (each.requestType == C_V_ORDER_REQUEST_MODIFY)
+            modify(*row, 30, 10010);
+        else
+            cancel(*row);
+        ASSERT_TRUE(eventually([&held] { return held.web || held.socket; }));
+        ASSERT_TRUE(!each.webAnswer || webIsIdle());
+        const auto downloads = broker.count(-23);
+        clock.advance(29s);
+        settle();
+        EXPECT_TRUE(host.popups.isEmpty());
+
+        clock.advance(1s);
+        EXPECT_TRUE(booksAgree());
+        EXPECT_EQ(host.popups, QStringList{unanswered});
+        EXPECT_EQ(broker.count(-23), downloads + 1);
+        clock.advance(60s);
+        ASSERT_TRUE(trafficSettles());
+        EXPECT_EQ(host.popups.size(), 1);
+
+        held.web = nullptr;
+        broker.handToDesk(held);
+        EXPECT_TRUE(booksAgree());
+    }
+    EXPECT_EQ(broker.count(121), 7);
+    EXPECT_EQ(orderBook().rowCount(), 4);
 }
 
 TEST_F(SendingOrders, InLiteModeTheInteractiveRouteTakesMessagesAndReportsRefusals)
