@@ -1,5 +1,6 @@
 #include "standin/Broker.h"
 #include "standin/Deployment.h"
+#include "standin/WebLink.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -67,6 +68,26 @@ bool replaceSettings(standin::Broker& broker, const QStringList& replacements)
     return true;
 }
 
+/// "page": a posted order is booked, and answered by the kind of page that a proxy or a captive portal sends.
+/// "silence": no order request is booked or answered; a post is left open.
+bool answerOrdersOtherwise(standin::Broker& broker, const QString& way)
+{
+    constexpr int orderRequest = 121;
+    if (way == "silence"_L1) {
+        broker.every(orderRequest).withhold();
+    } else if (way == "page"_L1) {
+        broker.every(orderRequest).run([&broker](const standin::Request& request) {
+            standin::Request unanswered = request;
+            unanswered.web = nullptr;
+            broker.handToDesk(unanswered);
+            request.answerRaw(200, "<html><body><h1>Sign in to use this network</h1></body></html>");
+        });
+    } else {
+        return false;
+    }
+    return true;
+}
+
 /// One line that holds no secret: the message code or the page, and of an order its terms.
 QString logLine(const standin::Request& request)
 {
@@ -123,12 +144,17 @@ int main(int argc, char** argv)
     const QCommandLineOption touchlineOption(u"touchline-indices"_s, u"Have the terminal ask for indices as quotes."_s);
     const QCommandLineOption repeatOption(u"repeat"_s, u"Send the first order message of this code twice."_s,
                                           u"CODE"_s);
+    const QCommandLineOption orderAnswerOption(
+        u"order-answer"_s,
+        u"Answer orders otherwise: page books a posted order and answers it with a web page in place of 0; silence "
+        "neither books nor answers any order, by either route."_s,
+        u"page|silence"_s);
     const QCommandLineOption logOption(u"log"_s, u"Print a line for each request, without its secrets."_s);
     QCommandLineParser options;
     options.setApplicationDescription(u"Plays a broker's servers on 127.0.0.1, for trying and testing Zuno."_s);
     options.addHelpOption();
     options.addOptions({portOption, configOption, settingOption, plainOption, noSocketsOption, touchlineOption,
-                        repeatOption, logOption});
+                        repeatOption, orderAnswerOption, logOption});
     options.process(application);
 
     bool isPort = false;
@@ -147,6 +173,8 @@ int main(int argc, char** argv)
     }
     if (options.isSet(repeatOption))
         broker.orders.repeatNextMessage(options.value(repeatOption).toInt());
+    if (options.isSet(orderAnswerOption) && !answerOrdersOtherwise(broker, options.value(orderAnswerOption)))
+        return failWith(u"--order-answer takes page or silence"_s);
     if (options.isSet(logOption))
         logRequests(broker);
     if (options.isSet(configOption) && !writeFile(options.value(configOption), broker.deployment()))

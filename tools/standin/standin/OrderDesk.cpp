@@ -126,10 +126,12 @@ void OrderDesk::receive(const Request& request)
     auto refusal = std::exchange(m_nextRefusal, std::nullopt);
     if (request.number(12) <= 0)
         refusal = Refusal{u"Invalid quantity"_s, Refuser::Gateway};
+    m_losing = std::exchange(m_losesNext, false);
     if (request.number(22) == Entry)
         enter(request, refusal);
     else
         change(request, refusal);
+    m_losing = false;
 
     if (order)
         deliverHeld(*order);
@@ -261,6 +263,8 @@ void OrderDesk::acknowledge(const Request& request, const QString& gatewayNo, co
 
 void OrderDesk::push(const QString& client, int code, const Fields& body)
 {
+    if (m_losing)
+        return;
     const Message sent{client, code, message(code, body)};
     for (int times = m_repeated.remove(code) ? 2 : 1; times > 0; --times) {
         if (m_held)

@@ -48,6 +48,9 @@ public:
     void rejectNextOrder(const Word& reason, Refuser refuser = Refuser::Exchange);
     /// Sends the next message of this code twice.
     void repeatNextMessage(int code) { m_repeated.insert(code); }
+    /// Acts on the next request without a word to the client's sockets, as if its acknowledgement and responses were
+    /// lost on the way.
+    void loseMessagesOfNextRequest() { m_losesNext = true; }
 
     /// Sends the messages that serving the next request gives rise to in the order of these codes, as a server with
     /// several queues may: `reorderNext({122, 123})` sends the response before the acknowledgement. Codes not named
@@ -95,6 +98,8 @@ private:
     QSet<int> m_repeated;
     std::optional<QList<int>> m_nextOrder;
     std::optional<std::vector<Message>> m_held;
+    bool m_losesNext = false;
+    bool m_losing = false;
 };
 
 } // namespace standin
