@@ -48,7 +48,9 @@ QStringList spinningIn(const QWidget* window)
 void PrintTo(Fault fault, std::ostream* out)
 {
     constexpr std::array names{"SocketDropped", "ServerRestarted", "AnswerWithheld", "Http500",
-                               "Expired",       "LoggedOff",       "Garbage",        "CorruptFrame"};
+                               "Expired",       "LoggedOff",       "Garbage",        "CorruptFrame",
+                               "EmptyAnswer",   "ServerFailure",   "Silence"};
+    static_assert(names.size() == everyFault.size());
     *out << names.at(std::size_t(fault));
 }
 
@@ -59,6 +61,7 @@ void FaultFixture::openDay(const QString& client)
     const bool hasMargin = share.segment == standin::NseCash;
     restingOrder = broker.orders.place(share, standin::Buy, 100, share.quote.last - 100, hasMargin ? "M" : "D", client);
     broker.orders.fill(restingOrder, 10);
+    m_restingPrice = broker.orders.order(restingOrder).price;
 }
 
 void FaultFixture::holdBack(const standin::Topic& topic, const std::function<void()>& step)
@@ -78,8 +81,28 @@ void FaultFixture::actWithoutAnswering()
 {
     standin::Request mute = m_held;
     mute.web = nullptr;
+    if (m_held.socket)
+        broker.orders.loseMessagesOfNextRequest();
     broker.handToDesk(mute);
     m_actedOn = true;
+}
+
+void FaultFixture::fillInATicket()
+{
+    openTicket("ALPHA");
+    enter({.quantity = "25", .price = "99"});
+}
+
+void FaultFixture::confirm()
+{
+    tapButton(zuno, "Yes");
+    ++ordersConfirmed;
+}
+
+void FaultFixture::submit()
+{
+    tapButton(ticket(), "Submit");
+    confirm();
 }
 
 void FaultFixture::strike(Fault fault)
@@ -111,6 +134,15 @@ void FaultFixture::strike(Fault fault)
         break;
     case Fault::CorruptFrame:
         corruptAFrame();
+        break;
+    case Fault::EmptyAnswer:
+        answerWithBytes(200, {});
+        break;
+    case Fault::ServerFailure:
+        answerWith("-101");
+        break;
+    case Fault::Silence:
+        keepSilent();
         break;
     }
     broker.orders.fill(restingOrder, 7);
@@ -202,11 +234,22 @@ void FaultFixture::letTimeRunOut()
     m_timedOut = true;
 }
 
+// Beyond every time limit of the terminal's own.
+void FaultFixture::keepSilent()
+{
+    m_neverServed = true;
+    clock.advance(31s);
+    m_timedOut = true;
+}
+
 void FaultFixture::serve()
 {
-    if (m_actedOn)
+    if (m_neverServed)
+        return;
+    // The stream's word on a request that the broker has acted on is lost for good.
+    if (m_actedOn && m_held.web)
         m_held.answer("0");
-    else
+    else if (!m_actedOn)
         broker.handToDesk(m_held);
     m_answered = !m_timedOut;
 }
@@ -223,6 +266,11 @@ void FaultFixture::recover()
     ASSERT_FALSE(HasFatalFailure());
     endFault();
     expectNothingSpins();
+    // The stream's word on a request that the broker took is lost for good; only the request's time limit can tell.
+    if (m_actedOn && m_held.channel != Channel::Web && !m_timedOut) {
+        clock.advance(30s);
+        readBoxes();
+    }
 
     const bool expired = m_fault == Fault::Expired && m_held.channel == Channel::Web && !expiryIsIgnored;
     if (m_wasAtMarketWatch) {
@@ -270,7 +318,9 @@ void FaultFixture::endFault()
 void FaultFixture::logInAgain()
 {
     if (dynamic_cast<SecondLevelAuthPopup*>(topPopUp(zuno))) {
-        EXPECT_NE(textOf("lblError"), "") << "the user was not told why";
+        // The server's own failure is told in a box of its own.
+        const bool toldInABox = boxes.contains("Failed to process request at server. Please try after sometime.");
+        EXPECT_TRUE(toldInABox || !textOf("lblError").isEmpty()) << "the user was not told why";
         tapButton(zuno, "Cancel");
     } else {
         EXPECT_FALSE(boxes.isEmpty()) << "the user was not told why";
@@ -318,11 +368,16 @@ void FaultFixture::expectHonestyAboutOrders()
     EXPECT_LE(arrived, ordersConfirmed);
 
     // "Sent" is said as a request leaves. If it then comes to nothing, the user must hear of that too.
-    const bool tookEffect = broker.orders.orders().size() > 1 || !broker.orders.order(restingOrder).isOpen();
-    const bool takenBack =
-        boxes.contains(Constants::MsgFailToSendOrderReq) || !boxes.filter("check the order book").isEmpty()
-        || !boxes.filter(Constants::MsgSessionExpired).isEmpty() || boxes.contains("User successfully logout");
+    const standin::Order& resting = broker.orders.order(restingOrder);
+    const bool tookEffect = broker.orders.orders().size() > 1 || !resting.isOpen() || resting.price != m_restingPrice;
+    const bool saidFailed = boxes.contains(Constants::MsgFailToSendOrderReq);
+    const bool takenBack = saidFailed || !boxes.filter("check the order book").isEmpty()
+                           || !boxes.filter(Constants::MsgSessionExpired).isEmpty()
+                           || boxes.contains("User successfully logout");
     const qsizetype saidSent = boxes.filter("request sent").size();
     EXPECT_LE(saidSent, arrived);
     EXPECT_TRUE(saidSent == 0 || tookEffect || takenBack) << boxes.join('\n').toStdString();
+    // A user who believes the box and sends the order again holds two.
+    EXPECT_FALSE(saidFailed && tookEffect) << "a request that the broker took was called failed\n"
+                                           << boxes.join('\n').toStdString();
 }

@@ -2,11 +2,29 @@
 
 #include "support/ui/TradingTerminal.h"
 
-enum class Fault { SocketDropped, ServerRestarted, AnswerWithheld, Http500, Expired, LoggedOff, Garbage, CorruptFrame };
+enum class Fault {
+    SocketDropped,
+    ServerRestarted,
+    /// The answer comes, but only after the time for it has run out.
+    AnswerWithheld,
+    Http500,
+    Expired,
+    LoggedOff,
+    /// A page such as a proxy or a captive portal sends.
+    Garbage,
+    CorruptFrame,
+    /// Status 200 with nothing in it.
+    EmptyAnswer,
+    /// The web server's "-101".
+    ServerFailure,
+    /// The answer never comes, however long the terminal waits.
+    Silence,
+};
 
 inline constexpr std::array everyFault{Fault::SocketDropped, Fault::ServerRestarted, Fault::AnswerWithheld,
                                        Fault::Http500,       Fault::Expired,         Fault::LoggedOff,
-                                       Fault::Garbage,       Fault::CorruptFrame};
+                                       Fault::Garbage,       Fault::CorruptFrame,    Fault::EmptyAnswer,
+                                       Fault::ServerFailure, Fault::Silence};
 
 void PrintTo(Fault fault, std::ostream* out);
 
@@ -19,7 +37,8 @@ protected:
     void openDay(const QString& client = standin::usualClient);
     /// Takes a step that sends a request of this topic, which the broker then holds without serving it.
     void holdBack(const standin::Topic& topic, const std::function<void()>& step);
-    /// The broker acts on the held request; only its answer is still to come.
+    /// The broker acts on the held request; only its answer is still to come. On a socket the answer is the stream's
+    /// word on the request, and that is lost.
     void actWithoutAnswering();
 
     /// Lets the fault hit the held request and the lines, and the user read the boxes that come of it.
@@ -31,6 +50,10 @@ protected:
     void readBoxes();
     /// Whether the held request got its proper answer in time.
     bool wasAnswered() const { return m_answered; }
+
+    void fillInATicket();
+    void confirm();
+    void submit();
 
     QString restingOrder;
     /// Every message box so far.
@@ -48,6 +71,7 @@ private:
     void answerWith(const QString& text);
     void answerWithBytes(int status, const QByteArray& body);
     void letTimeRunOut();
+    void keepSilent();
     void serve();
 
     void awaitSocketLoss();
@@ -65,5 +89,8 @@ private:
     bool m_actedOn = false;
     bool m_answered = false;
     bool m_timedOut = false;
+    bool m_neverServed = false;
+    /// The resting order's price as the day opened.
+    qint64 m_restingPrice = 0;
     bool m_wasAtMarketWatch = false;
 };

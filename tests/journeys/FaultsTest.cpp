@@ -129,32 +129,11 @@ TEST_P(FaultsInAWatchList, ItIsBeingSaved)
     expectTheEditSavedOrKept();
 }
 
-class OrderFaults : public Faults {
-protected:
-    void fillInATicket()
-    {
-        openTicket("ALPHA");
-        enter({.quantity = "25", .price = "99"});
-    }
-
-    void confirm()
-    {
-        tapButton(zuno, "Yes");
-        ++ordersConfirmed;
-    }
-
-    void submit()
-    {
-        tapButton(ticket(), "Submit");
-        confirm();
-    }
-};
-
-class FaultsInATicket : public OrderFaults {
+class FaultsInATicket : public Faults {
 protected:
     void SetUp() override
     {
-        OrderFaults::SetUp();
+        Faults::SetUp();
         openDay();
     }
 
@@ -225,60 +204,110 @@ TEST_P(FaultsInATicket, TheTokenIsChecked)
     EXPECT_EQ(broker.count(121), GetParam() == Fault::CorruptFrame ? 1 : 0);
 }
 
-class FaultsUnderAnOrder : public OrderFaults {
+/// How an order request goes.
+struct Road {
+    const char* name;
+    Mode mode;
+    /// The order routing of the login answer.
+    const char* bySocket;
+};
+
+void PrintTo(const Road& road, std::ostream* out)
+{
+    *out << road.name;
+}
+
+constexpr std::array roads{Road{"OnTheSocket", Mode::Streaming, "Y"}, Road{"Posted", Mode::Streaming, "N"},
+                           Road{"PostedInLiteMode", Mode::Lite, "Y"}};
+
+/// A modification or a cancellation from the order book.
+struct Change {
+    const char* name;
+    bool isModification;
+};
+
+void PrintTo(const Change& change, std::ostream* out)
+{
+    *out << change.name;
+}
+
+/// Such as "PostedInLiteMode_Http500".
+template <typename Parts>
+std::string partsName(const testing::TestParamInfo<Parts>& cell)
+{
+    std::string name;
+    const auto add = [&name](const auto& part) { name += (name.empty() ? "" : "_") + testing::PrintToString(part); };
+    std::apply([&add](const auto&... parts) { (add(parts), ...); }, cell.param);
+    return name;
+}
+
+template <typename... Parts>
+class FaultsOnARoad : public FaultFixture, public testing::WithParamInterface<std::tuple<Parts..., Road, Fault>> {
 protected:
-    void sendAnOrder(Mode mode, const char* bySocket)
+    void strike() { FaultFixture::strike(std::get<Fault>(this->GetParam())); }
+
+    void logInByTheRoad()
     {
+        const Road& road = std::get<Road>(this->GetParam());
         openDay();
-        broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = bySocket;
-        logIn(mode);
+        broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = road.bySocket;
+        logIn(road.mode);
+    }
+};
+
+class FaultsUnderAnOrder : public FaultsOnARoad<> {
+protected:
+    void sendAnOrder()
+    {
+        logInByTheRoad();
         fillInATicket();
         holdBack(121, [this] { submit(); });
     }
 };
-INSTANTIATE_TEST_SUITE_P(Every, FaultsUnderAnOrder, testing::ValuesIn(everyFault), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Every, FaultsUnderAnOrder,
+                         testing::Combine(testing::ValuesIn(roads), testing::ValuesIn(everyFault)),
+                         partsName<FaultsUnderAnOrder::ParamType>);
 
-TEST_P(FaultsUnderAnOrder, ItIsOnTheSocket)
+TEST_P(FaultsUnderAnOrder, ItIsSent)
 {
-    sendAnOrder(Mode::Streaming, "Y");
+    sendAnOrder();
     strike();
     recover();
 }
 
-TEST_P(FaultsUnderAnOrder, ItIsPosted)
+TEST_P(FaultsUnderAnOrder, ItIsBooked)
 {
-    sendAnOrder(Mode::Streaming, "N");
-    strike();
-    recover();
-}
-
-TEST_P(FaultsUnderAnOrder, ItIsPostedAndBooked)
-{
-    sendAnOrder(Mode::Streaming, "N");
+    sendAnOrder();
     actWithoutAnswering();
     strike();
     recover();
     EXPECT_EQ(broker.orders.orders().size(), 2);
 }
 
-TEST_P(FaultsUnderAnOrder, ItIsPostedInLiteMode)
-{
-    sendAnOrder(Mode::Lite, "Y");
-    strike();
-    recover();
-}
+class FaultsUnderAChange : public FaultsOnARoad<Change> {};
+INSTANTIATE_TEST_SUITE_P(Every, FaultsUnderAChange,
+                         testing::Combine(testing::Values(Change{"Modification", true}, Change{"Cancellation", false}),
+                                          testing::ValuesIn(roads), testing::ValuesIn(everyFault)),
+                         partsName<FaultsUnderAChange::ParamType>);
 
-TEST_P(FaultsUnderAnOrder, ItsCancellationIsOnTheSocket)
+TEST_P(FaultsUnderAChange, ItIsSent)
 {
-    openDay();
-    logIn();
+    logInByTheRoad();
     openDetails(restingOrder);
-    tapButton(zuno, "Cancel");
-    holdBack(121, [this] { confirm(); });
+    if (std::get<Change>(GetParam()).isModification) {
+        tapButton(zuno, "Modify");
+        enter({.price = "100.25"});
+        holdBack(121, [this] { submit(); });
+    } else {
+        tapButton(zuno, "Cancel");
+        holdBack(121, [this] { confirm(); });
+    }
     strike();
     recover();
     if (broker.orders.order(restingOrder).isOpen()) {
         cancel(restingOrder);
+        if (!session().user->isStreaming())
+            tapButton(reveal(Holder::OrderBook), "Refresh");
         EXPECT_TRUE(becomes(restingOrder, "CANCELLED"));
     }
 }
@@ -287,7 +316,11 @@ using ALostOrder = FaultsUnderAnOrder;
 
 TEST_F(ALostOrder, LeavesTheBookOnlyOnTheWordOfAWholeDownload)
 {
-    sendAnOrder(Mode::Streaming, "Y");
+    openDay();
+    broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = "Y";
+    logIn();
+    fillInATicket();
+    holdBack(121, [this] { submit(); });
     broker.every(-23).status(500);
     broker.closeSockets(standin::Channel::Interactive);
     ASSERT_TRUE(received(255, 2) && eventually([this] { return session().user->bBroadcastPortConnect; }));
@@ -416,7 +449,11 @@ TEST_P(FaultsInAReport, ItIsAwaited)
     // The positions are asked for again at each fill.
     const bool isFresh = wasAnswered() || broker.count(report.topic) > asked;
     if (marketWatch() && reveal(report.holder)->findChild<ReportBody*>()) {
-        EXPECT_EQ(saysItFailed(reveal(report.holder)), !isFresh);
+        const HostedPanel* panel = reveal(report.holder);
+        // An empty answer is a report with nothing in it: a panel may say so, or show an empty list.
+        const bool showsItEmpty = std::get<Fault>(GetParam()) == Fault::EmptyAnswer
+                                  && (visibleTexts(panel).contains(ReportBody::noDataText) || !showsRows(panel));
+        EXPECT_EQ(saysItFailed(panel) || showsItEmpty, !isFresh);
     } else if (marketWatch() && report.holder == Holder::SecurityInformation) {
         EXPECT_EQ(showsRows(reveal(report.holder)), isFresh);
     }
