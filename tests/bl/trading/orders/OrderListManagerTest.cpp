@@ -5,6 +5,7 @@
 #include "support/TradingFixture.h"
 
 using namespace Constants;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -230,6 +231,35 @@ TEST_F(OrderStream, AGatewayRejectShowsOnTheRowOrElseInABox)
     EXPECT_EQ(listed(), "G1/1 /2");
     EXPECT_EQ(host.popups, QStringList{"No position"});
     EXPECT_EQ(downloads(), 1);
+}
+
+TEST_F(OrderStream, OnlyAMessageAboutTheRequestItselfEndsItsWait)
+{
+    struct Case {
+        const char* request;
+        const char* message;
+        bool answers;
+    };
+    const auto cases = {
+        Case{"number=2", "64=123|23=1|10=2|28=G2", true},
+        Case{"number=3", "64=122|23=1|10=3|28=G3|20=5", true},
+        Case{"number=4", "64=122|23=4|10=4|28=G4|20=11", true},
+        Case{"number=5", "64=123|23=1|10=6|28=G6", false},
+        Case{"number=7", "64=124|10=7|28=G7|25=9|12=1", false},
+        Case{"request=2, gateway=G1, number=1", "64=123|23=2|10=1|28=G1", true},
+        Case{"request=3, gateway=G1, number=1", "64=122|23=6|10=1|28=G1|456=1300", true},
+        Case{"request=2, gateway=G1, number=1", "64=123|23=1|10=1|28=G1", false},
+        Case{"request=3, gateway=G1, number=1", "64=123|23=3|10=1|28=G9", false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.message);
+        host.popups.clear();
+        store().awaitAnswer(*sampleOrder(C_V_NSE_CASH, "EQUITIES", each.request));
+        deliver(each.message);
+        clock.advance(30s);
+        EXPECT_EQ(host.popups.filter("no answer for 30 seconds").size(), each.answers ? 0 : 1);
+        ASSERT_TRUE(webIsIdle());
+    }
 }
 
 TEST_F(OrderStream, ALostSocketWarnsOnceAndOnlyOfWhatIsUnanswered)
