@@ -1,4 +1,3 @@
-#include "common/OrderVocabulary.h"
 #include "common/Settings.h"
 #include "support/ui/TradingTerminal.h"
 
@@ -145,43 +144,12 @@ protected:
         }
     }
 
-    /// "gateway number, status, pending @ price" of each order, and the numbers and quantity of each trade.
-    QStringList brokersBooks() const
-    {
-        QStringList lines;
-        for (const standin::Order& order : broker.orders.orders()) {
-            lines << QString("%1 %2 %3 @ %4")
-                         .arg(order.gatewayNo, Utilities::getOrderStatus(order.status))
-                         .arg(order.pending)
-                         .arg(QString::number(order.price / 100.0, 'f', 2));
-        }
-        for (const standin::Trade& trade : broker.orders.trades())
-            lines << QString("%1 trade %2 %3").arg(trade.order.gatewayNo, trade.number).arg(trade.quantity);
-        return lines;
-    }
-
-    QStringList shownBooks()
-    {
-        QStringList lines;
-        const ShownBook orders = orderBook();
-        for (const standin::Order& order : broker.orders.orders()) {
-            const BookRow row = orders.row(order.gatewayNo);
-            lines << QString("%1 %2 %3 @ %4").arg(order.gatewayNo, row.status, row.quantity, row.price);
-        }
-        for (const BookRow& row : tradeBook().rows)
-            lines << QString("%1 trade %2 %3").arg(row.orderNo, row.tradeNo, row.quantity);
-        lines.sort();
-        return lines;
-    }
-
     /// Acts at random and compares the books after each step.
     void actAndCompare(int steps)
     {
         for (int step = 0; step < steps; ++step) {
             act();
-            QStringList expected = brokersBooks();
-            expected.sort();
-            ASSERT_EQ(shownBooks(), expected) << "after step " << step;
+            ASSERT_EQ(shownBooks(), brokersBooks()) << "after step " << step;
             ASSERT_EQ(orderBook().rows.size(), broker.orders.orders().size()) << "after step " << step;
         }
     }

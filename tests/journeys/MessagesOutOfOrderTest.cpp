@@ -1,4 +1,3 @@
-#include "common/OrderVocabulary.h"
 #include "support/ui/TradingTerminal.h"
 
 using standin::OrderDesk;
@@ -75,33 +74,6 @@ protected:
             break;
         }
         return dismissMessages();
-    }
-
-    /// "gateway number status pending @ price" of each order, and the order and quantity of each trade.
-    QStringList brokersBooks() const
-    {
-        QStringList lines;
-        for (const standin::Order& order : broker.orders.orders()) {
-            lines << QString("%1 %2 %3 @ %4")
-                         .arg(order.gatewayNo, Utilities::getOrderStatus(order.status))
-                         .arg(order.pending)
-                         .arg(order.instrument->priceText(order.price));
-        }
-        for (const standin::Trade& trade : broker.orders.trades())
-            lines << QString("%1 trade %2 %3").arg(trade.order.gatewayNo, trade.number).arg(trade.quantity);
-        lines.sort();
-        return lines;
-    }
-
-    QStringList shownBooks()
-    {
-        QStringList lines;
-        for (const BookRow& row : orderBook().rows)
-            lines << QString("%1 %2 %3 @ %4").arg(row.orderNo, row.status, row.quantity, row.price);
-        for (const BookRow& row : tradeBook().rows)
-            lines << QString("%1 trade %2 %3").arg(row.orderNo, row.tradeNo, row.quantity);
-        lines.sort();
-        return lines;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "support/ui/TradingTerminal.h"
 
 #include "bl/trading/orders/BookModel.h"
+#include "common/OrderVocabulary.h"
 #include "communication/Communicator.h"
 #include "support/BusRecorder.h"
 #include "ui/components/Alerts.h"
@@ -199,4 +200,30 @@ int TradingTerminal::ordersSent()
 {
     awaitTraffic();
     return broker.count(121);
+}
+
+QStringList TradingTerminal::brokersBooks() const
+{
+    QStringList lines;
+    for (const standin::Order& order : broker.orders.orders()) {
+        lines << QString("%1 %2 %3 @ %4")
+                     .arg(order.gatewayNo, Utilities::getOrderStatus(order.status))
+                     .arg(order.pending)
+                     .arg(order.instrument->priceText(order.price));
+    }
+    for (const standin::Trade& trade : broker.orders.trades())
+        lines << QString("%1 trade %2 %3").arg(trade.order.gatewayNo, trade.number).arg(trade.quantity);
+    lines.sort();
+    return lines;
+}
+
+QStringList TradingTerminal::shownBooks()
+{
+    QStringList lines;
+    for (const BookRow& row : orderBook().rows)
+        lines << QString("%1 %2 %3 @ %4").arg(row.orderNo, row.status, row.quantity, row.price);
+    for (const BookRow& row : tradeBook().rows)
+        lines << QString("%1 trade %2 %3").arg(row.orderNo, row.tradeNo, row.quantity);
+    lines.sort();
+    return lines;
 }

@@ -40,6 +40,10 @@ protected:
     /// Each brings its book into sight.
     ShownBook orderBook() { return book(Holder::OrderBook); }
     ShownBook tradeBook() { return book(Holder::TradeBook); }
+    /// "gateway number status pending @ price" of each order, and "gateway number trade number quantity" of each
+    /// trade, sorted: what the broker holds, and what the books on the screen show.
+    QStringList brokersBooks() const;
+    QStringList shownBooks();
     /// Waits until an order's row has this status.
     [[nodiscard]] testing::AssertionResult becomes(const QString& order, const QString& status);
 
