@@ -4,14 +4,17 @@
 #include "standin/WebLink.h"
 #include "ui/components/Alerts.h"
 #include "ui/components/BusyIndicator.h"
+#include "ui/components/PopUpLayer.h"
 #include "ui/login/AccountPopups.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QNetworkReply>
 
 #include <gmock/gmock.h>
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 using standin::Channel;
 
 namespace {
@@ -41,6 +44,19 @@ QStringList spinningIn(const QWidget* window)
             places << place->metaObject()->className();
     }
     return places;
+}
+
+/// Whether a message box that ends so is open, above or below others: a warning of unsettled orders goes on top of
+/// the notice that ends a session.
+bool showsAmongBoxes(const QWidget* window, const QString& ending)
+{
+    const PopUpLayer* layer = PopUpLayer::of(window);
+    for (const PopUp* popUp : layer ? layer->popUps() : QList<PopUp*>()) {
+        if (const auto* message = popUp->findChild<QLabel*>(u"txtaMessage"_s);
+            message && message->text().endsWith(ending))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -189,7 +205,7 @@ void FaultFixture::logOff()
     if (!bySocket)
         m_held.answer(standin::message(109, {{19, "Closed by the dealer"}}));
     if (bySocket || m_held.socket) {
-        EXPECT_TRUE(eventually([this] { return popUpText(zuno).endsWith("Closed by the dealer"); }));
+        EXPECT_TRUE(eventually([this] { return showsAmongBoxes(zuno, "Closed by the dealer"); }));
     }
     if (bySocket && m_held.web)
         m_held.answer("-100");

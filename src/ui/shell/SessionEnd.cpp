@@ -1,5 +1,6 @@
 // The ways in which ZunoCB ends a session.
 
+#include "bl/trading/orders/OrderListManager.h"
 #include "bl/user/Logoff.h"
 #include "common/Clock.h"
 #include "common/MessageCodes.h"
@@ -65,9 +66,12 @@ void ZunoCB::sessionExpired()
 {
     if (!session.isLoggedOn())
         return;
+    const QString unsettled = unsettledOrdersWarning();
     sendLogoutRequest();
     closeAllOpenPopup();
     displayPopup(MsgSessionExpired, ALERTYPE_INFO, {this, &ZunoCB::redirectToLoginPage});
+    if (!unsettled.isEmpty())
+        displayPopup(unsettled, ALERTYPE_INFO);
 }
 
 void ZunoCB::processMessage(const QString& message)
@@ -76,8 +80,18 @@ void ZunoCB::processMessage(const QString& message)
         return;
     // Worded first, since a closing pop-up may end the session.
     const QString text = Logoff::noticeText(*session.user, message);
+    const QString unsettled = unsettledOrdersWarning();
     closeAllOpenPopup();
     displayPopup(text, ALERTYPE_INFO, {this, &ZunoCB::redirectToLoginPage});
+    if (!unsettled.isEmpty())
+        displayPopup(unsettled, ALERTYPE_INFO);
+}
+
+// Closing the pop-ups takes off a warning of unsettled orders too, and the session's end must not hide that from the
+// user.
+QString ZunoCB::unsettledOrdersWarning() const
+{
+    return session.oOrderList ? session.oOrderList->unsettledWarning() : QString();
 }
 
 void ZunoCB::handleHTTPException(int code)

@@ -110,6 +110,8 @@ private:
     void readScreenSize();
     void redirectToLoginPage();
     void logOutAndClose();
+    /// What the user must still hear of orders whose outcome is not settled; empty when there are none.
+    QString unsettledOrdersWarning() const;
 
     static inline ZunoCB* instance = nullptr;
     int iDeviceOS;

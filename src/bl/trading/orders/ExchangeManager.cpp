@@ -31,9 +31,12 @@ Outcome outcomeOf(const QString& answer, bool isInteractive)
     if (isInteractive && !FindValueInString(answer, C_V_TAG_MSGCODE).isEmpty())
         return Outcome::Message;
     // A proxy's error page, an empty answer, a bare HTTP status or the server's own exception do not say whether the
-    // order was booked.
-    const auto code = leadingInteger(answer);
-    if (!code || *code == C_V_WEBSERVER_EXCEPTION || WebAnswer::classify(answer) == WebAnswer::Kind::HttpStatus)
+    // order was booked. Only a whole number, alone or before the first "|", is the server's word: a page that starts
+    // with digits, as "502 Bad Gateway" or "0<html>", is not.
+    const QString first = answer.section(u'|', 0, 0).trimmed();
+    const auto code = leadingInteger(first);
+    if (!code || QString::number(*code) != first || *code == C_V_WEBSERVER_EXCEPTION
+        || WebAnswer::classify(answer) == WebAnswer::Kind::HttpStatus)
         return Outcome::Unknown;
     if (*code == C_V_SESSION_EXPIRE)
         return Outcome::Expired;
@@ -52,6 +55,9 @@ void post(Session& session, const QString& request, const OrderPtr& order)
         switch (outcomeOf(answer, isInteractive)) {
         case Outcome::Message:
             store->settleRequest(*order);
+            // Lite mode has no stream to show a refusal on a row, so its reason is told here.
+            if (const QString refusal = FindValueInString(answer, C_V_TAG_ERRSTRING); !refusal.isEmpty())
+                host.displayPopup(refusal, ALERTYPE_INFO);
             DataManager::addResponse(answer);
             DataManager::handleResponse();
             break;

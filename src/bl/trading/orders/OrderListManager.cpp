@@ -96,12 +96,16 @@ void OrderListManager::downloadOrderDetails(const Callback<>& onFinished)
     const auto merge = [this, sent = ++m_now, doubted = m_doubted](const QString& reply) {
         const QList<QStringView> records = BookRecord::split(reply);
         bool isWholeBook = reply.isEmpty() || !records.isEmpty();
+        // The day's orders never leave the book, so a reply that leaves out one that we hold is not all of it.
+        QSet<QString> unlisted(oOrderList.keyBegin(), oOrderList.keyEnd());
         for (const QStringView text : records) {
             const OrderRecord record = readOrder(BookRecord(text));
             isWholeBook &= !record.order.sGatewayOrderId.isEmpty();
+            unlisted.remove(record.order.sGatewayOrderId);
             mergeOrder(record, sent);
         }
-        if (isWholeBook) {
+        if (isWholeBook && unlisted.isEmpty()) {
+            m_wholeBookAt = std::max(m_wholeBookAt, sent);
             for (const int clientOrderId : doubted)
                 removeFromOrderList(clientOrderId);
         }
@@ -175,8 +179,11 @@ void OrderListManager::mergeOrder(const OrderRecord& record, Moment moment)
         return;
 
     const QString& gatewayOrderId = record.order.sGatewayOrderId;
-    if (!oOrderList.contains(gatewayOrderId) && m_placeholders.contains(record.order.iClientOrderId))
+    if (!oOrderList.contains(gatewayOrderId) && m_placeholders.contains(record.order.iClientOrderId)) {
+        // The broker has the order, so its request is answered, whatever became of its acknowledgement.
+        m_unanswered.settle(UnansweredRequests::Request{.clientOrderId = record.order.iClientOrderId});
         rekey(record.order.iClientOrderId, gatewayOrderId, moment);
+    }
 
     const auto held = oOrderList.find(gatewayOrderId);
     if (held == oOrderList.end()) {
@@ -243,17 +250,24 @@ void OrderListManager::doubtUnansweredRequests()
 {
     const QList<int> doubtedBefore = std::exchange(m_doubted, unansweredEntries());
     const auto isNew = [&doubtedBefore](int clientOrderId) { return !doubtedBefore.contains(clientOrderId); };
-    if (std::ranges::any_of(m_doubted, isNew) || isChangeUnanswered()) {
+    if (std::ranges::any_of(m_doubted, isNew) || isChangeUnanswered(m_toldChanges)) {
         // The user has now been told of every request that is still out.
         m_unanswered.clear();
         m_session.host.displayPopup(unconfirmedText, ALERTYPE_INFO);
     }
 }
 
+QString OrderListManager::unsettledWarning() const
+{
+    const bool isUnsettled = !unansweredEntries().isEmpty() || isChangeUnanswered({}) || !m_unanswered.isEmpty()
+                             || m_doubtedAt > m_wholeBookAt;
+    return isUnsettled ? QString(unconfirmedText) : QString();
+}
+
 void OrderListManager::warnOfUnansweredRequests()
 {
-    if (!unansweredEntries().isEmpty() || isChangeUnanswered())
-        m_session.host.displayPopup(unconfirmedText, ALERTYPE_INFO);
+    if (const QString warning = unsettledWarning(); !warning.isEmpty())
+        m_session.host.displayPopup(warning, ALERTYPE_INFO);
 }
 
 QList<int> OrderListManager::unansweredEntries() const
@@ -267,14 +281,19 @@ QList<int> OrderListManager::unansweredEntries() const
     return unanswered;
 }
 
-bool OrderListManager::isChangeUnanswered() const
+bool OrderListManager::isChangeUnanswered(const QSet<QString>& toldOf) const
 {
-    return std::any_of(oOrderList.cbegin(), oOrderList.cend(),
-                       [](const HeldOrder& held) { return held.row->oBeforeRequest.has_value(); });
+    for (auto held = oOrderList.cbegin(); held != oOrderList.cend(); ++held) {
+        if (held->row->oBeforeRequest && !toldOf.contains(held.key()))
+            return true;
+    }
+    return false;
 }
 
 void OrderListManager::awaitAnswer(const IOrder& request)
 {
+    if (request.fields().changesPlacedOrder())
+        m_toldChanges.remove(request.getGatewayOrderId());
     m_unanswered.await(request);
 }
 
@@ -295,9 +314,13 @@ void OrderListManager::doubtRequest(const IOrder& request)
 
 void OrderListManager::doubt(const UnansweredRequests::Request& request, const QString& text)
 {
-    // A modification or cancellation needs no mark: any download replaces the row that shows it.
-    if (request.gatewayOrderId.isEmpty() && !m_doubted.contains(request.clientOrderId))
+    // A modification or cancellation needs no mark, since any download replaces the row that shows it; but the user
+    // has heard of it now, and is not told again when its socket goes.
+    if (!request.gatewayOrderId.isEmpty())
+        m_toldChanges.insert(request.gatewayOrderId);
+    else if (!m_doubted.contains(request.clientOrderId))
         m_doubted << request.clientOrderId;
+    m_doubtedAt = ++m_now;
     m_session.host.displayPopup(text, ALERTYPE_INFO);
     downloadOrderDetails();
 }

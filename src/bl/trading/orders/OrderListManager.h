@@ -49,8 +49,11 @@ public:
     /// For when the socket that carried the requests has gone. Warns the user if any is unanswered; the next download
     /// then removes the placeholders of those that never arrived.
     void doubtUnansweredRequests();
-    /// For when the session ends because the connection is lost. Warns the user if any request is unanswered, also
-    /// one warned of before, since the warning has been taken off the screen.
+    /// For when the session ends with requests out. The warning to give if any request is unanswered, or has an
+    /// outcome that no whole download has settled since, also one warned of before, since the warning will have been
+    /// taken off the screen; empty when there is none.
+    QString unsettledWarning() const;
+    /// Shows `unsettledWarning`, if there is one.
     void warnOfUnansweredRequests();
 
     /// Starts the time limit of a request that is being sent. The streamed acknowledgement or response settles it,
@@ -79,7 +82,8 @@ private:
 
     /// The client order numbers of the entries and square-offs that have had no answer.
     QList<int> unansweredEntries() const;
-    bool isChangeUnanswered() const;
+    /// Whether a modification or cancellation is unanswered, other than those of the orders in `toldOf`.
+    bool isChangeUnanswered(const QSet<QString>& toldOf) const;
     void download(int code, const SuccessCallback& onReply, const Callback<>& onFinished);
     void finishOrderDownload();
     OrderRecord readOrder(const BookRecord& record);
@@ -105,6 +109,8 @@ private:
     QHash<int, OrderDetailsPtr> m_placeholders;
     /// The client order numbers of those whose answer is no longer to be expected.
     QList<int> m_doubted;
+    /// The gateway order numbers of the orders whose change the user has been told is unanswered.
+    QSet<QString> m_toldChanges;
     UnansweredRequests m_unanswered;
     /// The trade number, "*" and the exchange order number of every trade.
     QSet<QString> oTradeList;
@@ -113,6 +119,9 @@ private:
     int iNewClientOrderNo = 0;
 
     Moment m_now = 0;
+    /// When a request was last doubted, and when the newest whole download that has come back was sent.
+    Moment m_doubtedAt = 0;
+    Moment m_wholeBookAt = 0;
     int m_orderDownloadsOut = 0;
     /// A reply has overwritten a row that may have been newer than it.
     bool m_replyWasLate = false;

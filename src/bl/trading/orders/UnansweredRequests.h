@@ -32,6 +32,7 @@ public:
     bool settle(const IOrder& request);
     /// An acknowledgement or an order response answers the oldest request that it speaks of.
     void hear(int code, const BookRecord& message);
+    bool settle(const Request& request);
     /// Stops waiting for all of them.
     void clear() { m_awaited.clear(); }
     bool isEmpty() const { return m_awaited.empty(); }
@@ -46,8 +47,6 @@ private:
         Request request;
         Timer limit;
     };
-
-    bool settle(const Request& request);
 
     std::function<void(const Request&)> m_onSilence;
     /// Oldest first. A list, so that a running limit keeps its place.

@@ -203,13 +203,15 @@ TEST_F(SendingOrders, AnOrderWhoseOutcomeIsNotKnownIsLookedForAndNotSentAgain)
                         Case{false, false, 200},
                         Case{false, false, 200, "-101"},
                         Case{false, false, 200, "<html>\xff<b>Sign in to use this network</b></html>"},
+                        Case{false, false, 200, "502 Bad Gateway"},
                         Case{false, false, 500, "", false},
                         Case{false, true, 200, "Error", false},
                         Case{true, false, 0},
                         Case{true, false, 504},
                         Case{true, false, 200, "-101"},
                         Case{true, false, 200, "", false},
-                        Case{true, false, 200, "<html>Proxy</html>", false}};
+                        Case{true, false, 200, "<html>Proxy</html>", false},
+                        Case{true, false, 200, "0<html>Welcome</html>", false}};
     int booked = 0;
     for (const Case& each : cases) {
         SCOPED_TRACE(testing::Message() << each.streaming << ' ' << each.viaSocket << ' ' << each.status << ' '
@@ -301,14 +303,83 @@ TEST_F(SendingOrders, InLiteModeTheInteractiveRouteTakesMessagesAndReportsRefusa
 {
     bORDER_VIA_SOCKET_FOR_ZUNO = true;
     const BusRecorder bus{123};
-    for (const char* answer : {"63=CV3.0|64=123|23=1|10=1|28=700001|", "0", "1"}) {
-        EXPECT_TRUE(host.popups.isEmpty());
+    for (const char* answer :
+         {"63=CV3.0|64=123|23=1|10=1|28=700001|", "63=CV3.0|64=123|23=1|10=2|19=RMS rejected|", "0", "1"}) {
         broker.next(121).answer(answer);
         submit();
         ASSERT_TRUE(trafficSettles());
     }
-    EXPECT_EQ(bus.messages.size(), 1);
-    EXPECT_EQ(host.popups, QStringList{notSent});
+    EXPECT_EQ(bus.messages.size(), 2);
+    EXPECT_EQ(host.popups, (QStringList{"RMS rejected", notSent}));
+}
+
+TEST_F(SendingOrders, ADownloadThatListsALostAcknowledgementsOrderAnswersItsRequest)
+{
+    startStreaming();
+    bORDER_VIA_SOCKET_FOR_ZUNO = true;
+    broker.orders.loseMessagesOfNextRequest();
+    submit();
+    ASSERT_TRUE(trafficSettles());
+    clock.advance(10s);
+    store().downloadOrderDetails();
+    EXPECT_TRUE(booksAgree());
+    clock.advance(30s);
+    ASSERT_TRUE(trafficSettles());
+    EXPECT_TRUE(host.popups.isEmpty());
+}
+
+TEST_F(SendingOrders, AnEmptyBookDoesNotTakeAwayAnOrderWhoseOutcomeIsUnknownWhileOthersAreHeld)
+{
+    startStreaming();
+    bORDER_VIA_SOCKET_FOR_ZUNO = true;
+    submit();
+    ASSERT_TRUE(booksAgree());
+    host.popups.clear();
+
+    broker.orders.loseMessagesOfNextRequest();
+    broker.next(-23).answer("");
+    submit();
+    clock.advance(30s);
+    ASSERT_TRUE(trafficSettles());
+    EXPECT_EQ(host.popups, QStringList{unanswered});
+    EXPECT_EQ(orderBook().rowCount(), 2);
+
+    store().downloadOrderDetails();
+    EXPECT_TRUE(booksAgree());
+}
+
+TEST_F(SendingOrders, AChangeWithoutAnswerIsToldOnceAlsoWhenItsSocketGoes)
+{
+    startStreaming();
+    bORDER_VIA_SOCKET_FOR_ZUNO = true;
+    submit();
+    ASSERT_TRUE(booksAgree());
+    host.popups.clear();
+    broker.next(121).withhold();
+    // The download after the notice fails as well, so the row still shows the change.
+    broker.every(-23).status(500);
+    modify(*orderBook().at(0), 30, 10010);
+    clock.advance(30s);
+    ASSERT_TRUE(trafficSettles());
+    EXPECT_EQ(host.popups, QStringList{unanswered});
+    store().doubtUnansweredRequests();
+    EXPECT_EQ(host.popups.size(), 1);
+}
+
+TEST_F(SendingOrders, AnOutcomeIsUnsettledUntilAWholeDownloadHasComeBackSinceItWasDoubted)
+{
+    EXPECT_TRUE(store().unsettledWarning().isEmpty());
+    broker.every(-23).status(500);
+    broker.next(121).answer("-101");
+    submit();
+    ASSERT_TRUE(trafficSettles());
+    EXPECT_EQ(host.popups.first(), notKnown);
+    EXPECT_FALSE(store().unsettledWarning().isEmpty());
+
+    broker.restore(-23);
+    store().downloadOrderDetails();
+    ASSERT_TRUE(trafficSettles());
+    EXPECT_TRUE(store().unsettledWarning().isEmpty());
 }
 
 /// Bursts of requests and market events, each begun before the answers to the one before are in.
