@@ -105,6 +105,8 @@ inline constexpr int C_V_SESSION_EXPIRE = -100;
 inline constexpr int C_V_WEBSERVER_EXCEPTION = -101;      ///< The server failed to process the request.
 inline constexpr int C_V_HTTP_CONNECT_EXCEPTION = -102;   ///< Local: the web server cannot be reached.
 inline constexpr int C_V_SOCKET_CONNECT_EXCEPTION = -103; ///< Local: a socket cannot be used.
+/// Local: what became of a position conversion is not known, so the positions are to be looked up again.
+inline constexpr int C_V_POSITIONS_UNSETTLED = -110;
 inline constexpr int C_V_HTTP_CONNECT_CHECK_RUNNING = -125;
 inline constexpr int C_V_SERVER_NOT_FOUND = 404;
 inline constexpr int C_V_SERVER_UNAVAILABLE = 500;

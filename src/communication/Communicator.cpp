@@ -81,6 +81,14 @@ void Communicator::sendHTTPRequest(const QString& request, const SuccessCallback
         oHTTP->sendHTTPRequest(HttpHandler::forWebServer(request), onSuccess, onFailure, u"POST");
 }
 
+void Communicator::postRequest(const QString& request, const PostCallback& onOutcome, std::chrono::seconds timeLimit)
+{
+    if (!getHttpConnectivity() || !oHTTP)
+        onOutcome({.kind = PostOutcome::Kind::NotSent});
+    else
+        oHTTP->post(HttpHandler::forWebServer(request), onOutcome, timeLimit);
+}
+
 void Communicator::sendQuery(const QString& query, const SuccessCallback& onSuccess, const FailureCallback& onFailure)
 {
     if (!getHttpConnectivity())

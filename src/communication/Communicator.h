@@ -2,9 +2,11 @@
 
 #include "common/Callback.h"
 #include "communication/ConnectHandler.h"
+#include "communication/PostOutcome.h"
 
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -47,6 +49,9 @@ public:
     /// POSTs to the web server, in cipher while that is on.
     void sendHTTPRequest(const QString& request, const SuccessCallback& onSuccess = {},
                          const FailureCallback& onFailure = {});
+    /// POSTs a request whose outcome decides what the user is told, in cipher while that is on. `onOutcome` is called
+    /// once, with `NotSent` before this returns when there is no network.
+    void postRequest(const QString& request, const PostCallback& onOutcome, std::chrono::seconds timeLimit);
     /// GETs the web-server URL with `query` ("?...") appended as it is.
     void sendQuery(const QString& query, const SuccessCallback& onSuccess, const FailureCallback& onFailure = {});
     /// Whether the message was handed to a channel.

@@ -88,7 +88,8 @@ public:
 
     void take()
     {
-        if (m_overflowed)
+        // An aborted reply is closed, and reading it only makes Qt complain.
+        if (m_overflowed || !m_reply.isOpen())
             return;
         if (m_reply.bytesAvailable() > answerLimit - m_body.size()) {
             m_overflowed = true;
@@ -105,9 +106,14 @@ public:
         if (m_overflowed)
             return {};
         const int status = m_reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QNetworkReply::NetworkError error = m_reply.error();
+        if (status == 0) {
+            return {.neverLeft =
+                        error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError};
+        }
         if (status != 200)
             return {.status = status};
-        if (m_reply.error() != QNetworkReply::NoError)
+        if (error != QNetworkReply::NoError)
             return {};
         return {.status = status, .body = std::move(m_body)};
     }

@@ -20,6 +20,8 @@ struct Outcome {
     /// past `answerLimit`.
     int status = 0;
     QByteArray body{};
+    /// No connection was made, so the server cannot have had the request.
+    bool neverLeft = false;
 };
 
 struct Exchange {

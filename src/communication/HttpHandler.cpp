@@ -52,6 +52,18 @@ void deliverToCallback(const Http::Outcome& outcome, bool compressed, const Succ
     }
 }
 
+PostOutcome postOutcomeOf(const Http::Outcome& outcome)
+{
+    if (outcome.status == 0)
+        return {.kind = outcome.neverLeft ? PostOutcome::Kind::NotSent : PostOutcome::Kind::NoAnswer};
+    if (outcome.status != statusOk)
+        return {.kind = PostOutcome::Kind::Status, .status = outcome.status};
+    const Answer answer = readAnswer(outcome.body);
+    if (answer.wasEnciphered)
+        IS_ENCRYPTION_ON = true;
+    return {.kind = PostOutcome::Kind::Answer, .status = outcome.status, .text = answer.text};
+}
+
 void deliverToBus(const Http::Outcome& outcome)
 {
     if (outcome.status != statusOk) {
@@ -85,6 +97,15 @@ void HttpHandler::sendHTTPRequest(const QString& data, const SuccessCallback& on
                [discarded = m_discarded, compressed, onSuccess, onFailure, onCorrupt](const Http::Outcome& outcome) {
                    if (!*discarded)
                        deliverToCallback(outcome, compressed, onSuccess, onFailure, onCorrupt);
+               });
+}
+
+void HttpHandler::post(const QString& data, const PostCallback& onOutcome, std::chrono::seconds timeLimit)
+{
+    Http::send({Http::Method::Post, sHttpUrl, data.toUtf8(), timeLimit},
+               [discarded = m_discarded, onOutcome](const Http::Outcome& outcome) {
+                   if (!*discarded)
+                       onOutcome(postOutcomeOf(outcome));
                });
 }
 

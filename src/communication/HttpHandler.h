@@ -2,7 +2,9 @@
 
 #include "common/Callback.h"
 #include "communication/ConnectHandler.h"
+#include "communication/PostOutcome.h"
 
+#include <chrono>
 #include <memory>
 
 /// Talks HTTP to one URL, and learns from the answers whether the web server speaks in cipher.
@@ -16,6 +18,8 @@ public:
     /// A compressed answer that cannot be inflated goes to `onCorrupt`, or without one to `onFailure`.
     void sendHTTPRequest(const QString& data, const SuccessCallback& onSuccess, const FailureCallback& onFailure = {},
                          QStringView method = u"GET", bool compressed = false, const FailureCallback& onCorrupt = {});
+    /// POSTs `data` and tells how far it got, giving the answer `timeLimit` to come.
+    void post(const QString& data, const PostCallback& onOutcome, std::chrono::seconds timeLimit);
     /// The requests made so far still go out, but their outcome reaches nobody.
     void discardAnswers();
 

@@ -149,6 +149,11 @@ protected:
     {
         for (int step = 0; step < steps; ++step) {
             act();
+            // A request whose outcome is not known keeps its row, marked so, until the broker's book settles it.
+            if (showsUnconfirmed()) {
+                passTheSettlingWindow();
+                dismissMessages();
+            }
             ASSERT_EQ(shownBooks(), brokersBooks()) << "after step " << step;
             ASSERT_EQ(orderBook().rows.size(), broker.orders.orders().size()) << "after step " << step;
         }

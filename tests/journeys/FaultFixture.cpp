@@ -1,5 +1,6 @@
 #include "journeys/FaultFixture.h"
 
+#include "bl/trading/orders/RequestLife.h"
 #include "common/Settings.h"
 #include "standin/WebLink.h"
 #include "ui/components/Alerts.h"
@@ -20,6 +21,8 @@ using standin::Channel;
 namespace {
 
 constexpr int socketLogin = 255;
+constexpr int orderRequest = 121;
+constexpr int conversionRequest = 250;
 
 QStringList sorted(QStringList lines)
 {
@@ -244,9 +247,16 @@ void FaultFixture::answerWithBytes(int status, const QByteArray& body)
     }
 }
 
+// A posted order or conversion is given longer than the notice, so that a late answer still counts.
+std::chrono::seconds FaultFixture::answerTimeLimit() const
+{
+    const bool isPostedRequest = m_held.web && (m_held.code() == orderRequest || m_held.code() == conversionRequest);
+    return isPostedRequest ? RequestLife::postTimeLimit : RequestLife::answerTimeLimit;
+}
+
 void FaultFixture::letTimeRunOut()
 {
-    clock.advance(30s);
+    clock.advance(answerTimeLimit());
     m_timedOut = true;
 }
 
@@ -254,7 +264,7 @@ void FaultFixture::letTimeRunOut()
 void FaultFixture::keepSilent()
 {
     m_neverServed = true;
-    clock.advance(31s);
+    clock.advance(answerTimeLimit() + 1s);
     m_timedOut = true;
 }
 
@@ -354,6 +364,11 @@ void FaultFixture::expectNothingSpins()
 // In Streaming mode the books must come right by themselves.
 void FaultFixture::expectBooksAgree()
 {
+    // An order whose outcome is not known keeps a row, marked so, until the broker's book settles it.
+    if (marketWatch() && showsUnconfirmed()) {
+        passTheSettlingWindow();
+        readBoxes();
+    }
     if (!isStreaming()) {
         tapButton(reveal(Holder::OrderBook), "Refresh");
         readBoxes();
@@ -386,7 +401,8 @@ void FaultFixture::expectHonestyAboutOrders()
     // "Sent" is said as a request leaves. If it then comes to nothing, the user must hear of that too.
     const standin::Order& resting = broker.orders.order(restingOrder);
     const bool tookEffect = broker.orders.orders().size() > 1 || !resting.isOpen() || resting.price != m_restingPrice;
-    const bool saidFailed = boxes.contains(Constants::MsgFailToSendOrderReq);
+    const bool saidFailed =
+        boxes.contains(Constants::MsgFailToSendOrderReq) || !boxes.filter("was not placed").isEmpty();
     const bool takenBack = saidFailed || !boxes.filter("check the order book").isEmpty()
                            || !boxes.filter(Constants::MsgSessionExpired).isEmpty()
                            || boxes.contains("User successfully logout");

@@ -70,6 +70,7 @@ private:
     void corruptAFrame();
     void answerWith(const QString& text);
     void answerWithBytes(int status, const QByteArray& body);
+    std::chrono::seconds answerTimeLimit() const;
     void letTimeRunOut();
     void keepSilent();
     void serve();

@@ -314,7 +314,7 @@ TEST_P(FaultsUnderAChange, ItIsSent)
 
 using ALostOrder = FaultsUnderAnOrder;
 
-TEST_F(ALostOrder, LeavesTheBookOnlyOnTheWordOfAWholeDownload)
+TEST_F(ALostOrder, LeavesTheBookOnlyOnTheWordOfAWholeDownloadAfterItsWindowHasClosed)
 {
     openDay();
     broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = "Y";
@@ -328,10 +328,17 @@ TEST_F(ALostOrder, LeavesTheBookOnlyOnTheWordOfAWholeDownload)
     EXPECT_EQ(boxes.filter("check the order book").size(), 1);
     EXPECT_EQ(orderBook().rows.size(), 2);
 
+    EXPECT_EQ(orderBook().row("").status, "NOT CONFIRMED");
+
     broker.restore(-23);
     tapButton(reveal(Holder::OrderBook), "Refresh");
     ASSERT_TRUE(webIsIdle());
+    EXPECT_EQ(orderBook().rows.size(), 2);
+
+    passTheSettlingWindow();
+    readBoxes();
     EXPECT_EQ(orderBook().rows.size(), 1);
+    EXPECT_EQ(boxes.filter("Your order to BUY 25 ALPHA was not placed").size(), 1);
 }
 
 TEST_F(ALostOrder, IsWarnedOfWhenItIsASquareOff)
@@ -355,7 +362,13 @@ TEST_F(ALostOrder, IsWarnedOfWhenItIsASquareOff)
     EXPECT_TRUE(boxes.contains("Square off Order request sent"));
     EXPECT_EQ(boxes.filter("check the order book").size(), 1);
     EXPECT_EQ(ordersSent(), 1);
+    // It shows in the book from then on, until the broker's book settles it.
+    EXPECT_EQ(orderBook().rows.size(), 2);
+    EXPECT_EQ(orderBook().row("").status, "NOT CONFIRMED");
+    passTheSettlingWindow();
+    readBoxes();
     EXPECT_EQ(orderBook().rows.size(), 1);
+    EXPECT_EQ(boxes.filter("was not placed").size(), 1);
 }
 
 struct Report {

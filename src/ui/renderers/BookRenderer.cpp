@@ -88,7 +88,7 @@ BookRow OrderBookRendererAS::rowOf(const OrderDetails& record) const
 {
     BookRow row = BookRenderer::rowOf(record);
     row.quantity = QString::number(record.iPendingQty);
-    row.status = Utilities::getOrderStatus(record.iOrderStatus);
+    row.status = record.statusText();
     return row;
 }
 

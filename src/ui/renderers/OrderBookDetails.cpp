@@ -47,7 +47,7 @@ QList<OrderDetailLine> orderDetailLines(const OrderDetails& record)
     const ValidityAndFill terms = isGulf ? gulfValidityAndFill(order) : ValidityAndFill{order.sValidity, {}};
 
     return {
-        {"Status"_L1, getOrderStatus(record.iOrderStatus)},
+        {"Status"_L1, record.statusText()},
         {"Time"_L1, (BookTexts::date(record) + u' ' + BookTexts::time(record)).trimmed()},
         {"Order No"_L1, order.sGatewayOrderId},
         {"Exchange No"_L1, order.sExchangeOrderId},

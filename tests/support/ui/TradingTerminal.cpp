@@ -1,6 +1,7 @@
 #include "support/ui/TradingTerminal.h"
 
 #include "bl/trading/orders/BookModel.h"
+#include "bl/trading/orders/RequestLife.h"
 #include "common/OrderVocabulary.h"
 #include "communication/Communicator.h"
 #include "support/BusRecorder.h"
@@ -9,6 +10,9 @@
 #include "ui/components/RowList.h"
 #include "ui/renderers/MarketWatchRendererAS.h"
 #include "ui/trading/ticket/OrderEntryPopup.h"
+
+#include <QCoreApplication>
+#include <QNetworkReply>
 
 namespace {
 
@@ -147,6 +151,28 @@ QStringList TradingTerminal::dismissMessages()
         tapButton(zuno, "OK");
     }
     return texts;
+}
+
+void TradingTerminal::passTheSettlingWindow()
+{
+    using namespace std::chrono_literals;
+    // Steps shorter than the network monitor's probes, each awaiting what it set off. A post that the broker holds
+    // stays open until its own time limit.
+    for (auto passed = 0s; passed < RequestLife::settlingWindow; passed += 5s) {
+        const QList<QNetworkReply*> before = qApp->findChildren<QNetworkReply*>();
+        clock.advance(5s);
+        EXPECT_TRUE(eventually([&before] {
+            const QList<QNetworkReply*> now = qApp->findChildren<QNetworkReply*>();
+            return std::ranges::all_of(now, [&before](QNetworkReply* reply) { return before.contains(reply); });
+        }));
+    }
+    awaitTraffic();
+}
+
+bool TradingTerminal::showsUnconfirmed()
+{
+    return std::ranges::any_of(orderBook().rows,
+                               [](const BookRow& row) { return row.status.endsWith("NOT CONFIRMED"); });
 }
 
 QWidget* TradingTerminal::ticket() const

@@ -56,6 +56,10 @@ protected:
     std::optional<QString> detail(const QString& caption) const;
     /// Lets everything that is under way arrive, dismisses the message boxes and gives their texts, oldest first.
     QStringList dismissMessages();
+    /// Lets the time of the settling window pass, with each look-up going out and coming back before the next.
+    void passTheSettlingWindow();
+    /// Whether the order book shows a request whose outcome is not known.
+    bool showsUnconfirmed();
 
     /// The open ticket, or null.
     QWidget* ticket() const;

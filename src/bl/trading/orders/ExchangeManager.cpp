@@ -10,7 +10,6 @@
 #include "common/Settings.h"
 #include "common/Tags.h"
 #include "common/bus/Parser.h"
-#include "common/bus/WebAnswer.h"
 #include "communication/Communicator.h"
 
 using namespace Constants;
@@ -23,63 +22,36 @@ bool hasBooks(const Session& session)
     return session.user && session.oOrderList;
 }
 
-/// What a web server's answer to a posted request says of it.
-enum class Outcome { Accepted, Refused, Unknown, Expired, Message };
-
-Outcome outcomeOf(const QString& answer, bool isInteractive)
-{
-    if (isInteractive && !FindValueInString(answer, C_V_TAG_MSGCODE).isEmpty())
-        return Outcome::Message;
-    // A proxy's error page, an empty answer, a bare HTTP status or the server's own exception do not say whether the
-    // order was booked. Only a whole number, alone or before the first "|", is the server's word: a page that starts
-    // with digits, as "502 Bad Gateway" or "0<html>", is not.
-    const QString first = answer.section(u'|', 0, 0).trimmed();
-    const auto code = leadingInteger(first);
-    if (!code || QString::number(*code) != first || *code == C_V_WEBSERVER_EXCEPTION
-        || WebAnswer::classify(answer) == WebAnswer::Kind::HttpStatus)
-        return Outcome::Unknown;
-    if (*code == C_V_SESSION_EXPIRE)
-        return Outcome::Expired;
-    // The communicator's own "-102" is a request that never left.
-    return *code == C_V_SUCESS ? Outcome::Accepted : Outcome::Refused;
-}
-
-void post(Session& session, const QString& request, const OrderPtr& order)
+void post(Session& session, const QString& request, int serial)
 {
     OrderListManager* store = session.oOrderList.get();
-    // In Streaming mode the request is answered by the stream; the web server only says that it took it.
-    const bool isAnsweredHere = !session.user->isStreaming();
-    const auto onNoAnswer = [store, order] { store->doubtRequest(*order); };
-    const auto onAnswer = [&host = session.host, store, order, isInteractive = bORDER_VIA_SOCKET_FOR_ZUNO,
-                           isAnsweredHere](const QString& answer) {
-        switch (outcomeOf(answer, isInteractive)) {
-        case Outcome::Message:
-            store->settleRequest(*order);
+    const auto onOutcome = [&host = session.host, store, serial,
+                            mayBeMessage = bORDER_VIA_SOCKET_FOR_ZUNO](const PostOutcome& outcome) {
+        const PostVerdict verdict = verdictOf(outcome, mayBeMessage);
+        const bool counts = store->hearPost(serial, verdict);
+        switch (verdict) {
+        case PostVerdict::Message:
             // Lite mode has no stream to show a refusal on a row, so its reason is told here.
-            if (const QString refusal = FindValueInString(answer, C_V_TAG_ERRSTRING); !refusal.isEmpty())
+            if (const QString refusal = FindValueInString(outcome.text, C_V_TAG_ERRSTRING); !refusal.isEmpty())
                 host.displayPopup(refusal, ALERTYPE_INFO);
-            DataManager::addResponse(answer);
+            DataManager::addResponse(outcome.text);
             DataManager::handleResponse();
             break;
-        case Outcome::Accepted:
-            if (isAnsweredHere)
-                store->settleRequest(*order);
+        case PostVerdict::Refused:
+        case PostVerdict::NotSent:
+            // The stream, or the broker's book, outranks a refusal that comes after it.
+            if (counts)
+                host.displayPopup(MsgFailToSendOrderReq, ALERTYPE_INFO);
             break;
-        case Outcome::Refused:
-            store->settleRequest(*order);
-            store->withdrawRequest(*order);
-            host.displayPopup(MsgFailToSendOrderReq, ALERTYPE_INFO);
-            break;
-        case Outcome::Unknown:
-            store->doubtRequest(*order);
-            break;
-        case Outcome::Expired:
-            store->settleRequest(*order);
+        case PostVerdict::Expired:
             host.sessionExpired();
+            break;
+        case PostVerdict::Accepted:
+        case PostVerdict::Unknown:
             break;
         }
     };
-    session.Comm->sendHTTPRequest(request, {store, onAnswer}, {store, onNoAnswer});
+    session.Comm->postRequest(request, {store, onOutcome}, RequestLife::postTimeLimit);
 }
 
 } // namespace
@@ -113,15 +85,13 @@ ExchangeManager::SendResult ExchangeManager::sendOrderRequest(Session& session, 
     // The row comes first, so that it is there for the first answer.
     if (session.user->isStreaming())
         session.oOrderList->updateOrderList(*sent);
-    session.oOrderList->awaitAnswer(*sent);
+    const int serial = session.oOrderList->track(*sent);
     // The interactive channel of Lite mode is the same post, but could not tell which request had failed.
     if (!bORDER_VIA_SOCKET_FOR_ZUNO || !session.user->isStreaming()) {
-        post(session, request, sent);
+        post(session, request, serial);
     } else if (!session.Comm->sendInteractiveRequest(request)) {
-        if (session.oOrderList) {
-            session.oOrderList->settleRequest(*sent);
-            session.oOrderList->withdrawRequest(*sent);
-        }
+        if (session.oOrderList)
+            session.oOrderList->withdraw(serial);
         return SendResult::NotConnected;
     }
     order.setFields(sent->fields());

@@ -119,3 +119,8 @@ void OrderDetails::takeSnapshot()
     iOldPendingQty = iPendingQty;
     iOldOrderStatus = iOrderStatus;
 }
+
+QString OrderDetails::statusText() const
+{
+    return sUnconfirmed.isEmpty() ? Utilities::getOrderStatus(iOrderStatus) : sUnconfirmed;
+}

@@ -56,6 +56,8 @@ struct OrderDetails {
     OrderRecord record() const;
     /// Saves the current values as the ones that the server has confirmed.
     void takeSnapshot();
+    /// What the books show as its status.
+    QString statusText() const;
 
     OrderPtr oIOrder;
     int iOrderStatus = 0;
@@ -85,6 +87,9 @@ struct OrderDetails {
     int iOldOrderStatus = 0;
     /// The whole order as it was, from the sending of a modification or cancellation until its outcome is known.
     std::optional<OrderFields> oBeforeRequest;
+    /// What the row says in place of its status while the outcome of a request of ours for it is unknown; empty
+    /// otherwise.
+    QString sUnconfirmed;
     /// The request type, modification or cancellation, that a response has settled since the last request; an
     /// acknowledgement of that type is then out of date. 0 for none.
     int iAnsweredChange = 0;

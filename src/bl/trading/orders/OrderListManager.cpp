@@ -2,6 +2,7 @@
 
 #include "bl/trading/orders/OrderManager.h"
 #include "bl/trading/orders/OrderUpdates.h"
+#include "bl/trading/orders/RequestTexts.h"
 #include "bl/user/Session.h"
 #include "common/MessageCodes.h"
 #include "common/Numbers.h"
@@ -20,17 +21,6 @@ using namespace Utilities;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr QLatin1StringView unconfirmedText{
-    "The connection was lost before your order request was confirmed. Kindly check the order book."};
-constexpr QLatin1StringView unknownOutcomeText{
-    "The server did not confirm whether it received your order request. Kindly check the order book."};
-
-QString unansweredText()
-{
-    return u"Your order request has had no answer for %1 seconds. Kindly check the order book."_s.arg(
-        UnansweredRequests::answerTimeLimit.count());
-}
 
 QString getUserOrderRequest(int code, const User& user)
 {
@@ -52,7 +42,6 @@ bool isAdmitted(const OrderDetailsPtr& row)
 
 OrderListManager::OrderListManager(Session& session)
     : m_session(session)
-    , m_unanswered([this](const UnansweredRequests::Request& request) { doubt(request, unansweredText()); })
 {
     subscribe();
 }
@@ -93,7 +82,7 @@ void OrderListManager::processOrderDownloadResponseWithGatewayOrderId(const QStr
 
 void OrderListManager::downloadOrderDetails(const Callback<>& onFinished)
 {
-    const auto merge = [this, sent = ++m_now, doubted = m_doubted](const QString& reply) {
+    const auto merge = [this, sent = ++m_now](const QString& reply) {
         const QList<QStringView> records = BookRecord::split(reply);
         bool isWholeBook = reply.isEmpty() || !records.isEmpty();
         // The day's orders never leave the book, so a reply that leaves out one that we hold is not all of it.
@@ -104,11 +93,8 @@ void OrderListManager::downloadOrderDetails(const Callback<>& onFinished)
             unlisted.remove(record.order.sGatewayOrderId);
             mergeOrder(record, sent);
         }
-        if (isWholeBook && unlisted.isEmpty()) {
-            m_wholeBookAt = std::max(m_wholeBookAt, sent);
-            for (const int clientOrderId : doubted)
-                removeFromOrderList(clientOrderId);
-        }
+        if (isWholeBook && unlisted.isEmpty())
+            settleByWholeBook(sent);
     };
     const auto finish = [this, onFinished] {
         finishOrderDownload();
@@ -180,8 +166,9 @@ void OrderListManager::mergeOrder(const OrderRecord& record, Moment moment)
 
     const QString& gatewayOrderId = record.order.sGatewayOrderId;
     if (!oOrderList.contains(gatewayOrderId) && m_placeholders.contains(record.order.iClientOrderId)) {
-        // The broker has the order, so its request is answered, whatever became of its acknowledgement.
-        m_unanswered.settle(UnansweredRequests::Request{.clientOrderId = record.order.iClientOrderId});
+        // The broker has the order, so its request is settled, whatever became of its answer.
+        if (RequestLife* life = m_requests.openEntry(record.order.iClientOrderId))
+            settle(*life);
         rekey(record.order.iClientOrderId, gatewayOrderId, moment);
     }
 
@@ -194,6 +181,9 @@ void OrderListManager::mergeOrder(const OrderRecord& record, Moment moment)
     held->heard = std::max(held->heard, moment);
     const OrderDetailsPtr row = held->row;
     row->updateOrderDetails(record);
+    // Nothing more can come of a change to an order that has ended.
+    if (RequestLife* life = m_requests.openChange(gatewayOrderId); life && OrderUpdates::hasEnded(*row))
+        settle(*life);
     alOrdList.refresh(*row);
 }
 
@@ -236,6 +226,74 @@ void OrderListManager::updateOrderList(const IOrder& order)
     }
 }
 
+int OrderListManager::track(const IOrder& sent)
+{
+    return m_requests.add(sent, turns()).serial();
+}
+
+int OrderListManager::trackConversion(int clientOrderId)
+{
+    return m_requests.addConversion(clientOrderId, turns()).serial();
+}
+
+RequestLife::Turns OrderListManager::turns()
+{
+    // The store outlives its session until the event loop turns, and a moved clock can run a turn meanwhile.
+    const auto isCurrent = [this] { return m_session.oOrderList.get() == this; };
+    return {
+        .overdue =
+            [this, isCurrent](RequestLife& life) {
+                if (isCurrent())
+                    doubt(life, RequestLife::Doubt::NoAnswer);
+            },
+        .lookUp =
+            [this, isCurrent](RequestLife& life) {
+                if (isCurrent())
+                    lookUp(life);
+            },
+    };
+}
+
+bool OrderListManager::hearPost(int serial, PostVerdict verdict)
+{
+    RequestLife* life = m_requests.find(serial);
+    if (!life || !life->isOpen())
+        return false;
+    const bool isStreaming = m_session.user && m_session.user->isStreaming();
+    switch (verdict) {
+    case PostVerdict::Accepted:
+        // In Streaming mode the web server only says that it took the request; the stream tells what became of it.
+        if (!isStreaming) {
+            const bool wasUnknown = life->isUnknown();
+            settle(*life);
+            // An order that was shown as not confirmed is in the broker's book now.
+            if (wasUnknown && life->placesOrder())
+                downloadOrderDetails();
+        }
+        break;
+    case PostVerdict::Refused:
+    case PostVerdict::NotSent:
+        settle(*life);
+        if (life->order())
+            withdrawRequest(*life->order());
+        break;
+    case PostVerdict::Unknown:
+        doubt(*life, RequestLife::Doubt::UnclearAnswer);
+        break;
+    case PostVerdict::Expired:
+    case PostVerdict::Message:
+        settle(*life);
+        break;
+    }
+    return true;
+}
+
+void OrderListManager::withdraw(int serial)
+{
+    if (RequestLife* life = m_requests.find(serial); life && life->settle() && life->order())
+        withdrawRequest(*life->order());
+}
+
 void OrderListManager::withdrawRequest(const IOrder& order)
 {
     if (!order.fields().changesPlacedOrder()) {
@@ -246,83 +304,126 @@ void OrderListManager::withdrawRequest(const IOrder& order)
     }
 }
 
+void OrderListManager::settle(RequestLife& life)
+{
+    const bool wasUnknown = life.isUnknown();
+    life.settle();
+    if (wasUnknown)
+        clearUnconfirmed(life);
+}
+
+void OrderListManager::doubt(RequestLife& life, RequestLife::Doubt why)
+{
+    if (!life.markUnknown(why))
+        return;
+    markUnconfirmed(life);
+    m_session.host.displayPopup(RequestTexts::unknown(life), ALERTYPE_INFO);
+    lookUp(life);
+}
+
 void OrderListManager::doubtUnansweredRequests()
 {
-    const QList<int> doubtedBefore = std::exchange(m_doubted, unansweredEntries());
-    const auto isNew = [&doubtedBefore](int clientOrderId) { return !doubtedBefore.contains(clientOrderId); };
-    if (std::ranges::any_of(m_doubted, isNew) || isChangeUnanswered(m_toldChanges)) {
-        // The user has now been told of every request that is still out.
-        m_unanswered.clear();
-        m_session.host.displayPopup(unconfirmedText, ALERTYPE_INFO);
+    QList<RequestLife*> doubted;
+    for (RequestLife* life : m_requests.open()) {
+        if (life->markUnknown(RequestLife::Doubt::ConnectionLost)) {
+            markUnconfirmed(*life);
+            doubted << life;
+        }
+    }
+    if (doubted.isEmpty())
+        return;
+    // One notice, and one look-up of each book, for all of them.
+    m_session.host.displayPopup(RequestTexts::unknown(*doubted.first()), ALERTYPE_INFO);
+    if (std::ranges::any_of(doubted, [](const RequestLife* life) { return life->order() != nullptr; }))
+        downloadOrderDetails();
+    if (const auto conversion = std::ranges::find(doubted, RequestLife::Kind::Conversion, &RequestLife::kind);
+        conversion != doubted.end())
+        lookUp(**conversion);
+}
+
+void OrderListManager::lookUp(RequestLife& life)
+{
+    if (life.kind() == RequestLife::Kind::Conversion) {
+        // Only the positions can show what became of a conversion; once the window has closed there is nothing left
+        // to wait for.
+        if (life.isWindowClosed())
+            life.settle();
+        DataManager::addResponse(Request::web(C_V_POSITIONS_UNSETTLED).dropBar().text());
+        DataManager::handleResponse();
+        return;
+    }
+    if (life.isWindowClosed())
+        m_windowClosedAt.insert(life.serial(), ++m_now);
+    downloadOrderDetails();
+}
+
+void OrderListManager::settleByWholeBook(Moment sent)
+{
+    for (RequestLife* life : m_requests.open()) {
+        const auto closedAt = m_windowClosedAt.constFind(life->serial());
+        if (!life->isUnknown() || !life->order() || closedAt == m_windowClosedAt.cend() || *closedAt >= sent)
+            continue;
+        // A listed order would have settled its request as the book was merged.
+        clearUnconfirmed(*life);
+        life->markNotPlaced();
+        m_windowClosedAt.remove(life->serial());
+        if (life->placesOrder())
+            removeFromOrderList(life->clientOrderId());
+        m_session.host.displayPopup(RequestTexts::notPlaced(*life), ALERTYPE_INFO);
+    }
+    m_requests.prune();
+}
+
+void OrderListManager::hearFromStream(int code, const BookRecord& message)
+{
+    if (RequestLife* life = m_requests.heardOf(code, message)) {
+        const bool wasUnknown = life->isUnknown();
+        life->hearFromStream();
+        if (wasUnknown)
+            clearUnconfirmed(*life);
     }
 }
 
-QString OrderListManager::unsettledWarning() const
+void OrderListManager::markUnconfirmed(const RequestLife& life)
 {
-    const bool isUnsettled = !unansweredEntries().isEmpty() || isChangeUnanswered({}) || !m_unanswered.isEmpty()
-                             || m_doubtedAt > m_wholeBookAt;
-    return isUnsettled ? QString(unconfirmedText) : QString();
+    if (life.placesOrder() && !m_placeholders.value(life.clientOrderId())) {
+        // Lite mode and a square-off show no row until the broker lists the order, but one whose outcome is unknown
+        // must stay in sight, or the user would send it again.
+        if (const OrderDetailsPtr row = OrderUpdates::placeholderFor(*life.order()); isAdmitted(row)) {
+            m_placeholders.insert(life.clientOrderId(), row);
+            alOrdList.add(row);
+        }
+    }
+    if (const OrderDetailsPtr row = rowOf(life)) {
+        row->sUnconfirmed = RequestTexts::unconfirmedRow(life);
+        alOrdList.refresh(*row);
+    }
+}
+
+void OrderListManager::clearUnconfirmed(const RequestLife& life)
+{
+    if (const OrderDetailsPtr row = rowOf(life); row && !row->sUnconfirmed.isEmpty()) {
+        row->sUnconfirmed.clear();
+        alOrdList.refresh(*row);
+    }
+}
+
+OrderDetailsPtr OrderListManager::rowOf(const RequestLife& life) const
+{
+    if (life.placesOrder())
+        return m_placeholders.value(life.clientOrderId());
+    return life.changesOrder() ? findOrder(life.gatewayOrderId()) : nullptr;
+}
+
+QString OrderListManager::unsettledWarning()
+{
+    return m_requests.hasOpen() ? RequestTexts::connectionLost() : QString();
 }
 
 void OrderListManager::warnOfUnansweredRequests()
 {
     if (const QString warning = unsettledWarning(); !warning.isEmpty())
         m_session.host.displayPopup(warning, ALERTYPE_INFO);
-}
-
-QList<int> OrderListManager::unansweredEntries() const
-{
-    QList<int> unanswered = m_placeholders.keys();
-    // An order that the gateway has rejected may never get a number, but it has had its answer.
-    unanswered.removeIf([this](int clientOrderId) {
-        const OrderDetailsPtr row = m_placeholders.value(clientOrderId);
-        return row && row->iOrderStatus == C_V_ORDERSTATUS_GATEWAYREJECT;
-    });
-    return unanswered;
-}
-
-bool OrderListManager::isChangeUnanswered(const QSet<QString>& toldOf) const
-{
-    for (auto held = oOrderList.cbegin(); held != oOrderList.cend(); ++held) {
-        if (held->row->oBeforeRequest && !toldOf.contains(held.key()))
-            return true;
-    }
-    return false;
-}
-
-void OrderListManager::awaitAnswer(const IOrder& request)
-{
-    if (request.fields().changesPlacedOrder())
-        m_toldChanges.remove(request.getGatewayOrderId());
-    m_unanswered.await(request);
-}
-
-bool OrderListManager::settleRequest(const IOrder& request)
-{
-    return m_unanswered.settle(request);
-}
-
-void OrderListManager::doubtRequest(const IOrder& request)
-{
-    if (!m_unanswered.settle(request))
-        return;
-    if (request.fields().changesPlacedOrder())
-        doubt({.gatewayOrderId = request.getGatewayOrderId()}, unknownOutcomeText);
-    else
-        doubt({.clientOrderId = request.getClientOrderId()}, unknownOutcomeText);
-}
-
-void OrderListManager::doubt(const UnansweredRequests::Request& request, const QString& text)
-{
-    // A modification or cancellation needs no mark, since any download replaces the row that shows it; but the user
-    // has heard of it now, and is not told again when its socket goes.
-    if (!request.gatewayOrderId.isEmpty())
-        m_toldChanges.insert(request.gatewayOrderId);
-    else if (!m_doubted.contains(request.clientOrderId))
-        m_doubted << request.clientOrderId;
-    m_doubtedAt = ++m_now;
-    m_session.host.displayPopup(text, ALERTYPE_INFO);
-    downloadOrderDetails();
 }
 
 void OrderListManager::removeFromOrderList(int clientOrderId)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "bl/trading/orders/BookModel.h"
-#include "bl/trading/orders/UnansweredRequests.h"
+#include "bl/trading/orders/OutstandingRequests.h"
+#include "bl/trading/orders/PostVerdict.h"
 #include "common/Callback.h"
 #include "common/bus/DataManager.h"
 
@@ -44,27 +45,24 @@ public:
     /// Shows a request that is about to be sent: a placeholder row for an entry, the new values on the row of a
     /// modification or cancellation.
     void updateOrderList(const IOrder& order);
-    /// Undoes `updateOrderList` for a request that failed on its way.
-    void withdrawRequest(const IOrder& order);
-    /// For when the socket that carried the requests has gone. Warns the user if any is unanswered; the next download
-    /// then removes the placeholders of those that never arrived.
+    /// Starts following a request that is being sent; `sent` is what goes out. Returns the serial by which the answer
+    /// to its post is told.
+    int track(const IOrder& sent);
+    int trackConversion(int clientOrderId);
+    /// What the web server answered to a posted request. Returns false when that word no longer counts, because the
+    /// stream or the broker's book has settled the request already. A refusal takes the request back from the books.
+    bool hearPost(int serial, PostVerdict verdict);
+    /// For a request that could not be handed to its channel: takes it back, and follows it no further.
+    void withdraw(int serial);
+    /// For when the socket that carried the requests has gone. Those that were unanswered are now unknown; the user is
+    /// told, and the books are looked up.
     void doubtUnansweredRequests();
-    /// For when the session ends with requests out. The warning to give if any request is unanswered, or has an
-    /// outcome that no whole download has settled since, also one warned of before, since the warning will have been
-    /// taken off the screen; empty when there is none.
-    QString unsettledWarning() const;
+    /// For when the session ends with requests out. The warning to give if any request is unanswered or has an
+    /// unknown outcome, also one warned of before, since the warning will have been taken off the screen; empty when
+    /// there is none.
+    QString unsettledWarning();
     /// Shows `unsettledWarning`, if there is one.
     void warnOfUnansweredRequests();
-
-    /// Starts the time limit of a request that is being sent. The streamed acknowledgement or response settles it,
-    /// or the sender does. One that nothing settles in time is told to the user once, and then doubted.
-    void awaitAnswer(const IOrder& request);
-    /// Returns whether the request was still awaited.
-    bool settleRequest(const IOrder& request);
-    /// For a request that may or may not have reached the server. Unless it is settled already, tells the user, and
-    /// downloads the orders: the download shows the order if it arrived, and removes its placeholder if it did not.
-    /// Nothing is sent again.
-    void doubtRequest(const IOrder& request);
     /// Removes the placeholder row with this client order number. An order that the gateway has numbered stays.
     void removeFromOrderList(int clientOrderId);
     /// Hands out the next client order number.
@@ -80,10 +78,6 @@ private:
         Moment heard = 0;
     };
 
-    /// The client order numbers of the entries and square-offs that have had no answer.
-    QList<int> unansweredEntries() const;
-    /// Whether a modification or cancellation is unanswered, other than those of the orders in `toldOf`.
-    bool isChangeUnanswered(const QSet<QString>& toldOf) const;
     void download(int code, const SuccessCallback& onReply, const Callback<>& onFinished);
     void finishOrderDownload();
     OrderRecord readOrder(const BookRecord& record);
@@ -98,7 +92,22 @@ private:
     void processOrderResponse(const BookRecord& message);
     void processTradeResponse(const BookRecord& message);
     void processTriggerOrderResponse(const BookRecord& message);
-    void doubt(const UnansweredRequests::Request& request, const QString& text);
+
+    RequestLife::Turns turns();
+    /// Makes the request's outcome unknown, if it was awaited, and tells the user.
+    void doubt(RequestLife& life, RequestLife::Doubt why);
+    void lookUp(RequestLife& life);
+    void hearFromStream(int code, const BookRecord& message);
+    /// A whole book, asked for at `sent`, settles the unknown requests whose window had closed by then.
+    void settleByWholeBook(Moment sent);
+    /// Marks the row of a request whose outcome is unknown, and gives an order one if it has none.
+    void markUnconfirmed(const RequestLife& life);
+    void clearUnconfirmed(const RequestLife& life);
+    /// The row that shows the request, or null.
+    OrderDetailsPtr rowOf(const RequestLife& life) const;
+    /// Undoes `updateOrderList` for a request that never reached the broker.
+    void withdrawRequest(const IOrder& order);
+    void settle(RequestLife& life);
 
     Session& m_session;
     BookModel alOrdList;
@@ -107,11 +116,9 @@ private:
     QHash<QString, HeldOrder> oOrderList;
     /// The rows that have none yet, by client order number.
     QHash<int, OrderDetailsPtr> m_placeholders;
-    /// The client order numbers of those whose answer is no longer to be expected.
-    QList<int> m_doubted;
-    /// The gateway order numbers of the orders whose change the user has been told is unanswered.
-    QSet<QString> m_toldChanges;
-    UnansweredRequests m_unanswered;
+    OutstandingRequests m_requests;
+    /// When the settling window of each unknown request closed, by its serial.
+    QHash<int, Moment> m_windowClosedAt;
     /// The trade number, "*" and the exchange order number of every trade.
     QSet<QString> oTradeList;
     /// The sum of each order's trades, by gateway order number.
@@ -119,9 +126,6 @@ private:
     int iNewClientOrderNo = 0;
 
     Moment m_now = 0;
-    /// When a request was last doubted, and when the newest whole download that has come back was sent.
-    Moment m_doubtedAt = 0;
-    Moment m_wholeBookAt = 0;
     int m_orderDownloadsOut = 0;
     /// A reply has overwritten a row that may have been newer than it.
     bool m_replyWasLate = false;

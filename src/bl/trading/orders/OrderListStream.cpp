@@ -12,8 +12,10 @@ void OrderListManager::subscribe()
 {
     if (!m_session.user || !m_session.user->isStreaming())
         return;
+    // The answers to a position conversion are heard only to settle its request; the positions panel shows them.
     for (const int code : {C_V_MSGCODES_ORDER_RESPONSE, C_V_MSGCODES_ORDER_ACKNOWLEDGEMENT, C_V_MSGCODES_TRADE_RESPONSE,
-                           C_V_MSGCODES_SLTRIGGER_RESPONSE})
+                           C_V_MSGCODES_SLTRIGGER_RESPONSE, C_V_MSGCODES_POSITION_CONVERSION_ACK,
+                           C_V_MSGCODES_POSITION_CONVERSION_RESPONSE})
         DataManager::subscribe(this, code);
 }
 
@@ -26,7 +28,7 @@ void OrderListManager::processMessage(const QString& message)
 {
     ++m_now;
     const BookRecord record(message);
-    m_unanswered.hear(record.number(C_V_TAG_MSGCODE), record);
+    hearFromStream(record.number(C_V_TAG_MSGCODE), record);
     switch (record.number(C_V_TAG_MSGCODE)) {
     case C_V_MSGCODES_ORDER_ACKNOWLEDGEMENT:
         processOrderAcknowledgeResponse(record);

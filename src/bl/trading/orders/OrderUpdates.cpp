@@ -9,6 +9,7 @@
 #include "common/WireValues.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace Constants;
 using namespace Utilities;
@@ -186,6 +187,15 @@ bool applyResponse(OrderDetails& row, const BookRecord& response)
     row.oBeforeRequest.reset();
     row.takeSnapshot();
     return answers;
+}
+
+bool hasEnded(const OrderDetails& row)
+{
+    static constexpr std::array ended{C_V_ORDERSTATUS_CANCELLED,     C_V_ORDERSTATUS_EXECUTED,
+                                      C_V_ORDERSTATUS_GATEWAYREJECT, C_V_ORDERSTATUS_OMSREJECT,
+                                      C_V_ORDERSTATUS_ORDERERROR,    C_V_ORDERSTATUS_ADMINREJECT,
+                                      C_V_ORDERSTATUS_AMOCANCELLED};
+    return std::ranges::find(ended, row.iOrderStatus) != ended.end();
 }
 
 bool canTakeFill(const OrderDetails& row, qint64 quantity)

@@ -21,6 +21,9 @@ bool canTakeFill(const OrderDetails& row, qint64 quantity);
 void applyFill(OrderDetails& row, const BookRecord& trade);
 void applyTrigger(OrderDetails& row, const BookRecord& trigger);
 
+/// Whether the order is beyond any change: executed, cancelled or rejected.
+bool hasEnded(const OrderDetails& row);
+
 /// The message box for a response that has been applied to `row`.
 QString responseText(const OrderDetails& row, const BookRecord& response, const QString& closingText);
 QString tradeText(const OrderDetails& trade);

@@ -85,7 +85,8 @@ void SendTopGainerRequest(Session& session, int kind, int segmentId, int marketT
 /// By volume for `kind` 1, else by value.
 void SendMostActiveSecurities(Session& session, int kind, int segmentId, int marketType, const QString& series);
 /// Whether the request went to a channel. `onOutcome` hears whether it has really left: at once, or in Lite mode when
-/// the web server has answered. Every failure, now or later, is shown to the user here.
+/// the web server has answered. A refusal is shown to the user here; an outcome that is not known is told, and
+/// settled, by the order store, which has the positions looked up until the broker's show it.
 bool sentPositionConversionRequest(Session& session, const PositionConversion& conversion,
                                    const Callback<bool>& onOutcome = {});
 

@@ -1,3 +1,5 @@
+#include "bl/trading/orders/OrderListManager.h"
+#include "bl/trading/orders/PostVerdict.h"
 #include "bl/trading/reports/ReportsBL.h"
 #include "bl/user/Session.h"
 #include "common/Delimiters.h"
@@ -75,18 +77,32 @@ void reportNotSent(AppHost& host, const Callback<bool>& onOutcome)
     host.displayPopup(u"Failed to send request."_s, ALERTYPE_INFO);
 }
 
-/// The web server only acknowledges, so its consent is passed on as the trading server's response would be.
-void onConversionAnswer(AppHost& host, QStringView answer, const Callback<bool>& onOutcome)
+/// What the web server's answer says of a conversion. The web server only acknowledges, so its consent is passed on
+/// as the trading server's response would be; an answer that says nothing leaves the outcome to the positions.
+void onConversionAnswer(Session& session, int serial, const PostOutcome& outcome, const Callback<bool>& onOutcome)
 {
-    const auto code = Utilities::leadingInteger(answer);
-    if (code == C_V_SUCESS || answer.isEmpty()) {
+    const PostVerdict verdict = verdictOf(outcome, false);
+    const bool counts = !session.oOrderList || session.oOrderList->hearPost(serial, verdict);
+    switch (verdict) {
+    case PostVerdict::Accepted:
         onOutcome(true);
         DataManager::addResponse(Request::web(C_V_MSGCODES_POSITION_CONVERSION_RESPONSE).dropBar().text());
         DataManager::handleResponse();
-    } else if (code == C_V_SESSION_EXPIRE) {
-        host.sessionExpired();
-    } else {
-        reportNotSent(host, onOutcome);
+        break;
+    case PostVerdict::Refused:
+    case PostVerdict::NotSent:
+        if (counts)
+            reportNotSent(session.host, onOutcome);
+        else
+            onOutcome(false);
+        break;
+    case PostVerdict::Expired:
+        session.host.sessionExpired();
+        break;
+    case PostVerdict::Unknown:
+    case PostVerdict::Message:
+        onOutcome(false);
+        break;
     }
 }
 
@@ -97,17 +113,20 @@ bool sendConversion(Session& session, const PositionConversion& conversion, cons
 
     const User& user = *session.user;
     const QString request = generatePositionConversionRequest(user, conversion);
+    const int serial = session.oOrderList ? session.oOrderList->trackConversion(conversion.clientOrderNo) : 0;
     if (user.isStreaming()) {
         const bool sent = session.Comm->sendInteractiveRequest(request);
         if (sent)
             onOutcome(true);
+        else if (session.oOrderList)
+            session.oOrderList->withdraw(serial);
         return sent;
     }
 
-    AppHost& host = session.host;
-    const auto onAnswer = [&host, onOutcome](const QString& answer) { onConversionAnswer(host, answer, onOutcome); };
-    session.Comm->sendHTTPRequest(request, {&user, onAnswer},
-                                  {&user, [&host, onOutcome] { reportNotSent(host, onOutcome); }});
+    const auto onAnswer = [&session, serial, onOutcome](const PostOutcome& outcome) {
+        onConversionAnswer(session, serial, outcome, onOutcome);
+    };
+    session.Comm->postRequest(request, {&user, onAnswer}, RequestLife::postTimeLimit);
     return true;
 }
 

@@ -55,8 +55,8 @@ NetPositionG::NetPositionG()
     setReport(lstNetPosition);
     report().showMessage(u"Select desired options."_s);
 
-    for (const int code :
-         {C_V_MSGCODES_TRADE_RESPONSE, C_V_MSGCODES_POSITION_CONVERSION_ACK, C_V_MSGCODES_POSITION_CONVERSION_RESPONSE})
+    for (const int code : {C_V_MSGCODES_TRADE_RESPONSE, C_V_MSGCODES_POSITION_CONVERSION_ACK,
+                           C_V_MSGCODES_POSITION_CONVERSION_RESPONSE, C_V_POSITIONS_UNSETTLED})
         DataManager::subscribe(this, code);
 }
 

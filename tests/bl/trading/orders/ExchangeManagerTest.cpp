@@ -1,5 +1,6 @@
 #include "bl/trading/orders/ExchangeManager.h"
 #include "bl/trading/orders/OrderManager.h"
+#include "bl/trading/orders/RequestLife.h"
 #include "common/Numbers.h"
 #include "common/OrderVocabulary.h"
 #include "common/Segments.h"
@@ -63,6 +64,9 @@ protected:
         for (int i = 0; i < orderBook().rowCount(); ++i) {
             const OrderDetails& row = *orderBook().at(i);
             const OrderFields& order = row.oIOrder->fields();
+            // An order whose outcome is unknown stays in sight until the broker's book settles it.
+            if (order.sGatewayOrderId.isEmpty() && !row.sUnconfirmed.isEmpty())
+                continue;
             lines << line(order.sGatewayOrderId, order.sExchangeOrderId,
                           {row.iOrderStatus, order.sOrderSide == "BUY" ? 1 : 2, getOrderType(order.sOrderType),
                            order.iQuantity, row.iTradedQty, row.iPendingQty, order.iDiscQty, toInt64(order.sPrice),
@@ -87,6 +91,23 @@ protected:
         for (const standin::Trade& trade : broker.orders.trades())
             lines << line(trade.order.gatewayNo, trade.number, {trade.quantity, trade.price});
         return lines;
+    }
+
+    int unconfirmedRows()
+    {
+        int rows = 0;
+        for (int i = 0; i < orderBook().rowCount(); ++i)
+            rows += orderBook().at(i)->sUnconfirmed.isEmpty() ? 0 : 1;
+        return rows;
+    }
+
+    /// Lets the look-ups of the settling window go out and come back, one by one.
+    void passTheSettlingWindow()
+    {
+        for (auto passed = 0s; passed < RequestLife::settlingWindow; passed += 10s) {
+            clock.advance(10s);
+            ASSERT_TRUE(trafficSettles());
+        }
     }
 
     testing::AssertionResult booksAgree()
@@ -196,20 +217,14 @@ TEST_F(SendingOrders, AnOrderWhoseOutcomeIsNotKnownIsLookedForAndNotSentAgain)
         const char* body = "";
         bool isBooked = true;
     };
-    const auto cases = {Case{false, false, 0},
-                        Case{false, false, 502},
-                        Case{false, true, 0},
-                        Case{false, true, 504},
-                        Case{false, false, 200},
-                        Case{false, false, 200, "-101"},
+    const auto cases = {Case{false, false, 0}, Case{false, false, 502}, Case{false, true, 0}, Case{false, true, 504},
+                        Case{false, false, 200}, Case{false, false, 200, "-101"},
                         Case{false, false, 200, "<html>\xff<b>Sign in to use this network</b></html>"},
                         Case{false, false, 200, "502 Bad Gateway"},
-                        Case{false, false, 500, "", false},
-                        Case{false, true, 200, "Error", false},
-                        Case{true, false, 0},
-                        Case{true, false, 504},
-                        Case{true, false, 200, "-101"},
-                        Case{true, false, 200, "", false},
+                        // Only the status of the reply says that it is a status, whatever its number.
+                        Case{false, false, 302, "0"}, Case{false, false, 600, "1"}, Case{false, false, 500, "", false},
+                        Case{false, true, 200, "Error", false}, Case{true, false, 0}, Case{true, false, 504},
+                        Case{true, false, 999, "1"}, Case{true, false, 200, "-101"}, Case{true, false, 200, "", false},
                         Case{true, false, 200, "<html>Proxy</html>", false},
                         Case{true, false, 200, "0<html>Welcome</html>", false}};
     int booked = 0;
@@ -222,8 +237,13 @@ TEST_F(SendingOrders, AnOrderWhoseOutcomeIsNotKnownIsLookedForAndNotSentAgain)
         host.popups.clear();
         broker.forgetRequests();
         broker.next(121).run([this, each](const standin::Request& request) {
-            if (each.isBooked)
-                broker.orders.place(broker.market.instrument("ALPHA"), standin::Buy, 100, 10005);
+            // The broker books the order, and its stream's word on it is lost.
+            if (each.isBooked) {
+                standin::Request unanswered = request;
+                unanswered.web = nullptr;
+                broker.orders.loseMessagesOfNextRequest();
+                broker.handToDesk(unanswered);
+            }
             if (each.status == 0)
                 request.drop();
             else
@@ -239,6 +259,12 @@ TEST_F(SendingOrders, AnOrderWhoseOutcomeIsNotKnownIsLookedForAndNotSentAgain)
         clock.advance(30s);
         EXPECT_TRUE(booksAgree());
         EXPECT_EQ(host.popups.size(), 1);
+        EXPECT_EQ(unconfirmedRows(), each.isBooked ? 0 : 1);
+
+        // An order that the broker never had is kept until the settling window has closed.
+        passTheSettlingWindow();
+        EXPECT_EQ(unconfirmedRows(), 0);
+        EXPECT_EQ(host.popups.filter("was not placed").size(), each.isBooked ? 0 : 1);
     }
     EXPECT_EQ(orderBook().rowCount(), booked);
     EXPECT_TRUE(host.failures.isEmpty());
@@ -284,11 +310,11 @@ TEST_F(SendingOrders, ARequestThatNobodyAnswersIsToldOnceAndAnAnswerThatComesLat
         EXPECT_TRUE(host.popups.isEmpty());
 
         clock.advance(1s);
-        EXPECT_TRUE(booksAgree());
+        EXPECT_TRUE(eventually([&] { return broker.count(-23) == downloads + 1; }));
         EXPECT_EQ(host.popups, QStringList{unanswered});
-        EXPECT_EQ(broker.count(-23), downloads + 1);
-        clock.advance(60s);
-        ASSERT_TRUE(trafficSettles());
+        // A post is given longer than that before it is given up.
+        clock.advance(RequestLife::postTimeLimit - RequestLife::answerTimeLimit);
+        EXPECT_TRUE(booksAgree());
         EXPECT_EQ(host.popups.size(), 1);
 
         held.web = nullptr;
@@ -366,7 +392,7 @@ TEST_F(SendingOrders, AChangeWithoutAnswerIsToldOnceAlsoWhenItsSocketGoes)
     EXPECT_EQ(host.popups.size(), 1);
 }
 
-TEST_F(SendingOrders, AnOutcomeIsUnsettledUntilAWholeDownloadHasComeBackSinceItWasDoubted)
+TEST_F(SendingOrders, AnOutcomeIsUnsettledUntilAWholeBookHasComeBackSinceTheWindowClosed)
 {
     EXPECT_TRUE(store().unsettledWarning().isEmpty());
     broker.every(-23).status(500);
@@ -379,7 +405,17 @@ TEST_F(SendingOrders, AnOutcomeIsUnsettledUntilAWholeDownloadHasComeBackSinceItW
     broker.restore(-23);
     store().downloadOrderDetails();
     ASSERT_TRUE(trafficSettles());
+    EXPECT_FALSE(store().unsettledWarning().isEmpty());
+    EXPECT_EQ(unconfirmedRows(), 1);
+
+    broker.every(-23).status(500);
+    passTheSettlingWindow();
+    EXPECT_FALSE(store().unsettledWarning().isEmpty());
+    broker.restore(-23);
+    store().downloadOrderDetails();
+    ASSERT_TRUE(trafficSettles());
     EXPECT_TRUE(store().unsettledWarning().isEmpty());
+    EXPECT_EQ(orderBook().rowCount(), 0);
 }
 
 /// Bursts of requests and market events, each begun before the answers to the one before are in.

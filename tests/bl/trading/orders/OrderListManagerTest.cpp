@@ -254,7 +254,7 @@ TEST_F(OrderStream, OnlyAMessageAboutTheRequestItselfEndsItsWait)
     for (const Case& each : cases) {
         SCOPED_TRACE(each.message);
         host.popups.clear();
-        store().awaitAnswer(*sampleOrder(C_V_NSE_CASH, "EQUITIES", each.request));
+        store().track(*sampleOrder(C_V_NSE_CASH, "EQUITIES", each.request));
         deliver(each.message);
         clock.advance(30s);
         EXPECT_EQ(host.popups.filter("no answer for 30 seconds").size(), each.answers ? 0 : 1);
@@ -264,10 +264,13 @@ TEST_F(OrderStream, OnlyAMessageAboutTheRequestItselfEndsItsWait)
 
 TEST_F(OrderStream, ALostSocketWarnsOnceAndOnlyOfWhatIsUnanswered)
 {
-    const auto squareOff = [this](int number) {
-        store().updateOrderList(*sampleOrder(C_V_NSE_CASH, "EQUITIES", QString("request=4, number=%1").arg(number)));
+    const auto send = [this](const QString& terms) {
+        const OrderPtr order = sampleOrder(C_V_NSE_CASH, "EQUITIES", terms);
+        store().updateOrderList(*order);
+        store().track(*order);
     };
-    enter(2);
+    const auto squareOff = [&send](int number) { send(QString("request=4, number=%1").arg(number)); };
+    send("number=2");
     deliver("64=123|23=1|10=2|19=No margin|28=");
     squareOff(3);
     deliver("64=123|23=1|10=3|28=G3");

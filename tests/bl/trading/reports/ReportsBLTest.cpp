@@ -1,4 +1,6 @@
+#include "bl/trading/orders/OrderListManager.h"
 #include "bl/trading/reports/ReportsBL.h"
+#include "common/MessageCodes.h"
 #include "common/WireValues.h"
 #include "common/bus/DataManager.h"
 #include "communication/Communicator.h"
@@ -9,6 +11,8 @@ using namespace Constants;
 namespace {
 
 const QStringList notSent{"Failed to send request."};
+const QStringList notKnown{
+    "The server did not confirm whether it received your position conversion request. Kindly check the net positions."};
 
 struct Responses : ResponseListener {
     void processMessage(const QString& message) override { messages << message; }
@@ -44,23 +48,36 @@ TEST_F(Reports, WithoutAUserOnlyThePublicOnesAreAskedFor)
     EXPECT_EQ(broker.requests().size(), 1);
 }
 
-TEST_F(Reports, OnlyZeroOrAnEmptyAnswerConfirmsALiteConversion)
+TEST_F(Reports, OnlyZeroConfirmsALiteConversionAndOnlyAWholeNumberRefusesIt)
 {
+    session.oOrderList = makeOwnedListener<OrderListManager>(session);
+    const QString lookUp = "64=" + QString::number(C_V_POSITIONS_UNSETTLED);
     const struct {
         QString answer;
+        int status = 200;
         QStringList responses{};
         QStringList popups{};
         int expiries = 0;
     } cases[] = {
-        {"0", {"64=252"}},   {"", {"64=252"}}, {"1", {}, notSent}, {"<html>Error</html>", {}, notSent},
-        {"-100", {}, {}, 1},
+        {"0", 200, {"64=252"}},
+        {"1", 200, {}, notSent},
+        {"", 200, {lookUp}, notKnown},
+        {"<html>Error</html>", 200, {lookUp}, notKnown},
+        {"-101", 200, {lookUp}, notKnown},
+        {"0", 302, {lookUp}, notKnown},
+        {"", 600, {lookUp}, notKnown},
+        {"1", 999, {lookUp}, notKnown},
+        {"-100", 200, {}, {}, 1},
     };
     for (const auto& expected : cases) {
-        SCOPED_TRACE(expected.answer);
+        SCOPED_TRACE(testing::Message() << expected.answer.toStdString() << ' ' << expected.status);
         Responses responses;
         DataManager::subscribe(&responses, 252);
+        DataManager::subscribe(&responses, C_V_POSITIONS_UNSETTLED);
         host.popups.clear();
-        broker.next(250).answer(expected.answer);
+        broker.next(250).run([&expected](const standin::Request& request) {
+            request.answerRaw(expected.status, expected.answer.toUtf8());
+        });
 
         EXPECT_TRUE(convert());
         ASSERT_TRUE(webIsIdle());
@@ -70,12 +87,13 @@ TEST_F(Reports, OnlyZeroOrAnEmptyAnswerConfirmsALiteConversion)
     }
 }
 
-TEST_F(Reports, ALiteConversionThatIsLostIsReportedOnce)
+TEST_F(Reports, ALiteConversionThatIsLostIsToldAsNotKnownAndOneThatCannotLeaveAsFailed)
 {
+    session.oOrderList = makeOwnedListener<OrderListManager>(session);
     broker.next(250).drop();
     EXPECT_TRUE(convert());
     ASSERT_TRUE(webIsIdle());
-    EXPECT_EQ(std::exchange(host.popups, {}), notSent);
+    EXPECT_EQ(std::exchange(host.popups, {}), notKnown);
 
     setNetworkAvailable(false);
     EXPECT_FALSE(convert());

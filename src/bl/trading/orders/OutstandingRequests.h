@@ -1,0 +1,38 @@
+#pragma once
+
+#include "bl/trading/orders/RequestLife.h"
+
+#include <QList>
+
+#include <list>
+
+class BookRecord;
+
+/// The session's requests to the broker whose outcome is still open, and those that have just ended. A request is
+/// found by the serial that its sender was given, or by what the stream says of it: an order by its client order
+/// number, a change by its gateway order number, a conversion by its client order number.
+class OutstandingRequests {
+public:
+    RequestLife& add(const IOrder& sent, RequestLife::Turns turns);
+    RequestLife& addConversion(int clientOrderId, RequestLife::Turns turns);
+
+    /// Null once the request has ended and been let go.
+    RequestLife* find(int serial);
+    /// The oldest open request that an acknowledgement, an order response or a conversion's answer speaks of.
+    RequestLife* heardOf(int code, const BookRecord& message);
+    RequestLife* openEntry(int clientOrderId);
+    RequestLife* openChange(const QString& gatewayOrderId);
+    /// Oldest first.
+    QList<RequestLife*> open();
+    bool hasOpen() { return !open().isEmpty(); }
+
+    /// Lets go of the requests that have ended. Never called from a request's own timer.
+    void prune();
+
+private:
+    RequestLife* findOpen(const std::function<bool(const RequestLife&)>& matches);
+
+    /// A list, so that a running timer keeps its request where it is.
+    std::list<RequestLife> m_lives;
+    int m_lastSerial = 0;
+};

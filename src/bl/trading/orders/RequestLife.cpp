@@ -1,0 +1,101 @@
+#include "bl/trading/orders/RequestLife.h"
+
+#include "common/OrderVocabulary.h"
+
+using namespace Constants;
+
+namespace {
+
+RequestLife::Kind kindOf(const IOrder& order)
+{
+    switch (order.getOrderRequestType()) {
+    case C_V_ORDER_REQUEST_MODIFY:
+        return RequestLife::Kind::Modification;
+    case C_V_ORDER_REQUEST_CANCEL:
+        return RequestLife::Kind::Cancellation;
+    case C_V_ORDER_REQUEST_SQUAREOFF:
+        return RequestLife::Kind::SquareOff;
+    default:
+        return RequestLife::Kind::Entry;
+    }
+}
+
+} // namespace
+
+RequestLife::RequestLife(int serial, const IOrder& sent, Turns turns)
+    : RequestLife(serial, kindOf(sent), sent.getClientOrderId(),
+                  sent.fields().changesPlacedOrder() ? sent.getGatewayOrderId() : QString(), sent.clone(),
+                  std::move(turns))
+{
+}
+
+RequestLife::RequestLife(int serial, int clientOrderId, Turns turns)
+    : RequestLife(serial, Kind::Conversion, clientOrderId, {}, {}, std::move(turns))
+{
+}
+
+RequestLife::RequestLife(int serial, Kind kind, int clientOrderId, QString gatewayOrderId, OrderPtr order, Turns turns)
+    : m_serial(serial)
+    , m_kind(kind)
+    , m_clientOrderId(clientOrderId)
+    , m_gatewayOrderId(std::move(gatewayOrderId))
+    , m_order(std::move(order))
+    , m_turns(std::move(turns))
+{
+    m_notice.once(answerTimeLimit, [this] {
+        if (m_stage == Stage::Awaited)
+            m_turns.overdue(*this);
+    });
+    scheduleLookUp(0);
+}
+
+// One timer walks the look-up times, as a timer holds one run at a time.
+void RequestLife::scheduleLookUp(std::size_t next)
+{
+    if (next == lookUpTimes.size())
+        return;
+    const std::chrono::seconds at = lookUpTimes.at(next);
+    m_lookUp.once(at - m_elapsed, [this, next, at] {
+        m_elapsed = at;
+        m_windowClosed = next + 1 == lookUpTimes.size();
+        scheduleLookUp(next + 1);
+        if (m_stage == Stage::Unknown)
+            m_turns.lookUp(*this);
+    });
+}
+
+bool RequestLife::markUnknown(Doubt why)
+{
+    if (m_stage != Stage::Awaited)
+        return false;
+    m_stage = Stage::Unknown;
+    m_doubt = why;
+    m_notice.stop();
+    return true;
+}
+
+bool RequestLife::settle()
+{
+    if (!isOpen())
+        return false;
+    end(Stage::Settled);
+    return true;
+}
+
+bool RequestLife::hearFromStream()
+{
+    m_heardFromStream = true;
+    return settle();
+}
+
+void RequestLife::markNotPlaced()
+{
+    end(Stage::NotPlaced);
+}
+
+void RequestLife::end(Stage stage)
+{
+    m_stage = stage;
+    m_notice.stop();
+    m_lookUp.stop();
+}

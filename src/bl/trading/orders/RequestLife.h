@@ -1,0 +1,91 @@
+#pragma once
+
+#include "bl/trading/orders/IOrder.h"
+#include "common/Clock.h"
+
+#include <array>
+#include <chrono>
+#include <functional>
+
+/// One request to the broker whose effect is not yet known: an order, a change of one, or a position conversion. It
+/// lives from its sending until its answer, a stream message or the broker's book has settled it, or, with no sign of
+/// it when the settling window has closed, it is taken as not placed. Its times run from the sending:
+/// - the answer is awaited for `answerTimeLimit`; then the outcome is unknown, and the user is told;
+/// - while the outcome is unknown, the broker's book is looked up at each of `lookUpTimes`;
+/// - the last of them closes the settling window, after which a whole book without the request settles it as not
+///   placed.
+class RequestLife {
+public:
+    /// As long as the busy indicator turns.
+    static constexpr std::chrono::seconds answerTimeLimit{30};
+    /// A post is given longer than the notice, so that a late answer still settles it.
+    static constexpr std::chrono::seconds postTimeLimit{120};
+    static constexpr std::array<std::chrono::seconds, 3> lookUpTimes{
+        std::chrono::seconds(60), std::chrono::seconds(120), std::chrono::seconds(300)};
+    static constexpr std::chrono::seconds settlingWindow = lookUpTimes.back();
+
+    enum class Kind { Entry, SquareOff, Modification, Cancellation, Conversion };
+    enum class Stage { Awaited, Unknown, Settled, NotPlaced };
+    /// How the outcome came to be unknown.
+    enum class Doubt { NoAnswer, UnclearAnswer, ConnectionLost };
+
+    /// What its keeper does when its times come. Both are called only while the outcome is open.
+    struct Turns {
+        /// The answer time has run out with no answer.
+        std::function<void(RequestLife&)> overdue;
+        /// The broker's book is to be looked up; at the last time the window has just closed.
+        std::function<void(RequestLife&)> lookUp;
+    };
+
+    /// For an order, a square-off or a change of an order; `sent` is what went out.
+    RequestLife(int serial, const IOrder& sent, Turns turns);
+    /// For a position conversion.
+    RequestLife(int serial, int clientOrderId, Turns turns);
+    Q_DISABLE_COPY_MOVE(RequestLife)
+
+    int serial() const { return m_serial; }
+    Kind kind() const { return m_kind; }
+    Stage stage() const { return m_stage; }
+    /// Meaningful once the outcome is unknown.
+    Doubt doubt() const { return m_doubt; }
+    int clientOrderId() const { return m_clientOrderId; }
+    /// Empty but for a change.
+    const QString& gatewayOrderId() const { return m_gatewayOrderId; }
+    /// What was sent; null for a conversion.
+    const OrderPtr& order() const { return m_order; }
+
+    bool isOpen() const { return m_stage == Stage::Awaited || m_stage == Stage::Unknown; }
+    bool isUnknown() const { return m_stage == Stage::Unknown; }
+    bool placesOrder() const { return m_kind == Kind::Entry || m_kind == Kind::SquareOff; }
+    bool changesOrder() const { return m_kind == Kind::Modification || m_kind == Kind::Cancellation; }
+    bool isWindowClosed() const { return m_windowClosed; }
+    /// Whether the stream has spoken of the request, which then outranks what a post is answered.
+    bool isHeardFromStream() const { return m_heardFromStream; }
+
+    /// Returns whether the request was awaited, and so is unknown only now.
+    bool markUnknown(Doubt why);
+    /// Returns whether the outcome was open.
+    bool settle();
+    /// The stream has answered the request.
+    bool hearFromStream();
+    void markNotPlaced();
+
+private:
+    RequestLife(int serial, Kind kind, int clientOrderId, QString gatewayOrderId, OrderPtr order, Turns turns);
+    void scheduleLookUp(std::size_t next);
+    void end(Stage stage);
+
+    int m_serial;
+    Kind m_kind;
+    int m_clientOrderId;
+    QString m_gatewayOrderId;
+    OrderPtr m_order;
+    Turns m_turns;
+    Stage m_stage = Stage::Awaited;
+    Doubt m_doubt = Doubt::NoAnswer;
+    bool m_windowClosed = false;
+    bool m_heardFromStream = false;
+    Timer m_notice;
+    Timer m_lookUp;
+    std::chrono::seconds m_elapsed{0};
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "bl/trading/orders/RequestLife.h"
+
+/// What the user is told of a request whose outcome is open, and what its row says meanwhile.
+namespace RequestTexts {
+
+/// The notice that the request's outcome is unknown, by how that came to be.
+QString unknown(const RequestLife& life);
+/// The notice for a connection that went with requests unanswered, also at the end of a session.
+QString connectionLost();
+/// What the row says in place of its status.
+QString unconfirmedRow(const RequestLife& life);
+/// The notice when the settling window has closed and the broker's book shows no sign of the request.
+QString notPlaced(const RequestLife& life);
+
+} // namespace RequestTexts
