@@ -1,4 +1,5 @@
 #include "common/ScreenValues.h"
+#include "common/Segments.h"
 #include "common/Settings.h"
 #include "support/ui/Lookup.h"
 #include "support/ui/Screenshots.h"
@@ -236,6 +237,26 @@ TEST_F(LookingUp, OnlyTheLatestSearchIsShownButAnyReplyCanExpireTheSession)
     tapButton(lookup, "Close");
     broker.last(125).answer("-100");
     EXPECT_TRUE(shows(MsgSessionExpired));
+}
+
+TEST_F(LookingUp, ADgcxOptionIsSoughtWithNeitherAnOptionTypeNorAStrikeThatIsNoNumber)
+{
+    logIn(Mode::Lite);
+    session().user->iExchangeAllowed << C_V_MAPPED_DGCX_DERIVATIVES;
+    openLookup();
+    pick(named(lookup, "ddlExch"), "DGCX");
+    pick(named(lookup, "ddlInstrument"), "OPTCUR");
+    pick(named(lookup, "ddlOptionType"), "CA");
+    EXPECT_EQ(enabledTerms().size(), 3);
+    typeInto(named(lookup, "txtExpiryDate"), "31apr2030");
+    typeInto(named(lookup, "txtStrikePrice"), "abc");
+    search("GOLD");
+
+    ASSERT_TRUE(received(125));
+    const QString sent = broker.last(125).text;
+    EXPECT_TRUE(sent.contains("|33=31APR2030|")) << sent.toStdString();
+    EXPECT_TRUE(sent.contains("|35=|")) << sent.toStdString();
+    EXPECT_FALSE(sent.contains("|34=")) << sent.toStdString();
 }
 
 class InstrumentReports : public Terminal {

@@ -243,12 +243,12 @@ TEST_F(Calculators, AFairValueStaysUntilTheNextOneOrClear)
     logIn(Mode::Lite);
     HostedPanel* panel = fillInFuture();
     pressKey(zuno, Qt::Key_Return);
-    EXPECT_EQ(shown("lblFairValue"), "110.4833");
+    EXPECT_EQ(shown("lblFairValue"), "110.5170");
 
     typeInto(named(panel, "txtContractDays"), "30.5");
     tapButton(panel, "Calculate");
     EXPECT_TRUE(acknowledge("Only Numeric value allowed in Contract Days"));
-    EXPECT_EQ(shown("lblFairValue"), "110.4833");
+    EXPECT_EQ(shown("lblFairValue"), "110.5170");
     tapButton(panel, "Clear");
     EXPECT_EQ(shown("lblFairValue"), "00.0000");
 }

@@ -7,9 +7,6 @@ using namespace Utilities;
 
 QString FairValue::CalculateFairValue(const FairValueTexts& texts)
 {
-    // Not e: the carry lies between annual and continuous compounding.
-    constexpr double base = 2.71;
-
     const auto index = leadingReal(texts.indexPrice);
     const auto rate = leadingReal(texts.interestRate);
     const auto dividend = leadingReal(texts.dividend);
@@ -18,5 +15,5 @@ QString FairValue::CalculateFairValue(const FairValueTexts& texts)
         return noResult;
 
     const double carry = *rate / percent * (*days / daysPerYear);
-    return priceText(carry == 0 ? difference(*index, *dividend) : *index * std::pow(base, carry) - *dividend);
+    return priceText(carry == 0 ? difference(*index, *dividend) : *index * std::exp(carry) - *dividend);
 }

@@ -16,7 +16,8 @@ namespace FairValue {
 
 inline constexpr QLatin1StringView noResult{"00.0000"};
 
-/// The index carried to expiry, less the dividend, cut to four decimals. `noResult` when a text is no number.
+/// The index carried to expiry at the continuously compounded rate, less the dividend, cut to four decimals.
+/// `noResult` when a text is no number.
 QString CalculateFairValue(const FairValueTexts& texts);
 
 } // namespace FairValue

@@ -7,7 +7,10 @@
 #include "common/Segments.h"
 #include "common/Validation.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <span>
 
 using namespace Constants;
 using namespace Utilities;
@@ -17,6 +20,12 @@ namespace {
 
 constexpr int shortestSearchText = 2;
 constexpr int shortestDate = 8;
+
+/// Names, separated by blanks.
+bool isIn(QStringView names, const QString& instrument)
+{
+    return names.split(u' ').contains(instrument);
+}
 
 /// The instruments of some segments that have an expiry: names, separated by blanks.
 struct Contracts {
@@ -36,6 +45,46 @@ const QList<Contracts>& contracts()
         {{C_V_DGCX_DERIVATIVES, C_V_BFX_DERIVATIVES}, u"FUTCOM FUTCUR FUTIDX", u"OPTIDX OPTCOM OPTCUR"},
     };
     return table;
+}
+
+constexpr std::array optionBearing{C_V_NSE_DERIVATIVES, C_V_BSE_DERIVATIVES, C_V_MSX_DERIVATIVES,
+                                   C_V_NSX_DERIVATIVES, C_V_MSX_FAO,         C_V_BSECDX_DERIVATIVES};
+constexpr std::array commodityAndCurrencyFutures{
+    C_V_MCX_DERIVATIVES,  C_V_NCDEX_DERIVATIVES, C_V_NSEL_DERIVATIVES, C_V_MSX_DERIVATIVES,  C_V_NSX_DERIVATIVES,
+    C_V_NMCE_DERIVATIVES, C_V_DGCX_DERIVATIVES,  C_V_BFX_DERIVATIVES,  C_V_GBOT_DERIVATIVES, C_V_BSECDX_DERIVATIVES};
+constexpr QStringView options = u"OPTIDX OPTSTK OPTCUR";
+
+/// The instruments whose expiry a search sends, on any segment.
+constexpr QStringView dated = u"FUTIDX FUTIVX FUTSTK OPTIDX OPTSTK FUTCOM FUTCUR OPTCUR SPTCOM AUCBI AUCSO AUCTBI "
+                              u"AUCTSO FUTIRD FUTIRT FUTIRC FUTIRF";
+
+bool holds(std::span<const int> segments, int segmentId)
+{
+    return std::ranges::find(segments, segmentId) != segments.end();
+}
+
+/// Pairs whose terms are checked before a search; the first row that holds a pair decides. Every other pair's terms
+/// go unchecked, even where the form offers them.
+struct Checked {
+    std::span<const int> segments;
+    QStringView instruments;
+    bool strike;
+};
+
+constexpr std::array checked{
+    Checked{optionBearing, options, true},
+    Checked{optionBearing, u"FUTIDX FUTIVX FUTSTK", false},
+    Checked{commodityAndCurrencyFutures, u"FUTCOM FUTCUR SPTCOM AUCBI AUCSO AUCTBI AUCTSO FUTIRF", false},
+};
+
+/// Whether the expiry, and whether the strike, is checked.
+std::pair<bool, bool> checksOf(int segmentId, const QString& instrument)
+{
+    for (const Checked& row : checked) {
+        if (holds(row.segments, segmentId) && isIn(row.instruments, instrument))
+            return {true, row.strike};
+    }
+    return {false, false};
 }
 
 std::optional<LookupFault> validateName(const QString& name)
@@ -81,32 +130,49 @@ std::optional<LookupFault> validateStrikePrice(const QString& strike)
 /// The input as it is checked and sent. The name alone keeps its blanks.
 LookupInput tidied(const LookupInput& input)
 {
-    const LookupTerms terms = LookupRules::terms(input.exchange, input.instrument);
     return {
         .exchange = input.exchange,
         .instrument = input.instrument,
-        .optionType = terms.option ? input.optionType : QString(),
+        .optionType = input.optionType,
         .name = input.name.toUpper(),
         .symbol = input.symbol.trimmed().toUpper(),
         .code = input.code.trimmed(),
-        .expiryDate = terms.expiry ? input.expiryDate.trimmed().toUpper() : QString(),
-        .strikePrice = terms.option ? input.strikePrice.trimmed() : QString(),
+        .expiryDate = input.expiryDate.trimmed().toUpper(),
+        .strikePrice = input.strikePrice.trimmed(),
     };
 }
 
-QString wireStrike(const QString& strike, int segmentId)
+/// On these segments a currency option's strike carries the decimals of the segment's prices. Other strikes are in
+/// hundredths.
+struct CurrencyStrike {
+    int segmentId;
+    int factor;
+};
+
+constexpr std::array currencyStrikes{
+    CurrencyStrike{C_V_MSX_DERIVATIVES, C_V_CURRENCY_DECIMALLOCATOR},
+    CurrencyStrike{C_V_NSX_DERIVATIVES, C_V_NSE_CURRENCY_DECIMALLOCATOR},
+    CurrencyStrike{C_V_BSECDX_DERIVATIVES, C_V_NSE_CURRENCY_DECIMALLOCATOR},
+};
+
+int strikeFactor(int segmentId, const QString& instrument)
 {
-    switch (segmentId) {
-    case C_V_MSX_FAO:
+    const auto row = std::ranges::find(currencyStrikes, segmentId, &CurrencyStrike::segmentId);
+    return instrument == C_S_INSTRUMENT_OPTCUR_TEXT && row != currencyStrikes.end() ? row->factor
+                                                                                    : C_V_NORMAL_DECIMALlOCATOR;
+}
+
+/// Nothing for a strike that reads as no number, which the conversion would send as "NaN". Only the option pairs
+/// check the strike before a search.
+std::optional<QString> wireStrike(const QString& strike, int segmentId, const QString& instrument)
+{
+    if (!IsFloat(strike))
+        return {};
+    // MCXSX takes the strikes of its index and stock contracts as typed.
+    if (segmentId == C_V_MSX_FAO)
         return strike;
-    case C_V_MSX_DERIVATIVES:
-        return convertToWholeNumberWithoutDecimal(strike, C_V_CURRENCY_DECIMALLOCATOR);
-    case C_V_NSX_DERIVATIVES:
-    case C_V_BSECDX_DERIVATIVES:
-        return convertToWholeNumberWithoutDecimal(strike, C_V_NSE_CURRENCY_DECIMALLOCATOR);
-    default:
-        return convertToWholeNumberWithoutDecimal(strike, C_V_NORMAL_DECIMALlOCATOR);
-    }
+    const auto whole = convertToWholeNumber(strike, QString::number(strikeFactor(segmentId, instrument)));
+    return whole ? std::optional(QString::number(*whole)) : std::nullopt;
 }
 
 } // namespace
@@ -119,8 +185,8 @@ LookupTerms terms(const QString& exchange, const QString& instrument)
     for (const Contracts& row : contracts()) {
         if (!row.segments.contains(segmentId))
             continue;
-        const bool isOption = row.options.split(u' ').contains(instrument);
-        return {.expiry = isOption || row.futures.split(u' ').contains(instrument), .option = isOption};
+        const bool isOption = isIn(row.options, instrument);
+        return {.expiry = isOption || isIn(row.futures, instrument), .option = isOption};
     }
     return {};
 }
@@ -145,8 +211,11 @@ std::optional<LookupFault> validateData(const LookupInput& input)
     const LookupInput tidy = tidied(input);
     if (tidy.name.isEmpty() && tidy.symbol.isEmpty() && tidy.code.isEmpty())
         return LookupFault{u"Please enter Name or Symbol or Code."_s};
+    const auto [checksExpiry, checksStrike] =
+        checksOf(getMarketSegmentID(tidy.exchange, tidy.instrument), tidy.instrument);
     for (const auto& fault : {validateName(input.name), validateSymbol(tidy.symbol),
-                              validateExpiryDate(tidy.expiryDate), validateStrikePrice(tidy.strikePrice)}) {
+                              checksExpiry ? validateExpiryDate(tidy.expiryDate) : std::nullopt,
+                              checksStrike ? validateStrikePrice(tidy.strikePrice) : std::nullopt}) {
         if (fault)
             return fault;
     }
@@ -166,10 +235,12 @@ std::optional<Scrip> criteria(const LookupInput& input)
     scrip.setInstrumentId(getInstrumentId(tidy.instrument, segmentId));
     scrip.setSecurityDesc(tidy.name);
     scrip.setSymbol(tidy.symbol);
-    scrip.setOptionType(tidy.optionType);
-    scrip.setExpiryDate(tidy.expiryDate);
-    if (!tidy.strikePrice.isEmpty())
-        scrip.setStrikePrice(wireStrike(tidy.strikePrice, segmentId));
+    const bool hasOptionType = holds(optionBearing, segmentId) && isIn(options, tidy.instrument);
+    scrip.setOptionType(hasOptionType ? tidy.optionType : QString());
+    if (isIn(dated, tidy.instrument))
+        scrip.setExpiryDate(tidy.expiryDate);
+    if (const auto strike = wireStrike(tidy.strikePrice, segmentId, tidy.instrument))
+        scrip.setStrikePrice(*strike);
     if (!tidy.code.isEmpty()) {
         const auto token = leadingInteger(tidy.code);
         if (!token || *token > std::numeric_limits<int>::max())

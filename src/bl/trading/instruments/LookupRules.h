@@ -16,7 +16,7 @@ struct LookupInput {
     QString strikePrice;
 };
 
-/// Which terms of a contract a search can name. Only these are offered, checked and sent.
+/// Which terms of a contract the form offers. What a search checks and sends is the rules' own choice.
 struct LookupTerms {
     bool expiry = false;
     /// The option type and the strike price.

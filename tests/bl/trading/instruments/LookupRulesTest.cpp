@@ -65,7 +65,7 @@ TEST(LookupForm, ReportsTheFirstFault)
         {{.name = "AB ", .symbol = "a&b-1", .expiryDate = "1jan2014", .strikePrice = ".5"}, ""},
         {{.code = "7", .expiryDate = "29FEB2016"}, ""},
     };
-    for (const char* pair : {"NSE OPTSTK", "DGCX OPTCOM"}) {
+    for (const char* pair : {"NSE OPTSTK", "NSECDS OPTCUR"}) {
         for (const auto& [typed, message] : cases)
             EXPECT_EQ(LookupRules::validateData(on(pair, typed)).value_or(LookupFault()).message, message) << pair;
     }
@@ -74,8 +74,8 @@ TEST(LookupForm, ReportsTheFirstFault)
 TEST(LookupForm, BuildsTheCriteria)
 {
     const LookupInput typed{.optionType = "PE", .name = "ab ", .symbol = " a&b ", .expiryDate = " 1jan2014"};
-    const Scrip option = LookupRules::criteria(on("BFX OPTCUR", typed)).value();
-    EXPECT_EQ(option.getMarketSegmentId(), 25);
+    const Scrip option = LookupRules::criteria(on("MCXSX OPTCUR", typed)).value();
+    EXPECT_EQ(option.getMarketSegmentId(), 11);
     EXPECT_EQ(option.getInstrumentId(), 12);
     EXPECT_EQ(option.getSecurityDesc(), "AB ");
     EXPECT_EQ(option.getSymbol(), "A&B");
@@ -92,6 +92,73 @@ TEST(LookupForm, BuildsTheCriteria)
 
     EXPECT_EQ(LookupRules::criteria(on("NSE EQUITIES", {.code = "2147483647"})).value().getTokenNo(), 2147483647);
     EXPECT_FALSE(LookupRules::criteria(on("NSE EQUITIES", {.code = "2147483648"})));
+}
+
+// Every term typed, whether the form offers it or not: the rules alone decide what a search checks and sends.
+TEST(LookupForm, EachPairChecksAndSendsItsOwnTerms)
+{
+    const LookupInput typed{.optionType = "CE", .code = "7", .expiryDate = " 1jan2014", .strikePrice = " 12.5"};
+    const struct {
+        const char* exchange;
+        const char* instruments;
+        const char* optionType;
+        const char* expiry;
+        const char* strike;
+        const char* checks;
+    } cases[]{
+        {"NSE", "OPTIDX OPTSTK", "CE", "1JAN2014", "1250", "expiry strike"},
+        {"BSE", "OPTIDX OPTSTK", "CE", "1JAN2014", "1250", "expiry strike"},
+        {"MCXSX", "OPTIDX OPTSTK", "CE", "1JAN2014", "12.5", "expiry strike"},
+        {"MCXSX", "OPTCUR", "CE", "1JAN2014", "125000", "expiry strike"},
+        {"NSECDS", "OPTCUR", "CE", "1JAN2014", "125000000", "expiry strike"},
+        {"BSECDS", "OPTCUR", "CE", "1JAN2014", "125000000", "expiry strike"},
+        {"NSE", "FUTIDX FUTIVX FUTSTK", "", "1JAN2014", "1250", "expiry"},
+        {"BSE", "FUTIDX FUTSTK", "", "1JAN2014", "1250", "expiry"},
+        {"MCXSX", "FUTIDX FUTSTK", "", "1JAN2014", "12.5", "expiry"},
+        {"MCX", "FUTCOM AUCBI AUCSO AUCTBI AUCTSO", "", "1JAN2014", "1250", "expiry"},
+        {"NCDEX", "FUTCOM", "", "1JAN2014", "1250", "expiry"},
+        {"NSEL", "SPTCOM AUCBI AUCSO AUCTBI AUCTSO", "", "1JAN2014", "1250", "expiry"},
+        {"MCXSX", "FUTCUR FUTIRF", "", "1JAN2014", "1250", "expiry"},
+        {"NSECDS", "FUTCUR", "", "1JAN2014", "1250", "expiry"},
+        {"BSECDS", "FUTCUR", "", "1JAN2014", "1250", "expiry"},
+        {"NMCE", "FUTCOM", "", "1JAN2014", "1250", "expiry"},
+        {"DGCX", "FUTCOM FUTCUR", "", "1JAN2014", "1250", "expiry"},
+        {"BFX", "FUTCOM FUTCUR", "", "1JAN2014", "1250", "expiry"},
+        {"BA", "FUTCOM FUTCUR", "", "1JAN2014", "1250", "expiry"},
+        {"NSECDS", "FUTIRD FUTIRT FUTIRC", "", "1JAN2014", "1250", ""},
+        {"BSECDS", "FUTIRD FUTIRT", "", "1JAN2014", "1250", ""},
+        {"DGCX", "FUTIDX OPTCUR", "", "1JAN2014", "1250", ""},
+        {"BFX", "FUTIDX OPTIDX OPTCUR", "", "1JAN2014", "1250", ""},
+        {"DGCX", "OPTCOM", "", "", "1250", ""},
+        {"BFX", "OPTCOM", "", "", "1250", ""},
+        {"NSEL", "COM", "", "", "1250", ""},
+        {"MCXSX", "FUTINT", "", "", "1250", ""},
+        {"BA", "COMCFD CURCFD COM", "", "", "1250", ""},
+        {"MCX", "SPOT COM", "", "", "1250", ""},
+        {"DGCX", "SPOT COM", "", "", "1250", ""},
+        {"NSE", "EQUITIES", "", "", "1250", ""},
+        {"MCXSX", "EQUITIES CUR", "", "", "1250", ""},
+        {"NSECDS", "INDEX UNDCUR UNDIRD UNDIRT", "", "", "1250", ""},
+        {"NCDEX", "SPOT COMDTY", "", "", "1250", ""},
+    };
+    for (const auto& each : cases) {
+        for (const QString& instrument : QString(each.instruments).split(u' ')) {
+            const QString pair = QString(each.exchange) + u' ' + instrument;
+            const Scrip sent = LookupRules::criteria(on(pair, typed)).value();
+            EXPECT_EQ(sent.getOptionType(), each.optionType) << pair;
+            EXPECT_EQ(sent.getExpiryDate(), each.expiry) << pair;
+            EXPECT_EQ(sent.getStrikePrice(), each.strike) << pair;
+
+            QStringList checks;
+            if (LookupRules::validateData(on(pair, {.code = "7", .expiryDate = "1JAN14"})))
+                checks << u"expiry"_s;
+            if (LookupRules::validateData(on(pair, {.code = "7", .strikePrice = "abc"})))
+                checks << u"strike"_s;
+            EXPECT_EQ(checks.join(u' '), each.checks) << pair;
+            // A strike that reads as no number would go out as "NaN".
+            EXPECT_EQ(LookupRules::criteria(on(pair, {.strikePrice = "abc"})).value().getStrikePrice(), "") << pair;
+        }
+    }
 }
 
 TEST(LookupForm, ScalesTheStrikeBySegment)
