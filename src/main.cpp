@@ -1,11 +1,13 @@
 #include "ZunoVevazu.h"
 #include "common/Deployment.h"
 #include "common/Environment.h"
+#include "ui/shell/FirstWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDesktopServices>
 #include <QIcon>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QUrl>
@@ -81,7 +83,18 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(u":/zuno.svg"_s));
     QApplication::setDesktopFileName(u"zuno"_s);
     ZunoVevazu zuno;
-    zuno.setMinimumSize(smallestWindow);
-    zuno.show();
+    const QRect freeArea = zuno.screen()->availableGeometry();
+    const QRect first = firstWindowGeometry(freeArea, zuno.size());
+    // A screen smaller than the market watch wants still gets a window that it can show whole.
+    zuno.setMinimumSize(smallestWindow.boundedTo(first.size()));
+    if (first == freeArea) {
+        zuno.setGeometry(first);
+        zuno.showMaximized();
+    } else {
+        // A move places the frame, which keeps the title bar on the screen.
+        zuno.resize(first.size());
+        zuno.move(first.topLeft());
+        zuno.show();
+    }
     return QApplication::exec();
 }

@@ -12,6 +12,8 @@
 #include "ui/trading/indices/IndexBarG.h"
 #include "ui/trading/indices/IndexTickerObjG.h"
 
+#include <QScrollBar>
+#include <QScroller>
 #include <QXYSeries>
 
 using namespace Qt::StringLiterals;
@@ -46,6 +48,74 @@ protected:
     }
 
     void select(int row) { marketWatch()->watchList().selectionChangedHandler(row); }
+
+    /// Ticks indices after the ones shown until the limit of eight, and saves.
+    void chooseEightIndices()
+    {
+        RowList* list = openSelection();
+        for (auto row = tickers().size(); row < 8; ++row)
+            tapRow(list, static_cast<int>(row));
+        ASSERT_TRUE(acknowledge(u"Only 8 selections are allowed"_s));
+        tapButton(zuno, u"Save"_s);
+        ASSERT_EQ(tickers().size(), 8);
+    }
+
+    /// The names of the tiles that stand wholly in sight, in the bar's order.
+    QStringList tilesInSight()
+    {
+        finishAnimations();
+        const QWidget* viewport = indexStrip()->viewport();
+        QStringList names;
+        for (const IndexTickerObjG* tile : tickers()) {
+            if (tile->isVisible() && viewport->rect().contains(QRect(tile->mapTo(viewport, QPoint()), tile->size())))
+                names << tile->ticker.oIndexInfo().strIndexExchName;
+        }
+        return names;
+    }
+
+    QAbstractScrollArea* indexStrip() { return reveal(Holder::IndexBar)->findChild<QAbstractScrollArea*>(); }
+
+    /// Turns the wheel over the bar a notch at a time, and gives every tile that came wholly into sight on the way.
+    QSet<QString> seenWhileTurning(int notches)
+    {
+        QSet<QString> seen;
+        for (int notch = 0;; ++notch) {
+            const QStringList shown = tilesInSight();
+            seen.unite(QSet<QString>(shown.cbegin(), shown.cend()));
+            if (notch == std::abs(notches))
+                return seen;
+            turnWheel(indexStrip()->viewport(), notches > 0 ? 1 : -1);
+        }
+    }
+
+    /// Drags the bar by half its view, the way that it scrolls, towards its end or its start, and lets it come to rest.
+    void dragIndexStrip(bool towardsEnd)
+    {
+        QAbstractScrollArea* strip = indexStrip();
+        const QRect view = strip->viewport()->rect();
+        const bool upAndDown = strip->verticalScrollBar()->maximum() > 0;
+        const QPoint half = upAndDown ? QPoint(0, view.height() / 2) : QPoint(view.width() / 2, 0);
+        drag(strip->viewport(), view.center(), view.center() + (towardsEnd ? -half : half));
+        EXPECT_TRUE(eventually([strip] { return QScroller::scroller(strip)->state() == QScroller::Inactive; }));
+    }
+
+    /// Every tile of eight can be brought wholly into sight by the wheel, and the last and the first by dragging.
+    void expectEveryTileCanBeReached(const QString& shape)
+    {
+        const QStringList all = tickerNames();
+        seenWhileTurning(-20);
+        EXPECT_TRUE(tilesInSight().contains(all.first())) << shape.toStdString();
+        EXPECT_EQ(seenWhileTurning(20), QSet<QString>(all.cbegin(), all.cend())) << shape.toStdString();
+        snapshot(zuno, u"indices-%1-end"_s.arg(shape));
+
+        seenWhileTurning(-20);
+        for (int step = 0; step < 8 && !tilesInSight().contains(all.last()); ++step)
+            dragIndexStrip(true);
+        EXPECT_TRUE(tilesInSight().contains(all.last())) << shape.toStdString();
+        for (int step = 0; step < 8 && !tilesInSight().contains(all.first()); ++step)
+            dragIndexStrip(false);
+        EXPECT_TRUE(tilesInSight().contains(all.first())) << shape.toStdString();
+    }
 
     /// Brings a chart into sight, and waits for its load to end.
     ChartsG* loaded(Holder holder)
@@ -164,6 +234,22 @@ TEST_F(MarketDataJourney, ChosenIndicesReachTheBarAndTheChartAndSurviveARestart)
     EXPECT_EQ(named<CallDown>(reveal(Holder::IndexChart), u"ddlIndexList"_s)->text(), "BANKS");
     pick(named(zuno, u"ddlIndexList"_s), u"SENSEX"_s);
     EXPECT_EQ(loaded(Holder::IndexChart)->logic.chartData().value(standin::ChartDesk::minutes - 1).close, 2551640);
+}
+
+TEST_F(MarketDataJourney, EveryOfEightIndicesCanBeScrolledIntoSightInANewSessionInEveryShape)
+{
+    logIn();
+    chooseEightIndices();
+    expectEveryTileCanBeReached(u"saved"_s);
+
+    restart();
+    broker.accounts.expire(u"TRADER"_s);
+    logIn();
+    expectEveryTileCanBeReached(u"landscape"_s);
+    turnToPortrait();
+    expectEveryTileCanBeReached(u"portrait"_s);
+    resizeWindow(*zuno, {800, 600});
+    expectEveryTileCanBeReached(u"800x600"_s);
 }
 
 TEST_F(MarketDataJourney, DepthFollowsTheSelectedRow)

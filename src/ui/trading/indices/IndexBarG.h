@@ -2,9 +2,8 @@
 
 #include "ui/trading/marketwatch/HostedPanel.h"
 
+class IndexStrip;
 class IndexTickerObjG;
-class Label;
-class QGridLayout;
 
 /// The tickers of the user's indices: one row where the panel is a strip, and as many rows as fit where it is taller.
 class IndexBarG : public HostedPanel {
@@ -20,13 +19,7 @@ public:
     void socketsLoggedIn() override { setIndices(); }
     void indicesChanged() override { setIndices(); }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void arrange();
-
-    QGridLayout* m_grid;
-    Label* m_noIndices;
+    IndexStrip* m_strip;
     QList<IndexTickerObjG*> m_items;
 };
