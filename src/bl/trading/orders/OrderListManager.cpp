@@ -353,20 +353,19 @@ void OrderListManager::lookUp(RequestLife& life)
         return;
     }
     if (life.isWindowClosed())
-        m_windowClosedAt.insert(life.serial(), ++m_now);
+        life.stampWindowClosed(++m_now);
     downloadOrderDetails();
 }
 
 void OrderListManager::settleByWholeBook(Moment sent)
 {
     for (RequestLife* life : m_requests.open()) {
-        const auto closedAt = m_windowClosedAt.constFind(life->serial());
-        if (!life->isUnknown() || !life->order() || closedAt == m_windowClosedAt.cend() || *closedAt >= sent)
+        const Moment closedAt = life->windowClosedAt();
+        if (!life->isUnknown() || !life->order() || closedAt == 0 || closedAt >= sent)
             continue;
         // A listed order would have settled its request as the book was merged.
         clearUnconfirmed(*life);
         life->markNotPlaced();
-        m_windowClosedAt.remove(life->serial());
         if (life->placesOrder())
             removeFromOrderList(life->clientOrderId());
         m_session.host.displayPopup(RequestTexts::notPlaced(*life), ALERTYPE_INFO);

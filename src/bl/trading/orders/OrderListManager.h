@@ -117,8 +117,6 @@ private:
     /// The rows that have none yet, by client order number.
     QHash<int, OrderDetailsPtr> m_placeholders;
     OutstandingRequests m_requests;
-    /// When the settling window of each unknown request closed, by its serial.
-    QHash<int, Moment> m_windowClosedAt;
     /// The trade number, "*" and the exchange order number of every trade.
     QSet<QString> oTradeList;
     /// The sum of each order's trades, by gateway order number.

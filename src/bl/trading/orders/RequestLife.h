@@ -59,6 +59,9 @@ public:
     bool placesOrder() const { return m_kind == Kind::Entry || m_kind == Kind::SquareOff; }
     bool changesOrder() const { return m_kind == Kind::Modification || m_kind == Kind::Cancellation; }
     bool isWindowClosed() const { return m_windowClosed; }
+    /// When the window closed, as its keeper counts the downloads it sends; 0 while it is open.
+    quint64 windowClosedAt() const { return m_windowClosedAt; }
+    void stampWindowClosed(quint64 moment) { m_windowClosedAt = moment; }
     /// Whether the stream has spoken of the request, which then outranks what a post is answered.
     bool isHeardFromStream() const { return m_heardFromStream; }
 
@@ -84,6 +87,7 @@ private:
     Stage m_stage = Stage::Awaited;
     Doubt m_doubt = Doubt::NoAnswer;
     bool m_windowClosed = false;
+    quint64 m_windowClosedAt = 0;
     bool m_heardFromStream = false;
     Timer m_notice;
     Timer m_lookUp;
