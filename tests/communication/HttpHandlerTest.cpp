@@ -162,6 +162,64 @@ TEST_F(HttpChannel, SilenceIsAnIoErrorAfterThirtySeconds)
     EXPECT_EQ(outcome.failures, 1);
 }
 
+TEST_F(HttpChannel, AnOrdersPostTellsItsStatusApartFromItsBodyAndHowFarItGot)
+{
+    using Kind = PostOutcome::Kind;
+    QList<PostOutcome> outcomes;
+    const PostCallback record{&broker, [&outcomes](const PostOutcome& each) { outcomes << each; }};
+    for (const int status : {200, 302, 600, 999}) {
+        broker.next(121).run([status](const standin::Request& request) { request.answerRaw(status, "0"); });
+        channel.post("64=121", record, 120s);
+        ASSERT_TRUE(webIsIdle());
+    }
+    broker.next(121).drop();
+    channel.post("64=121", record, 120s);
+    ASSERT_TRUE(webIsIdle());
+    HttpHandler("http://127.0.0.1:1/").post("64=121", record, 120s);
+    ASSERT_TRUE(webIsIdle());
+
+    ASSERT_EQ(outcomes.size(), 6);
+    EXPECT_EQ(outcomes[0].kind, Kind::Answer);
+    EXPECT_EQ(outcomes[0].text, "0");
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(outcomes[i].kind, Kind::Status);
+        EXPECT_TRUE(outcomes[i].text.isEmpty());
+    }
+    EXPECT_EQ(outcomes[3].status, 999);
+    EXPECT_EQ(outcomes[4].kind, Kind::NoAnswer);
+    // Nothing listens there, so nothing can have been received.
+    EXPECT_EQ(outcomes[5].kind, Kind::NotSent);
+}
+
+TEST_F(HttpChannel, AnOrdersPostIsGivenItsOwnTimeAndEndsQuietly)
+{
+    QStringList warnings;
+    static QStringList* caught = nullptr;
+    caught = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& text) { *caught << text; });
+
+    int outcomes = 0;
+    broker.every(121).withhold();
+    channel.post("64=121",
+                 {&broker,
+                  [&outcomes](const PostOutcome& outcome) {
+                      EXPECT_EQ(outcome.kind, PostOutcome::Kind::NoAnswer);
+                      ++outcomes;
+                  }},
+                 120s);
+    ASSERT_TRUE(received(121));
+    clock.advance(119s);
+    settle();
+    EXPECT_EQ(outcomes, 0);
+    clock.advance(1s);
+    ASSERT_TRUE(webIsIdle());
+    EXPECT_EQ(outcomes, 1);
+
+    qInstallMessageHandler(previous);
+    EXPECT_THAT(warnings, IsEmpty());
+}
+
 TEST_F(HttpChannel, OnlyWebAddressesAreFetched)
 {
     for (const char* address : {"file:///dev/zero", "data:,hello", ""})
