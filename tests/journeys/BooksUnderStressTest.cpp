@@ -1,14 +1,18 @@
+#include "bl/trading/orders/RequestLife.h"
 #include "common/Settings.h"
 #include "support/ui/TradingTerminal.h"
+#include "ui/components/Alerts.h"
 
 #include <QRandomGenerator>
 
 using standin::OrderDesk;
+using namespace std::chrono_literals;
 
 namespace {
 
 /// A user who buys, sells, modifies and cancels from the screens while the broker fills, refuses, repeats itself and
-/// sends its messages out of order, and the socket drops now and then, also under a request.
+/// sends its messages out of order, books an order only after the notice now and then, and the socket drops now and
+/// then, also under a request.
 class BooksUnderStress : public TradingTerminal {
 protected:
     bool oneIn(int chances) { return random.bounded(chances) == 0; }
@@ -58,6 +62,7 @@ protected:
             tapButton(zuno, "Yes");
         }
         ASSERT_TRUE(eventually([this] { return held.has_value(); }));
+        heldAt = clock.now();
 
         const auto logins = broker.count(255);
         broker.closeSockets(standin::Channel::Interactive);
@@ -67,6 +72,59 @@ protected:
         if (oneIn(2))
             broker.handToDesk(*held);
         EXPECT_FALSE(dismissMessages().filter("before your order request was confirmed").isEmpty());
+    }
+
+    /// Places an order that the broker books only after the notice, at 35 or 90 seconds, and then answers. The user
+    /// looks at the books all the while.
+    void bookSlowly()
+    {
+        held.reset();
+        broker.next(121).run([this](const standin::Request& request) { held = request; });
+        openTicket("ALPHA");
+        enter({.quantity = QString::number(random.bounded(1, 150)), .price = anyPrice(100)});
+        submitAndConfirm();
+        ASSERT_TRUE(eventually([this] { return held.has_value(); }));
+        heldAt = clock.now();
+        // The post is open meanwhile, so the boxes are read as they come.
+        const auto readBoxes = [this] {
+            while (dynamic_cast<Alerts*>(topPopUp(zuno)))
+                tapButton(zuno, "OK");
+        };
+        readBoxes();
+        letTimePass(oneIn(2) ? 35s : 90s, [&] {
+            readBoxes();
+            EXPECT_TRUE(booksHoldTrue());
+        });
+        broker.handToDesk(*held);
+    }
+
+    /// Each order that the broker holds is on the screen, and the screen holds no order that the broker does not hold,
+    /// unless it is marked not confirmed and its window still runs, or is still awaited. Trades are as the broker's.
+    testing::AssertionResult booksHoldTrue()
+    {
+        const ShownBook book = orderBook();
+        for (const standin::Order& order : broker.orders.orders()) {
+            if (book.placeOf(order.gatewayNo) < 0)
+                return testing::AssertionFailure() << "order " << order.gatewayNo.toStdString() << " is not shown";
+        }
+        const auto runs = [this](std::chrono::seconds span) {
+            return heldAt && clock.now() < heldAt->addSecs(span.count());
+        };
+        const QStringList brokers = brokersBooks();
+        QStringList shown = shownBooks();
+        // An order that is still awaited shows as sent, with no number yet.
+        if (runs(RequestLife::answerTimeLimit))
+            shown.removeIf([](const QString& line) { return line.startsWith(' '); });
+        if (runs(RequestLife::settlingWindow))
+            shown.removeIf([](const QString& line) { return line.contains("NOT CONFIRMED"); });
+        for (const QString& line : shown) {
+            if (!brokers.contains(line))
+                return testing::AssertionFailure() << "the screen shows " << line.toStdString() << "\nthe broker holds "
+                                                   << brokers.join("\n").toStdString();
+        }
+        if (brokers.filter(" trade ") != shown.filter(" trade "))
+            return testing::AssertionFailure() << "the trades differ";
+        return testing::AssertionSuccess();
     }
 
     void act()
@@ -132,6 +190,8 @@ protected:
                         }));
         } else if (action == 10 && streaming && Constants::bORDER_VIA_SOCKET_FOR_ZUNO) {
             dropTheSocketUnder(order);
+        } else if (action == 8 && oneIn(2)) {
+            bookSlowly();
         } else {
             // A download that races the stream.
             tapButton(reveal(oneIn(2) ? Holder::OrderBook : Holder::TradeBook), "Refresh");
@@ -149,9 +209,14 @@ protected:
     {
         for (int step = 0; step < steps; ++step) {
             act();
-            // A request whose outcome is not known keeps its row, marked so, until the broker's book settles it.
+            ASSERT_TRUE(booksHoldTrue()) << "after step " << step;
+            // A request whose outcome is not known keeps its row, marked so, until the broker's book settles it, or
+            // its window closes.
             if (showsUnconfirmed()) {
-                passTheSettlingWindow();
+                letTimePass(RequestLife::settlingWindow, [&] {
+                    dismissMessages();
+                    ASSERT_TRUE(booksHoldTrue()) << "in the window after step " << step;
+                });
                 dismissMessages();
             }
             ASSERT_EQ(shownBooks(), brokersBooks()) << "after step " << step;
@@ -162,6 +227,8 @@ protected:
     QRandomGenerator random;
     /// A request that the broker has kept from its desk.
     std::optional<standin::Request> held;
+    /// When the newest held request was sent.
+    std::optional<QDateTime> heldAt;
     /// In Lite mode the books change only on refresh, which the user taps after each step.
     bool streaming = true;
 };

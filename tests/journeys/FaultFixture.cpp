@@ -66,10 +66,10 @@ bool showsAmongBoxes(const QWidget* window, const QString& ending)
 
 void PrintTo(Fault fault, std::ostream* out)
 {
-    constexpr std::array names{"SocketDropped", "ServerRestarted", "AnswerWithheld", "Http500",
-                               "Expired",       "LoggedOff",       "Garbage",        "CorruptFrame",
-                               "EmptyAnswer",   "ServerFailure",   "Silence"};
-    static_assert(names.size() == everyFault.size());
+    constexpr std::array names{"SocketDropped", "ServerRestarted", "AnswerWithheld", "Http500",     "Expired",
+                               "LoggedOff",     "Garbage",         "CorruptFrame",   "EmptyAnswer", "ServerFailure",
+                               "Silence",       "BookedAfter35s",  "BookedAfter90s"};
+    static_assert(names.size() == everyFault.size() + slowBookings.size());
     *out << names.at(std::size_t(fault));
 }
 
@@ -162,6 +162,12 @@ void FaultFixture::strike(Fault fault)
         break;
     case Fault::Silence:
         keepSilent();
+        break;
+    case Fault::BookedAfter35s:
+        bookLate(35s);
+        break;
+    case Fault::BookedAfter90s:
+        bookLate(90s);
         break;
     }
     broker.orders.fill(restingOrder, 7);
@@ -268,6 +274,44 @@ void FaultFixture::keepSilent()
     m_timedOut = true;
 }
 
+// The post is open meanwhile, so the boxes are read as they come, without waiting for the web to be idle.
+void FaultFixture::bookLate(std::chrono::seconds at)
+{
+    const auto readOpenBoxes = [this] {
+        while (dynamic_cast<Alerts*>(topPopUp(zuno))) {
+            boxes << popUpText(zuno);
+            tapButton(zuno, "OK");
+        }
+    };
+    letTimePass(RequestLife::answerTimeLimit);
+    readOpenBoxes();
+    // Unless the stream has told of it, the order is now of unknown outcome, and shown so.
+    if (!m_actedOn) {
+        EXPECT_EQ(orderBook().row("").status, "NOT CONFIRMED");
+    }
+    auto since = RequestLife::answerTimeLimit;
+    letTimePass(at - RequestLife::answerTimeLimit, [&] {
+        since += 5s;
+        readOpenBoxes();
+        EXPECT_TRUE(showsTheHeldOrder()) << "at about " << since.count() << " s";
+    });
+    serve();
+
+    const auto& orders = broker.orders.orders();
+    ASSERT_EQ(orders.size(), 2);
+    EXPECT_TRUE(eventually([&] {
+        return orderBook().row(orders.back().gatewayNo).status == statusText(orders.back()) && !showsUnconfirmed();
+    })) << orderBook().row("").status.toStdString();
+}
+
+bool FaultFixture::showsTheHeldOrder()
+{
+    const ShownBook book = orderBook();
+    const auto& orders = broker.orders.orders();
+    const bool isBooked = orders.size() > 1;
+    return (isBooked && book.placeOf(orders.back().gatewayNo) >= 0) || book.row("").status == "NOT CONFIRMED";
+}
+
 void FaultFixture::serve()
 {
     if (m_neverServed)
@@ -364,10 +408,19 @@ void FaultFixture::expectNothingSpins()
 // In Streaming mode the books must come right by themselves.
 void FaultFixture::expectBooksAgree()
 {
-    // An order whose outcome is not known keeps a row, marked so, until the broker's book settles it.
+    // An order whose outcome is not known keeps a row, marked so, until the broker's book settles it. One that the
+    // broker's book has not listed when the window closes goes, and the user is told.
     if (marketWatch() && showsUnconfirmed()) {
+        const ShownBook before = orderBook();
+        const auto unconfirmedEntries = std::ranges::count_if(
+            before.rows, [](const BookRow& row) { return row.orderNo.isEmpty() && row.status == "NOT CONFIRMED"; });
+        const auto unshownOrders = std::ranges::count_if(
+            broker.orders.orders(), [&](const standin::Order& order) { return before.placeOf(order.gatewayNo) < 0; });
+        const qsizetype toldBefore = boxes.filter("was not placed").size();
         passTheSettlingWindow();
         readBoxes();
+        EXPECT_EQ(boxes.filter("was not placed").size() - toldBefore, unconfirmedEntries - unshownOrders)
+            << boxes.join('\n').toStdString();
     }
     if (!isStreaming()) {
         tapButton(reveal(Holder::OrderBook), "Refresh");

@@ -19,12 +19,17 @@ enum class Fault {
     ServerFailure,
     /// The answer never comes, however long the terminal waits.
     Silence,
+    /// A slow server books the request only after the notice, and then answers it.
+    BookedAfter35s,
+    BookedAfter90s,
 };
 
 inline constexpr std::array everyFault{Fault::SocketDropped, Fault::ServerRestarted, Fault::AnswerWithheld,
                                        Fault::Http500,       Fault::Expired,         Fault::LoggedOff,
                                        Fault::Garbage,       Fault::CorruptFrame,    Fault::EmptyAnswer,
                                        Fault::ServerFailure, Fault::Silence};
+/// For an order, whose row the user must find in the book all the while.
+inline constexpr std::array slowBookings{Fault::BookedAfter35s, Fault::BookedAfter90s};
 
 void PrintTo(Fault fault, std::ostream* out);
 
@@ -46,6 +51,8 @@ protected:
     /// Ends the fault, and logs in again if it has ended the session.
     void recover();
 
+    /// Answers the held request with this text. On a socket it is only noise, and the time for the answer runs out.
+    void answerWith(const QString& text);
     /// Dismisses the message boxes, adding their texts to `boxes`.
     void readBoxes();
     /// Whether the held request got its proper answer in time.
@@ -68,11 +75,16 @@ private:
     void stopServer();
     void logOff();
     void corruptAFrame();
-    void answerWith(const QString& text);
     void answerWithBytes(int status, const QByteArray& body);
     std::chrono::seconds answerTimeLimit() const;
     void letTimeRunOut();
     void keepSilent();
+    /// Serves the held request once the terminal's clock has reached `at` since it was sent, looking at the book all
+    /// the while.
+    void bookLate(std::chrono::seconds at);
+    /// Whether the order book shows the held order: as not confirmed until the broker's book has it, then as the
+    /// broker's.
+    bool showsTheHeldOrder();
     void serve();
 
     void awaitSocketLoss();

@@ -1,5 +1,6 @@
 // Every situation meets every fault. What must hold in all of them is in `FaultFixture::recover`.
 
+#include "common/Settings.h"
 #include "journeys/FaultFixture.h"
 #include "support/ui/Lookup.h"
 #include "ui/components/DrawerList.h"
@@ -267,6 +268,10 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Every, FaultsUnderAnOrder,
                          testing::Combine(testing::ValuesIn(roads), testing::ValuesIn(everyFault)),
                          partsName<FaultsUnderAnOrder::ParamType>);
+// On a socket the late answer is the stream's.
+INSTANTIATE_TEST_SUITE_P(Slow, FaultsUnderAnOrder,
+                         testing::Combine(testing::ValuesIn(roads), testing::ValuesIn(slowBookings)),
+                         partsName<FaultsUnderAnOrder::ParamType>);
 
 TEST_P(FaultsUnderAnOrder, ItIsSent)
 {
@@ -339,6 +344,26 @@ TEST_F(ALostOrder, LeavesTheBookOnlyOnTheWordOfAWholeDownloadAfterItsWindowHasCl
     readBoxes();
     EXPECT_EQ(orderBook().rows.size(), 1);
     EXPECT_EQ(boxes.filter("Your order to BUY 25 ALPHA was not placed").size(), 1);
+}
+
+TEST_F(ALostOrder, IsNotCalledFailedByARefusalThatTheStreamHasContradicted)
+{
+    openDay();
+    broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = "N";
+    logIn();
+    fillInATicket();
+    holdBack(121, [this] { submit(); });
+    actWithoutAnswering();
+    const standin::Order& booked = broker.orders.orders().back();
+    ASSERT_TRUE(becomes(booked.gatewayNo, "PENDING"));
+
+    answerWith("1");
+    readBoxes();
+    EXPECT_FALSE(boxes.contains(Constants::MsgFailToSendOrderReq)) << boxes.join('\n').toStdString();
+    EXPECT_EQ(orderBook().row(booked.gatewayNo).status, "PENDING");
+    EXPECT_EQ(orderBook().rows.size(), 2);
+    recover();
+    EXPECT_EQ(broker.orders.orders().size(), 2);
 }
 
 TEST_F(ALostOrder, IsWarnedOfWhenItIsASquareOff)

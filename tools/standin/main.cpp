@@ -70,10 +70,15 @@ bool replaceSettings(standin::Broker& broker, const QStringList& replacements)
 
 /// "page": a posted order is booked, and answered by the kind of page that a proxy or a captive portal sends.
 /// "silence": no order request is booked or answered; a post is left open.
-bool answerOrdersOtherwise(standin::Broker& broker, const QString& way)
+/// "late": each order request is booked and answered only after `delay`, as by a slow server.
+bool answerOrdersOtherwise(standin::Broker& broker, const QString& way, std::chrono::seconds delay)
 {
     constexpr int orderRequest = 121;
-    if (way == "silence"_L1) {
+    if (way == "late"_L1) {
+        broker.every(orderRequest).run([&broker, delay](const standin::Request& request) {
+            QTimer::singleShot(delay, &broker, [&broker, request] { broker.handToDesk(request); });
+        });
+    } else if (way == "silence"_L1) {
         broker.every(orderRequest).withhold();
     } else if (way == "page"_L1) {
         broker.every(orderRequest).run([&broker](const standin::Request& request) {
@@ -147,14 +152,17 @@ int main(int argc, char** argv)
     const QCommandLineOption orderAnswerOption(
         u"order-answer"_s,
         u"Answer orders otherwise: page books a posted order and answers it with a web page in place of 0; silence "
-        "neither books nor answers any order, by either route."_s,
-        u"page|silence"_s);
+        "neither books nor answers any order, by either route; late books and answers each order only after "
+        "--late-by."_s,
+        u"page|silence|late"_s);
+    const QCommandLineOption lateByOption(
+        u"late-by"_s, u"How long --order-answer late waits before booking an order."_s, u"SECONDS"_s, u"40"_s);
     const QCommandLineOption logOption(u"log"_s, u"Print a line for each request, without its secrets."_s);
     QCommandLineParser options;
     options.setApplicationDescription(u"Plays a broker's servers on 127.0.0.1, for trying and testing Zuno."_s);
     options.addHelpOption();
     options.addOptions({portOption, configOption, settingOption, plainOption, noSocketsOption, touchlineOption,
-                        repeatOption, orderAnswerOption, logOption});
+                        repeatOption, orderAnswerOption, lateByOption, logOption});
     options.process(application);
 
     bool isPort = false;
@@ -173,8 +181,13 @@ int main(int argc, char** argv)
     }
     if (options.isSet(repeatOption))
         broker.orders.repeatNextMessage(options.value(repeatOption).toInt());
-    if (options.isSet(orderAnswerOption) && !answerOrdersOtherwise(broker, options.value(orderAnswerOption)))
-        return failWith(u"--order-answer takes page or silence"_s);
+    bool isDelay = false;
+    const int lateBy = options.value(lateByOption).toInt(&isDelay);
+    if (!isDelay || lateBy < 0)
+        return failWith(u"--late-by takes a number of seconds"_s);
+    if (options.isSet(orderAnswerOption)
+        && !answerOrdersOtherwise(broker, options.value(orderAnswerOption), std::chrono::seconds(lateBy)))
+        return failWith(u"--order-answer takes page, silence or late"_s);
     if (options.isSet(logOption))
         logRequests(broker);
     if (options.isSet(configOption) && !writeFile(options.value(configOption), broker.deployment()))

@@ -155,18 +155,25 @@ QStringList TradingTerminal::dismissMessages()
 
 void TradingTerminal::passTheSettlingWindow()
 {
+    letTimePass(RequestLife::settlingWindow);
+    awaitTraffic();
+}
+
+void TradingTerminal::letTimePass(std::chrono::seconds span, const std::function<void()>& afterEachStep)
+{
     using namespace std::chrono_literals;
     // Steps shorter than the network monitor's probes, each awaiting what it set off. A post that the broker holds
     // stays open until its own time limit.
-    for (auto passed = 0s; passed < RequestLife::settlingWindow; passed += 5s) {
+    for (auto passed = 0s; passed < span; passed += 5s) {
         const QList<QNetworkReply*> before = qApp->findChildren<QNetworkReply*>();
-        clock.advance(5s);
+        clock.advance(std::min(5s, span - passed));
         EXPECT_TRUE(eventually([&before] {
             const QList<QNetworkReply*> now = qApp->findChildren<QNetworkReply*>();
             return std::ranges::all_of(now, [&before](QNetworkReply* reply) { return before.contains(reply); });
         }));
+        if (afterEachStep)
+            afterEachStep();
     }
-    awaitTraffic();
 }
 
 bool TradingTerminal::showsUnconfirmed()

@@ -3,6 +3,9 @@
 #include "support/ui/Terminal.h"
 #include "ui/renderers/BookRenderer.h"
 
+#include <chrono>
+#include <functional>
+
 class RowList;
 
 /// What is typed or chosen in a ticket. What is left empty stays as the ticket offers it.
@@ -58,6 +61,9 @@ protected:
     QStringList dismissMessages();
     /// Lets the time of the settling window pass, with each look-up going out and coming back before the next.
     void passTheSettlingWindow();
+    /// Moves the clock on by `span` in steps, each awaiting the downloads that it set off, and calls `afterEachStep`
+    /// after each. Waits for no post, so a post may be held meanwhile.
+    void letTimePass(std::chrono::seconds span, const std::function<void()>& afterEachStep = {});
     /// Whether the order book shows a request whose outcome is not known.
     bool showsUnconfirmed();
 
