@@ -68,7 +68,8 @@ bool replaceSettings(standin::Broker& broker, const QStringList& replacements)
     return true;
 }
 
-/// "page": a posted order is booked, and answered by the kind of page that a proxy or a captive portal sends.
+/// "page": a posted order or position conversion is carried out, and answered by the kind of page that a proxy or a
+/// captive portal sends.
 /// "silence": no order request is booked or answered; a post is left open.
 /// "late": each order request is booked and answered only after `delay`, as by a slow server.
 bool answerOrdersOtherwise(standin::Broker& broker, const QString& way, std::chrono::seconds delay)
@@ -81,12 +82,15 @@ bool answerOrdersOtherwise(standin::Broker& broker, const QString& way, std::chr
     } else if (way == "silence"_L1) {
         broker.every(orderRequest).withhold();
     } else if (way == "page"_L1) {
-        broker.every(orderRequest).run([&broker](const standin::Request& request) {
-            standin::Request unanswered = request;
-            unanswered.web = nullptr;
-            broker.handToDesk(unanswered);
-            request.answerRaw(200, "<html><body><h1>Sign in to use this network</h1></body></html>");
-        });
+        constexpr int conversionRequest = 250;
+        for (const int code : {orderRequest, conversionRequest}) {
+            broker.every(code).run([&broker](const standin::Request& request) {
+                standin::Request unanswered = request;
+                unanswered.web = nullptr;
+                broker.handToDesk(unanswered);
+                request.answerRaw(200, "<html><body><h1>Sign in to use this network</h1></body></html>");
+            });
+        }
     } else {
         return false;
     }
@@ -151,7 +155,8 @@ int main(int argc, char** argv)
                                           u"CODE"_s);
     const QCommandLineOption orderAnswerOption(
         u"order-answer"_s,
-        u"Answer orders otherwise: page books a posted order and answers it with a web page in place of 0; silence "
+        u"Answer orders otherwise: page books a posted order or makes a posted conversion, and answers it with a web "
+        "page in place of 0; silence "
         "neither books nor answers any order, by either route; late books and answers each order only after "
         "--late-by."_s,
         u"page|silence|late"_s);
