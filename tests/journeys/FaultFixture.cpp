@@ -100,7 +100,10 @@ void FaultFixture::actWithoutAnswering()
 {
     standin::Request mute = m_held;
     mute.web = nullptr;
-    if (m_held.socket)
+    // The position desk answers on the request's own socket; the order desk tells every socket of the client.
+    if (m_held.code() == conversionRequest)
+        mute.socket = nullptr;
+    else if (m_held.socket)
         broker.orders.loseMessagesOfNextRequest();
     broker.handToDesk(mute);
     m_actedOn = true;

@@ -57,6 +57,8 @@ protected:
     void readBoxes();
     /// Whether the held request got its proper answer in time.
     bool wasAnswered() const { return m_answered; }
+    /// The request that `holdBack` caught, for a journey that answers it in a way of its own.
+    const standin::Request& heldRequest() const { return m_held; }
 
     void fillInATicket();
     void confirm();

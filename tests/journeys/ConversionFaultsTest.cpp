@@ -1,0 +1,225 @@
+// A position conversion meets every fault, in both modes. Whatever comes of it, the user who does what the boxes say
+// ends with one conversion at the broker, and the panel shows the positions that the broker holds.
+
+#include "bl/trading/orders/RequestLife.h"
+#include "journeys/FaultFixture.h"
+#include "ui/components/DrawerList.h"
+#include "ui/components/TextInput.h"
+#include "ui/trading/reports/NetPositionG.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString deliveryGroup = "DELIVERY / CARRYFORWARD";
+const QString conversionSent = "Position conversion request send to server.";
+const QString failedToSend = "Failed to send request.";
+/// The end of every notice that the outcome is not known.
+const QString checkThePositions = "Kindly check the net positions.";
+
+/// The client holds this much in delivery, and moves part of it to margin.
+constexpr qint64 held = 100;
+constexpr qint64 moved = 40;
+
+class ConversionFixture : public FaultFixture {
+protected:
+    /// Opens the day with a delivery position beside the resting order, whose fills are in margin and so stay out of
+    /// the list that the conversion changes.
+    void logInWithAPosition(Mode mode)
+    {
+        openDay();
+        broker.orders.place(alpha, standin::Buy, held, 0, "D");
+        logIn(mode);
+        showDeliveryPositions();
+    }
+
+    void showDeliveryPositions()
+    {
+        m_panel = reveal<NetPositionG>(Holder::NetPositions);
+        ASSERT_TRUE(m_panel);
+        pick(named(m_panel, "ddlProductrType"), deliveryGroup);
+        tapButton(m_panel, "Submit");
+        ASSERT_TRUE(webIsIdle());
+        ASSERT_TRUE(eventually([this] { return shownPositions() == brokersPositions(); }))
+            << shownPositions().join('\n').toStdString();
+    }
+
+    /// Moves part of the delivery position to margin, as a user does it in the panel.
+    void convert()
+    {
+        finishAnimations();
+        tapRow(m_panel->findChild<DrawerList*>(), 0, QPoint(20, 10));
+        tapButton(m_panel, "Convert Net");
+        typeInto(named<TextInput>(m_panel, "txtQty"), QString::number(moved));
+        tapButton(m_panel, "Convert");
+    }
+
+    /// "ALPHA D 100 bought 0 sold 100 net" for each delivery position in the panel, as it stands.
+    QStringList shownPositions() const
+    {
+        QStringList shown;
+        if (!m_panel)
+            return {"no panel"};
+        for (const NetPosition& position : m_panel->positions()) {
+            shown << QString("%1 %2 %3 bought %4 sold %5 net")
+                         .arg(position.oScrip->getSymbol(), position.product, position.buy.quantityText,
+                              position.sell.quantityText, position.net.quantityText);
+        }
+        return shown;
+    }
+
+    QStringList brokersPositions() const
+    {
+        QStringList held;
+        for (const standin::Position& position : broker.positions.all(standin::usualClient)) {
+            if (position.product != "D")
+                continue;
+            held << QString("%1 %2 %3 bought %4 sold %5 net")
+                        .arg(position.instrument->symbol, position.product)
+                        .arg(position.bought.quantity)
+                        .arg(position.sold.quantity)
+                        .arg(position.net().quantity);
+        }
+        return held;
+    }
+
+    /// How many times the broker has moved the quantity.
+    qint64 conversionsAtTheBroker() const
+    {
+        for (const standin::Position& position : broker.positions.all(standin::usualClient)) {
+            if (position.instrument == &alpha && position.product == "D")
+                return (held - position.bought.quantity) / moved;
+        }
+        return held / moved;
+    }
+
+    bool hasNewPanel() const
+    {
+        return !m_panel || !marketWatch() || marketWatch()->panel(Holder::NetPositions) != m_panel;
+    }
+
+    QPointer<NetPositionG> m_panel;
+};
+
+class FaultsUnderAConversion : public ConversionFixture, public testing::WithParamInterface<std::tuple<Mode, Fault>> {
+protected:
+    void sendAConversion()
+    {
+        logInWithAPosition(std::get<Mode>(GetParam()));
+        holdBack(250, [this] { convert(); });
+    }
+
+    void strike() { FaultFixture::strike(std::get<Fault>(GetParam())); }
+
+    /// Ends the fault, lets the positions settle where the outcome was not known, and has the user do what the boxes
+    /// and the panel say: convert again after "failed", or where the panel does not show the conversion.
+    void recoverAndGoOn()
+    {
+        ASSERT_NO_FATAL_FAILURE(recover());
+        // Where the request had no proper answer in time and the session goes on, the user hears that the outcome is
+        // not known.
+        const bool toldUnknown = !boxes.filter(checkThePositions).isEmpty();
+        if (!wasAnswered() && !hasNewPanel()) {
+            EXPECT_TRUE(toldUnknown) << boxes.join('\n').toStdString();
+        }
+        if (toldUnknown && !hasNewPanel()) {
+            passTheSettlingWindow();
+            readBoxes();
+        }
+        // A new session shows no positions until the user asks for them.
+        if (hasNewPanel())
+            ASSERT_NO_FATAL_FAILURE(showDeliveryPositions());
+        else
+            reveal(Holder::NetPositions);
+        EXPECT_EQ(shownPositions(), brokersPositions()) << boxes.join('\n').toStdString();
+
+        const bool showsTheConversion = shownPositions().value(0).startsWith(QString("ALPHA D %1 ").arg(held - moved));
+        if (boxes.contains(failedToSend) || !showsTheConversion) {
+            convert();
+            readBoxes();
+            EXPECT_TRUE(!boxes.isEmpty() && boxes.last() == conversionSent) << boxes.join('\n').toStdString();
+        }
+        EXPECT_EQ(conversionsAtTheBroker(), 1) << boxes.join('\n').toStdString();
+        EXPECT_TRUE(eventually([this] { return shownPositions() == brokersPositions(); }))
+            << shownPositions().join('\n').toStdString();
+    }
+};
+
+std::string cellName(const testing::TestParamInfo<FaultsUnderAConversion::ParamType>& cell)
+{
+    return (std::get<Mode>(cell.param) == Mode::Lite ? "Lite_" : "Streaming_")
+           + testing::PrintToString(std::get<Fault>(cell.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, FaultsUnderAConversion,
+                         testing::Combine(testing::Values(Mode::Lite, Mode::Streaming), testing::ValuesIn(everyFault)),
+                         cellName);
+
+TEST_P(FaultsUnderAConversion, ItIsSent)
+{
+    sendAConversion();
+    strike();
+    recoverAndGoOn();
+}
+
+TEST_P(FaultsUnderAConversion, ItIsConverted)
+{
+    sendAConversion();
+    actWithoutAnswering();
+    strike();
+    // The look-up that goes with a notice shows the conversion at once, unless the server is down.
+    const bool toldAtOnce = !boxes.filter(checkThePositions).isEmpty() && !hasNewPanel();
+    if (toldAtOnce && std::get<Fault>(GetParam()) != Fault::ServerRestarted) {
+        EXPECT_EQ(shownPositions(), brokersPositions());
+    }
+    recoverAndGoOn();
+    EXPECT_FALSE(boxes.contains(failedToSend)) << "a conversion that the broker made was called failed\n"
+                                               << boxes.join('\n').toStdString();
+}
+
+class AConversion : public ConversionFixture, public testing::WithParamInterface<Mode> {};
+INSTANTIATE_TEST_SUITE_P(Modes, AConversion, testing::Values(Mode::Lite, Mode::Streaming),
+                         [](const auto& cell) { return cell.param == Mode::Lite ? "Lite" : "Streaming"; });
+
+TEST_P(AConversion, WithNoAnswerIsToldAfterTheBoundOfAnOrderAndThePositionsAreLookedUp)
+{
+    logInWithAPosition(GetParam());
+    holdBack(250, [this] { convert(); });
+    actWithoutAnswering();
+    // A post is still open then, so the boxes are read as they come.
+    clock.advance(RequestLife::answerTimeLimit - 1s);
+    settle();
+    EXPECT_FALSE(topPopUp(zuno)) << popUpText(zuno).toStdString();
+
+    const auto asked = broker.count(-21);
+    clock.advance(1s);
+    EXPECT_TRUE(acknowledge("Your position conversion request has had no answer for 30 seconds. " + checkThePositions));
+    EXPECT_TRUE(eventually([&] { return broker.count(-21) > asked; }));
+    EXPECT_TRUE(eventually([this] { return shownPositions() == brokersPositions(); }))
+        << shownPositions().join('\n').toStdString();
+    EXPECT_EQ(conversionsAtTheBroker(), 1);
+}
+
+using ALiteConversion = ConversionFixture;
+
+TEST_F(ALiteConversion, AnsweredByAnErrorPageShowsTheBrokersPositionsWithNoFailedBox)
+{
+    logInWithAPosition(Mode::Lite);
+    holdBack(250, [this] { convert(); });
+    actWithoutAnswering();
+    const auto asked = broker.count(-21);
+    heldRequest().answerRaw(502, "<html><body><h1>502 Bad Gateway</h1></body></html>");
+    readBoxes();
+    EXPECT_EQ(boxes, QStringList{"The server did not confirm whether it received your position conversion request. "
+                                 + checkThePositions});
+    EXPECT_GT(broker.count(-21), asked);
+    EXPECT_EQ(shownPositions(), brokersPositions());
+
+    passTheSettlingWindow();
+    readBoxes();
+    EXPECT_FALSE(boxes.contains(failedToSend));
+    EXPECT_EQ(shownPositions(), brokersPositions());
+    EXPECT_EQ(conversionsAtTheBroker(), 1);
+}
+
+} // namespace
