@@ -332,7 +332,6 @@ TEST_F(ALostOrder, LeavesTheBookOnlyOnTheWordOfAWholeDownloadAfterItsWindowHasCl
     readBoxes();
     EXPECT_EQ(boxes.filter("check the order book").size(), 1);
     EXPECT_EQ(orderBook().rows.size(), 2);
-
     EXPECT_EQ(orderBook().row("").status, "NOT CONFIRMED");
 
     broker.restore(-23);
