@@ -181,9 +181,14 @@ void OrderListManager::mergeOrder(const OrderRecord& record, Moment moment)
     held->heard = std::max(held->heard, moment);
     const OrderDetailsPtr row = held->row;
     row->updateOrderDetails(record);
-    // Nothing more can come of a change to an order that has ended.
-    if (RequestLife* life = m_requests.openChange(gatewayOrderId); life && OrderUpdates::hasEnded(*row))
-        settle(*life);
+    if (RequestLife* life = m_requests.openChange(gatewayOrderId)) {
+        // Nothing more can come of a change to an order that has ended. Otherwise the row shows the broker's values
+        // now, and the look-ups go on, as the change may still be made.
+        if (OrderUpdates::hasEnded(*row))
+            settle(*life);
+        else
+            clearUnconfirmed(*life);
+    }
     alOrdList.refresh(*row);
 }
 

@@ -392,6 +392,52 @@ TEST_F(SendingOrders, AChangeWithoutAnswerIsToldOnceAlsoWhenItsSocketGoes)
     EXPECT_EQ(host.popups.size(), 1);
 }
 
+TEST_F(SendingOrders, AnUnknownChangeSaysSoUntilTheBrokersValuesComeAndIsToldWhenItsWindowCloses)
+{
+    struct Case {
+        const char* name;
+        bool isModification;
+        /// Whether the broker makes the change, late.
+        bool isMade;
+    };
+    startStreaming();
+    bORDER_VIA_SOCKET_FOR_ZUNO = true;
+    for (const Case& each : {Case{"modification", true, false}, Case{"cancellation", false, false},
+                             Case{"modification made late", true, true}}) {
+        SCOPED_TRACE(each.name);
+        submit();
+        ASSERT_TRUE(booksAgree());
+        host.popups.clear();
+        const OrderDetailsPtr row = orderBook().at(orderBook().rowCount() - 1);
+        standin::Request held;
+        broker.next(121).run([&held](const standin::Request& request) { held = request; });
+        broker.every(-23).status(500);
+        if (each.isModification)
+            modify(*row, 30, 10010);
+        else
+            cancel(*row);
+        ASSERT_TRUE(eventually([&held] { return held.socket != nullptr; }));
+        clock.advance(30s);
+        ASSERT_TRUE(trafficSettles());
+        EXPECT_EQ(row->statusText(), each.isModification ? "MODIFY NOT CONFIRMED" : "CANCEL NOT CONFIRMED");
+
+        broker.restore(-23);
+        if (each.isMade) {
+            broker.orders.loseMessagesOfNextRequest();
+            broker.handToDesk(held);
+        }
+        store().downloadOrderDetails();
+        EXPECT_TRUE(booksAgree());
+        EXPECT_EQ(row->statusText(), "PENDING");
+        EXPECT_EQ(row->iPendingQty, each.isMade ? 30 : 100);
+
+        passTheSettlingWindow();
+        EXPECT_EQ(host.popups.filter("The broker has not confirmed your").size(), 1);
+        EXPECT_TRUE(store().unsettledWarning().isEmpty());
+        EXPECT_TRUE(booksAgree());
+    }
+}
+
 TEST_F(SendingOrders, AnOutcomeIsUnsettledUntilAWholeBookHasComeBackSinceTheWindowClosed)
 {
     EXPECT_TRUE(store().unsettledWarning().isEmpty());
