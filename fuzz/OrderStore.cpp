@@ -2,12 +2,26 @@
 #include "Fuzz.h"
 #include "bl/trading/orders/OrderListManager.h"
 #include "bl/user/Session.h"
+#include "common/Clock.h"
 #include "common/OrderVocabulary.h"
 #include "common/Settings.h"
 
 using namespace Constants;
 
 namespace {
+
+/// A run ends before any time passes, so a request's timers are never due, and need no event loop to keep them.
+class StillClock final : public Clock {
+public:
+    StillClock() { install(this); }
+    ~StillClock() override { install(nullptr); }
+    Q_DISABLE_COPY_MOVE(StillClock)
+
+    QDateTime now() const override { return QDateTime(QDate(2024, 3, 5), QTime(10, 7, 3)); }
+    void schedule(std::chrono::milliseconds /*delay*/, QObject* /*context*/, std::function<void()> /*action*/) override
+    {
+    }
+};
 
 void requireSorted(const BookModel& book)
 {
@@ -28,8 +42,9 @@ void request(OrderListManager& store, int requestType, bool fails)
     if (requestType == C_V_ORDER_REQUEST_ENTRY)
         order->setClientOrderId(store.getMaxClientOrderNo());
     store.updateOrderList(*order);
+    const int serial = store.track(*order);
     if (fails)
-        store.withdrawRequest(*order);
+        store.withdraw(serial);
 }
 
 } // namespace
@@ -37,6 +52,7 @@ void request(OrderListManager& store, int requestType, bool fails)
 // Each line is one event, and its first character says which.
 void fuzz(QByteArrayView input)
 {
+    const StillClock clock;
     RecordingHost host;
     Session session(host);
     session.user = makeOwned<User>();
