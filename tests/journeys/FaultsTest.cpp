@@ -317,15 +317,27 @@ TEST_P(FaultsUnderAChange, ItIsSent)
     }
 }
 
-using ALostOrder = FaultsUnderAnOrder;
+class ALostOrder : public FaultsUnderAnOrder {
+protected:
+    /// In Streaming mode, with orders routed by socket ("Y") or by post ("N").
+    void logInRoutingOrdersBy(const char* bySocket)
+    {
+        openDay();
+        broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = bySocket;
+        logIn();
+    }
+
+    void sendAnOrderBy(const char* bySocket)
+    {
+        logInRoutingOrdersBy(bySocket);
+        fillInATicket();
+        holdBack(121, [this] { submit(); });
+    }
+};
 
 TEST_F(ALostOrder, LeavesTheBookOnlyOnTheWordOfAWholeDownloadAfterItsWindowHasClosed)
 {
-    openDay();
-    broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = "Y";
-    logIn();
-    fillInATicket();
-    holdBack(121, [this] { submit(); });
+    sendAnOrderBy("Y");
     broker.every(-23).status(500);
     broker.closeSockets(standin::Channel::Interactive);
     ASSERT_TRUE(received(255, 2) && eventually([this] { return session().user->bBroadcastPortConnect; }));
@@ -347,11 +359,7 @@ TEST_F(ALostOrder, LeavesTheBookOnlyOnTheWordOfAWholeDownloadAfterItsWindowHasCl
 
 TEST_F(ALostOrder, IsNotCalledFailedByARefusalThatTheStreamHasContradicted)
 {
-    openDay();
-    broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = "N";
-    logIn();
-    fillInATicket();
-    holdBack(121, [this] { submit(); });
+    sendAnOrderBy("N");
     actWithoutAnswering();
     const standin::Order& booked = broker.orders.orders().back();
     ASSERT_TRUE(becomes(booked.gatewayNo, "PENDING"));
@@ -367,9 +375,7 @@ TEST_F(ALostOrder, IsNotCalledFailedByARefusalThatTheStreamHasContradicted)
 
 TEST_F(ALostOrder, IsWarnedOfWhenItIsASquareOff)
 {
-    openDay();
-    broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = "Y";
-    logIn();
+    logInRoutingOrdersBy("Y");
     HostedPanel* positions = reveal(Holder::NetPositions);
     tapButton(positions, "Submit");
     ASSERT_TRUE(webIsIdle());
