@@ -3,6 +3,7 @@
 
 #include "bl/trading/orders/RequestLife.h"
 #include "journeys/FaultFixture.h"
+#include "ui/components/Alerts.h"
 #include "ui/components/DrawerList.h"
 #include "ui/components/TextInput.h"
 #include "ui/trading/reports/NetPositionG.h"
@@ -195,6 +196,37 @@ TEST_P(AConversion, WithNoAnswerIsToldAfterTheBoundOfAnOrderAndThePositionsAreLo
     clock.advance(1s);
     EXPECT_TRUE(acknowledge("Your position conversion request has had no answer for 30 seconds. " + checkThePositions));
     EXPECT_TRUE(eventually([&] { return broker.count(-21) > asked; }));
+    EXPECT_TRUE(eventually([this] { return shownPositions() == brokersPositions(); }))
+        << shownPositions().join('\n').toStdString();
+    EXPECT_EQ(conversionsAtTheBroker(), 1);
+}
+
+class ASlowConversion : public ConversionFixture,
+                        public testing::WithParamInterface<std::tuple<Mode, std::chrono::seconds>> {};
+INSTANTIATE_TEST_SUITE_P(Modes, ASlowConversion,
+                         testing::Combine(testing::Values(Mode::Lite, Mode::Streaming), testing::Values(35s, 90s)),
+                         [](const auto& cell) {
+                             return (std::get<Mode>(cell.param) == Mode::Lite ? "Lite_" : "Streaming_")
+                                    + std::to_string(std::get<std::chrono::seconds>(cell.param).count()) + "s";
+                         });
+
+TEST_P(ASlowConversion, MadeAfterTheNoticeIsShownAsTheBrokerHoldsIt)
+{
+    const auto [mode, late] = GetParam();
+    logInWithAPosition(mode);
+    holdBack(250, [this] { convert(); });
+    // A post is still open meanwhile, so the boxes are read as they come.
+    letTimePass(RequestLife::answerTimeLimit);
+    EXPECT_TRUE(acknowledge("Your position conversion request has had no answer for 30 seconds. " + checkThePositions));
+    letTimePass(late - RequestLife::answerTimeLimit, [this] {
+        while (dynamic_cast<Alerts*>(topPopUp(zuno))) {
+            boxes << popUpText(zuno);
+            tapButton(zuno, "OK");
+        }
+    });
+    broker.handToDesk(heldRequest());
+    readBoxes();
+    EXPECT_FALSE(boxes.contains(failedToSend)) << boxes.join('\n').toStdString();
     EXPECT_TRUE(eventually([this] { return shownPositions() == brokersPositions(); }))
         << shownPositions().join('\n').toStdString();
     EXPECT_EQ(conversionsAtTheBroker(), 1);
