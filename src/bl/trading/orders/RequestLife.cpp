@@ -49,15 +49,16 @@ RequestLife::RequestLife(int serial, Kind kind, int clientOrderId, QString gatew
     scheduleLookUp(0);
 }
 
-// One timer walks the look-up times, as a timer holds one run at a time.
+// One timer walks the look-up times, as a timer holds one run at a time. Once the window has closed, a request that is
+// still unknown, because no whole book has come back since, is looked up again each `lookUpAfterWindow`.
 void RequestLife::scheduleLookUp(std::size_t next)
 {
-    if (next == lookUpTimes.size())
+    const std::chrono::seconds at = next < lookUpTimes.size() ? lookUpTimes.at(next) : m_elapsed + lookUpAfterWindow;
+    if (next >= lookUpTimes.size() && m_stage != Stage::Unknown)
         return;
-    const std::chrono::seconds at = lookUpTimes.at(next);
     m_lookUp.once(at - m_elapsed, [this, next, at] {
         m_elapsed = at;
-        m_windowClosed = next + 1 == lookUpTimes.size();
+        m_windowClosed = next + 1 >= lookUpTimes.size();
         scheduleLookUp(next + 1);
         if (m_stage == Stage::Unknown)
             m_turns.lookUp(*this);

@@ -13,7 +13,7 @@
 /// - the answer is awaited for `answerTimeLimit`; then the outcome is unknown, and the user is told;
 /// - while the outcome is unknown, the broker's book is looked up at each of `lookUpTimes`;
 /// - the last of them closes the settling window, after which a whole book without the request settles it as not
-///   placed.
+///   placed; until one has come back, the book is looked up again each minute.
 class RequestLife {
 public:
     /// As long as the busy indicator turns.
@@ -23,6 +23,8 @@ public:
     static constexpr std::array<std::chrono::seconds, 3> lookUpTimes{
         std::chrono::seconds(60), std::chrono::seconds(120), std::chrono::seconds(300)};
     static constexpr std::chrono::seconds settlingWindow = lookUpTimes.back();
+    /// After the window, until a whole book has come back.
+    static constexpr std::chrono::seconds lookUpAfterWindow{60};
 
     enum class Kind { Entry, SquareOff, Modification, Cancellation, Conversion };
     enum class Stage { Awaited, Unknown, Settled, NotPlaced };

@@ -454,14 +454,16 @@ TEST_F(SendingOrders, AnOutcomeIsUnsettledUntilAWholeBookHasComeBackSinceTheWind
     EXPECT_FALSE(store().unsettledWarning().isEmpty());
     EXPECT_EQ(unconfirmedRows(), 1);
 
+    // The book that the closing window asks for fails, so it is asked for again each minute.
     broker.every(-23).status(500);
     passTheSettlingWindow();
     EXPECT_FALSE(store().unsettledWarning().isEmpty());
     broker.restore(-23);
-    store().downloadOrderDetails();
+    clock.advance(RequestLife::lookUpAfterWindow);
     ASSERT_TRUE(trafficSettles());
     EXPECT_TRUE(store().unsettledWarning().isEmpty());
     EXPECT_EQ(orderBook().rowCount(), 0);
+    EXPECT_EQ(host.popups.filter("was not placed").size(), 1);
 }
 
 /// Bursts of requests and market events, each begun before the answers to the one before are in.

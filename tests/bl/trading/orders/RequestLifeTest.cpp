@@ -36,17 +36,23 @@ protected:
     std::vector<std::string> events;
 };
 
-TEST_F(RequestLifeTurns, AnUnknownOutcomeIsLookedUpAtOneTwoAndFiveMinutesFromSending)
+TEST_F(RequestLifeTurns, AnUnknownOutcomeIsLookedUpAtOneTwoAndFiveMinutesFromSendingAndEachMinuteAfter)
 {
     RequestLife life(1, *sampleOrder(Constants::C_V_NSE_CASH), turns());
     pass(30s);
     ASSERT_EQ(events, std::vector<std::string>{"overdue 30s"});
     EXPECT_TRUE(life.markUnknown(RequestLife::Doubt::NoAnswer));
     EXPECT_FALSE(life.markUnknown(RequestLife::Doubt::ConnectionLost));
-    pass(10min);
-    EXPECT_EQ(events, (std::vector<std::string>{"overdue 30s", "look-up 60s", "look-up 120s", "closing look-up 300s"}));
+    pass(7min);
+    EXPECT_EQ(events, (std::vector<std::string>{"overdue 30s", "look-up 60s", "look-up 120s", "closing look-up 300s",
+                                                "closing look-up 360s", "closing look-up 420s"}));
     EXPECT_TRUE(life.isWindowClosed());
     EXPECT_EQ(life.doubt(), RequestLife::Doubt::NoAnswer);
+
+    // Its keeper ends it when a whole book has come back.
+    life.markNotPlaced();
+    pass(10min);
+    EXPECT_EQ(events.size(), 6u);
 }
 
 TEST_F(RequestLifeTurns, ASettledRequestHasNoMoreTurns)
