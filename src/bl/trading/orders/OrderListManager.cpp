@@ -233,12 +233,24 @@ void OrderListManager::updateOrderList(const IOrder& order)
 
 int OrderListManager::track(const IOrder& sent)
 {
-    return m_requests.add(sent, turns()).serial();
+    const int serial = m_requests.add(sent, turns()).serial();
+    emit requestsChanged();
+    return serial;
 }
 
-int OrderListManager::trackConversion(int clientOrderId)
+int OrderListManager::trackConversion(const RequestLife::ConversionSent& sent)
 {
-    return m_requests.addConversion(clientOrderId, turns()).serial();
+    const int serial = m_requests.addConversion(sent, turns()).serial();
+    emit requestsChanged();
+    return serial;
+}
+
+QList<const RequestLife*> OrderListManager::openRequests()
+{
+    QList<const RequestLife*> lives;
+    for (const RequestLife* life : m_requests.open())
+        lives << life;
+    return lives;
 }
 
 RequestLife::Turns OrderListManager::turns()
@@ -255,6 +267,11 @@ RequestLife::Turns OrderListManager::turns()
             [this, isCurrent](RequestLife& life) {
                 if (isCurrent())
                     lookUp(life);
+            },
+        .changed =
+            [this, isCurrent](const RequestLife&) {
+                if (isCurrent())
+                    emit requestsChanged();
             },
     };
 }

@@ -15,6 +15,8 @@ class Session;
 /// The day's orders and trades of one login. The login answer fills it, and downloads and, in Streaming mode, the
 /// streamed order messages keep it current. Whenever a message does not add up with its row, it downloads the orders.
 class OrderListManager final : public QObject, public ResponseListener {
+    Q_OBJECT
+
 public:
     /// Subscribes at once.
     explicit OrderListManager(Session& session);
@@ -48,7 +50,13 @@ public:
     /// Starts following a request that is being sent; `sent` is what goes out. Returns the serial by which the answer
     /// to its post is told.
     int track(const IOrder& sent);
-    int trackConversion(int clientOrderId);
+    int trackConversion(const RequestLife::ConversionSent& sent);
+    /// The requests whose outcome is open, oldest first, for the screens that show them or ask before a second one.
+    QList<const RequestLife*> openRequests();
+    /// The oldest open square-off or conversion of this position, or null.
+    const RequestLife* openOnPosition(const RequestLife::Position& position) { return m_requests.openOnPosition(position); }
+    /// The oldest open change of this order, or null.
+    const RequestLife* openChangeOf(const QString& gatewayOrderId) { return m_requests.openChange(gatewayOrderId); }
     /// What the web server answered to a posted request. Returns false when that word no longer counts, because the
     /// stream or the broker's book has settled the request already. A refusal takes the request back from the books.
     bool hearPost(int serial, PostVerdict verdict);
@@ -67,6 +75,10 @@ public:
     void removeFromOrderList(int clientOrderId);
     /// Hands out the next client order number.
     int getMaxClientOrderNo();
+
+signals:
+    /// A request has been sent, or its outcome has become unknown or been settled.
+    void requestsChanged();
 
 private:
     /// Counts the downloads sent and the messages heard, to tell which of two is the older.

@@ -29,10 +29,10 @@ RequestLife& OutstandingRequests::add(const IOrder& sent, RequestLife::Turns tur
     return m_lives.emplace_back(++m_lastSerial, sent, std::move(turns));
 }
 
-RequestLife& OutstandingRequests::addConversion(int clientOrderId, RequestLife::Turns turns)
+RequestLife& OutstandingRequests::addConversion(const RequestLife::ConversionSent& sent, RequestLife::Turns turns)
 {
     prune();
-    return m_lives.emplace_back(++m_lastSerial, clientOrderId, std::move(turns));
+    return m_lives.emplace_back(++m_lastSerial, sent, std::move(turns));
 }
 
 RequestLife* OutstandingRequests::find(int serial)
@@ -74,6 +74,11 @@ RequestLife* OutstandingRequests::openChange(const QString& gatewayOrderId)
     return findOpen([&gatewayOrderId](const RequestLife& life) {
         return life.changesOrder() && life.gatewayOrderId() == gatewayOrderId;
     });
+}
+
+RequestLife* OutstandingRequests::openOnPosition(const RequestLife::Position& position)
+{
+    return findOpen([&position](const RequestLife& life) { return life.position() == position; });
 }
 
 QList<RequestLife*> OutstandingRequests::open()

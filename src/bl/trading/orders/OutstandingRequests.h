@@ -14,7 +14,7 @@ class BookRecord;
 class OutstandingRequests {
 public:
     RequestLife& add(const IOrder& sent, RequestLife::Turns turns);
-    RequestLife& addConversion(int clientOrderId, RequestLife::Turns turns);
+    RequestLife& addConversion(const RequestLife::ConversionSent& sent, RequestLife::Turns turns);
 
     /// Null once the request has ended and been let go.
     RequestLife* find(int serial);
@@ -22,6 +22,8 @@ public:
     RequestLife* heardOf(int code, const BookRecord& message);
     RequestLife* openEntry(int clientOrderId);
     RequestLife* openChange(const QString& gatewayOrderId);
+    /// The oldest open square-off or conversion of this position.
+    RequestLife* openOnPosition(const RequestLife::Position& position);
     /// Oldest first.
     QList<RequestLife*> open();
     bool hasOpen() { return !open().isEmpty(); }

@@ -1,5 +1,6 @@
 #include "bl/trading/orders/RequestLife.h"
 
+#include "bl/trading/instruments/Scrip.h"
 #include "common/OrderVocabulary.h"
 
 using namespace Constants;
@@ -27,11 +28,18 @@ RequestLife::RequestLife(int serial, const IOrder& sent, Turns turns)
                   sent.fields().changesPlacedOrder() ? sent.getGatewayOrderId() : QString(), sent.clone(),
                   std::move(turns))
 {
+    if (m_kind == Kind::SquareOff && m_order->getScripDetails()) {
+        const Scrip& scrip = *m_order->getScripDetails();
+        m_position = Position{scrip.getMarketSegmentId(), scrip.getTokenNo(), m_order->getProductType()};
+    }
 }
 
-RequestLife::RequestLife(int serial, int clientOrderId, Turns turns)
-    : RequestLife(serial, Kind::Conversion, clientOrderId, {}, {}, std::move(turns))
+RequestLife::RequestLife(int serial, const ConversionSent& sent, Turns turns)
+    : RequestLife(serial, Kind::Conversion, sent.clientOrderId, {}, {}, std::move(turns))
 {
+    m_position = sent.position;
+    m_conversionQuantity = sent.quantity;
+    m_conversionSide = sent.side;
 }
 
 RequestLife::RequestLife(int serial, Kind kind, int clientOrderId, QString gatewayOrderId, OrderPtr order, Turns turns)
@@ -40,6 +48,7 @@ RequestLife::RequestLife(int serial, Kind kind, int clientOrderId, QString gatew
     , m_clientOrderId(clientOrderId)
     , m_gatewayOrderId(std::move(gatewayOrderId))
     , m_order(std::move(order))
+    , m_sentAt(Clock::current().now())
     , m_turns(std::move(turns))
 {
     m_notice.once(answerTimeLimit, [this] {
@@ -72,6 +81,7 @@ bool RequestLife::markUnknown(Doubt why)
     m_stage = Stage::Unknown;
     m_doubt = why;
     m_notice.stop();
+    changed();
     return true;
 }
 
@@ -99,4 +109,11 @@ void RequestLife::end(Stage stage)
     m_stage = stage;
     m_notice.stop();
     m_lookUp.stop();
+    changed();
+}
+
+void RequestLife::changed() const
+{
+    if (m_turns.changed)
+        m_turns.changed(*this);
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 /// One request to the broker whose effect is not yet known: an order, a change of one, or a position conversion. It
 /// lives from its sending until its answer, a stream message or the broker's book has settled it, or, with no sign of
@@ -37,12 +38,30 @@ public:
         std::function<void(RequestLife&)> overdue;
         /// The broker's book is to be looked up; at the last time the window has just closed.
         std::function<void(RequestLife&)> lookUp;
+        /// Its stage has changed; optional.
+        std::function<void(const RequestLife&)> changed{};
+    };
+
+    /// The position that a square-off closes or a conversion moves.
+    struct Position {
+        int segmentId = 0;
+        int token = 0;
+        /// The wire value of the position's product, before any conversion.
+        QString product{};
+        friend bool operator==(const Position&, const Position&) = default;
+    };
+    /// What went out of a position conversion.
+    struct ConversionSent {
+        int clientOrderId = 0;
+        Position position{};
+        /// 1 buy, 2 sell.
+        int side = 0;
+        qint64 quantity = 0;
     };
 
     /// For an order, a square-off or a change of an order; `sent` is what went out.
     RequestLife(int serial, const IOrder& sent, Turns turns);
-    /// For a position conversion.
-    RequestLife(int serial, int clientOrderId, Turns turns);
+    RequestLife(int serial, const ConversionSent& sent, Turns turns);
     Q_DISABLE_COPY_MOVE(RequestLife)
 
     int serial() const { return m_serial; }
@@ -55,6 +74,13 @@ public:
     const QString& gatewayOrderId() const { return m_gatewayOrderId; }
     /// What was sent; null for a conversion.
     const OrderPtr& order() const { return m_order; }
+    /// For a square-off or a conversion.
+    const std::optional<Position>& position() const { return m_position; }
+    /// For a conversion; 0 otherwise.
+    qint64 conversionQuantity() const { return m_conversionQuantity; }
+    int conversionSide() const { return m_conversionSide; }
+    /// The time of day when it was sent, on the current clock.
+    const QDateTime& sentAt() const { return m_sentAt; }
 
     bool isOpen() const { return m_stage == Stage::Awaited || m_stage == Stage::Unknown; }
     bool isUnknown() const { return m_stage == Stage::Unknown; }
@@ -77,6 +103,7 @@ public:
 
 private:
     RequestLife(int serial, Kind kind, int clientOrderId, QString gatewayOrderId, OrderPtr order, Turns turns);
+    void changed() const;
     void scheduleLookUp(std::size_t next);
     void end(Stage stage);
 
@@ -85,6 +112,10 @@ private:
     int m_clientOrderId;
     QString m_gatewayOrderId;
     OrderPtr m_order;
+    std::optional<Position> m_position;
+    qint64 m_conversionQuantity = 0;
+    int m_conversionSide = 0;
+    QDateTime m_sentAt;
     Turns m_turns;
     Stage m_stage = Stage::Awaited;
     Doubt m_doubt = Doubt::NoAnswer;

@@ -110,6 +110,7 @@ void Conversion::submit(Session& session, qint64 quantity, const Callback<>& onS
         .side = side(),
         .quantity = quantity,
         .productType = targetProduct(),
+        .fromProduct = m_position.product,
         .clientOrderNo = session.oOrderList->getMaxClientOrderNo(),
     };
     const auto onOutcome = [&session, onSettled](bool sent) {

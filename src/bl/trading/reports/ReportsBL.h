@@ -33,6 +33,8 @@ struct PositionConversion {
     qint64 quantity = 0;
     /// The wire value of the product to convert to.
     QString productType{};
+    /// The wire value of the position's product.
+    QString fromProduct{};
     int requestType = 1;
     qint64 clientOrderNo = 0;
 };

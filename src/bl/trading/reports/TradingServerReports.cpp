@@ -113,7 +113,13 @@ bool sendConversion(Session& session, const PositionConversion& conversion, cons
 
     const User& user = *session.user;
     const QString request = generatePositionConversionRequest(user, conversion);
-    const int serial = session.oOrderList ? session.oOrderList->trackConversion(conversion.clientOrderNo) : 0;
+    const RequestLife::ConversionSent sent{
+        .clientOrderId = static_cast<int>(conversion.clientOrderNo),
+        .position = {conversion.scrip->getMarketSegmentId(), conversion.scrip->getTokenNo(), conversion.fromProduct},
+        .side = conversion.side,
+        .quantity = conversion.quantity,
+    };
+    const int serial = session.oOrderList ? session.oOrderList->trackConversion(sent) : 0;
     if (user.isStreaming()) {
         const bool sent = session.Comm->sendInteractiveRequest(request);
         if (sent)

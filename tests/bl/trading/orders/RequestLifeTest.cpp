@@ -76,7 +76,7 @@ TEST_F(RequestLifeTurns, ASettledRequestHasNoMoreTurns)
 
 TEST_F(RequestLifeTurns, AnAwaitedRequestIsNotLookedUp)
 {
-    RequestLife life(7, 42, turns());
+    RequestLife life(7, RequestLife::ConversionSent{.clientOrderId = 42}, turns());
     EXPECT_EQ(life.kind(), RequestLife::Kind::Conversion);
     EXPECT_EQ(life.clientOrderId(), 42);
     pass(10min);
