@@ -54,7 +54,10 @@ public:
     /// The requests whose outcome is open, oldest first, for the screens that show them or ask before a second one.
     QList<const RequestLife*> openRequests();
     /// The oldest open square-off or conversion of this position, or null.
-    const RequestLife* openOnPosition(const RequestLife::Position& position) { return m_requests.openOnPosition(position); }
+    const RequestLife* openOnPosition(const RequestLife::Position& position)
+    {
+        return m_requests.openOnPosition(position);
+    }
     /// The oldest open change of this order, or null.
     const RequestLife* openChangeOf(const QString& gatewayOrderId) { return m_requests.openChange(gatewayOrderId); }
     /// What the web server answered to a posted request. Returns false when that word no longer counts, because the
