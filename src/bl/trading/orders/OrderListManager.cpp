@@ -42,6 +42,7 @@ bool isAdmitted(const OrderDetailsPtr& row)
 
 OrderListManager::OrderListManager(Session& session)
     : m_session(session)
+    , m_notices(session.host)
 {
     subscribe();
 }
@@ -330,6 +331,7 @@ void OrderListManager::settle(RequestLife& life)
 {
     const bool wasUnknown = life.isUnknown();
     life.settle();
+    m_notices.settled(life);
     if (wasUnknown)
         clearUnconfirmed(life);
 }
@@ -339,7 +341,7 @@ void OrderListManager::doubt(RequestLife& life, RequestLife::Doubt why)
     if (!life.markUnknown(why))
         return;
     markUnconfirmed(life);
-    m_session.host.displayPopup(RequestTexts::unknown(life), ALERTYPE_INFO);
+    m_notices.unknown(life);
     lookUp(life);
 }
 
@@ -355,7 +357,7 @@ void OrderListManager::doubtUnansweredRequests()
     if (doubted.isEmpty())
         return;
     // One notice, and one look-up of each book, for all of them.
-    m_session.host.displayPopup(RequestTexts::unknown(*doubted.first()), ALERTYPE_INFO);
+    m_notices.unknown(*doubted.first());
     if (std::ranges::any_of(doubted, [](const RequestLife* life) { return life->order() != nullptr; }))
         downloadOrderDetails();
     if (const auto conversion = std::ranges::find(doubted, RequestLife::Kind::Conversion, &RequestLife::kind);
@@ -390,7 +392,7 @@ void OrderListManager::settleByWholeBook(Moment sent)
         life->markNotPlaced();
         if (life->placesOrder())
             removeFromOrderList(life->clientOrderId());
-        m_session.host.displayPopup(RequestTexts::notPlaced(*life), ALERTYPE_INFO);
+        m_notices.notPlaced(*life);
     }
     m_requests.prune();
 }
@@ -400,6 +402,7 @@ void OrderListManager::hearFromStream(int code, const BookRecord& message)
     if (RequestLife* life = m_requests.heardOf(code, message)) {
         const bool wasUnknown = life->isUnknown();
         life->hearFromStream();
+        m_notices.settled(*life);
         if (wasUnknown)
             clearUnconfirmed(*life);
     }

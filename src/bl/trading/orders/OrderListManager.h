@@ -3,6 +3,7 @@
 #include "bl/trading/orders/BookModel.h"
 #include "bl/trading/orders/OutstandingRequests.h"
 #include "bl/trading/orders/PostVerdict.h"
+#include "bl/trading/orders/RequestNotices.h"
 #include "common/Callback.h"
 #include "common/bus/DataManager.h"
 
@@ -132,6 +133,7 @@ private:
     /// The rows that have none yet, by client order number.
     QHash<int, OrderDetailsPtr> m_placeholders;
     OutstandingRequests m_requests;
+    RequestNotices m_notices;
     /// The trade number, "*" and the exchange order number of every trade.
     QSet<QString> oTradeList;
     /// The sum of each order's trades, by gateway order number.

@@ -70,4 +70,11 @@ QString notPlaced(const RequestLife& life)
                                 QString::number(minutes));
 }
 
+QString placedAfterAll(const IOrder& order)
+{
+    const QString symbol = order.getScripDetails() ? order.getScripDetails()->getSymbol() : QString();
+    return u"Your order to %1 %2 %3 has been placed after all: the broker's order book now lists it."_s.arg(
+        order.getOrderSide(), QString::number(order.getQuantity()), symbol);
+}
+
 } // namespace RequestTexts

@@ -13,5 +13,7 @@ QString connectionLost();
 QString unconfirmedRow(const RequestLife& life);
 /// The notice when the settling window has closed and the broker's book shows no sign of the request.
 QString notPlaced(const RequestLife& life);
+/// The notice when the broker holds an order that the user was told had not been placed.
+QString placedAfterAll(const IOrder& order);
 
 } // namespace RequestTexts
