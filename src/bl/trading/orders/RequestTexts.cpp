@@ -112,7 +112,7 @@ QString placedAfterAll(const IOrder& order)
 
 QString logOutQuestion(const QList<const RequestLife*>& open)
 {
-    const QString question = u"Do you want to logout?"_s;
+    QString question = u"Do you want to logout?"_s;
     if (open.isEmpty())
         return question;
     if (open.size() == 1)
