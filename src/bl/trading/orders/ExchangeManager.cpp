@@ -67,8 +67,12 @@ CheckResult ExchangeManager::SubmitOrder(Session& session, IOrder& order)
     if (CheckResult result = exchange->isValidOrder(order, session.user->iExchangeAllowed); !result.isClean())
         return result;
 
-    if (!order.fields().changesPlacedOrder())
-        order.setClientOrderId(session.oOrderList->getMaxClientOrderNo());
+    if (!order.fields().changesPlacedOrder()) {
+        const std::optional<int> number = session.oOrderList->getMaxClientOrderNo();
+        if (!number)
+            return CheckResult::refused(ClientOrderNumbers::noneLeft);
+        order.setClientOrderId(*number);
+    }
     return sendOrderRequest(session, order) == SendResult::Sent ? CheckResult::accepted(OE36)
                                                                 : CheckResult::refused(MsgReEstServerConnection);
 }
