@@ -4,11 +4,82 @@
 #include "ui/components/RowList.h"
 #include "ui/trading/marketwatch/PagedArea.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using ScreenLayout = Terminal;
+
+QString nameOf(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget); label && widget->objectName().isEmpty())
+        return u'"' + label->text() + u'"';
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && widget->objectName().isEmpty())
+        return u'"' + button->text() + u'"';
+    return widget->objectName();
+}
+
+/// Whether all of the widget shows: none of it lies beyond the edge of anything that holds it, and a text has at least
+/// the width that it asks for.
+testing::AssertionResult showsWhole(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    const QRect own(widget->mapTo(window, QPoint()), widget->size());
+    QRect shown = own;
+    for (const QWidget* outer = widget->parentWidget(); outer; outer = outer->parentWidget())
+        shown &= QRect(outer->mapTo(window, QPoint()), outer->size());
+    const bool isText = qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget);
+    if (shown == own && (!isText || widget->width() >= widget->minimumSizeHint().width()))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << nameOf(widget).toStdString() << " shows " << shown.width() << 'x'
+                                       << shown.height() << " of " << own.width() << 'x' << own.height() << " at "
+                                       << own.x() << ',' << own.y() << ", and needs "
+                                       << widget->minimumSizeHint().width();
+}
+
+/// Turns the wheel over the pane until it shows its top. One turn moves it a page at most.
+void scrollToTop(QScrollArea* pane)
+{
+    for (int before = -1; pane->verticalScrollBar()->value() != before;) {
+        before = pane->verticalScrollBar()->value();
+        turnWheel(pane, -10);
+    }
+}
+
+/// Turns the wheel over the pane that holds the widget, from the top down, until all of the widget shows.
+testing::AssertionResult scrollsIntoView(QWidget* widget)
+{
+    QScrollArea* pane = nullptr;
+    for (QWidget* outer = widget->parentWidget(); outer && !pane; outer = outer->parentWidget())
+        pane = qobject_cast<QScrollArea*>(outer);
+    if (!pane)
+        return showsWhole(widget);
+    scrollToTop(pane);
+    for (int before = -1; !showsWhole(widget) && pane->verticalScrollBar()->value() != before;) {
+        before = pane->verticalScrollBar()->value();
+        turnWheel(pane, 1);
+    }
+    return showsWhole(widget);
+}
+
+/// The fields, texts and buttons that the panel shows now, below its header.
+QList<QWidget*> controlsShown(const QWidget* panel)
+{
+    QList<QWidget*> shown;
+    for (QWidget* widget : panel->findChildren<QWidget*>()) {
+        const bool isControl =
+            qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLabel*>(widget);
+        if (isControl && widget->isVisible() && !widget->parentWidget()->objectName().startsWith(u"header"_s))
+            shown << widget;
+    }
+    return shown;
+}
 
 TEST_F(ScreenLayout, EveryPanelCanBeReachedInBothOrientations)
 {
@@ -85,6 +156,42 @@ TEST_F(ScreenLayout, ADgcxUserHasTheScripChartInPlaceOfTheIndexChart)
     tapButton(chart, "Restore");
     EXPECT_TRUE(chart->isVisible());
     EXPECT_EQ(named<PagedArea>(zuno, "marketUpper")->pageOf(chart), 2);
+}
+
+TEST_F(ScreenLayout, EveryFieldResultAndButtonOfTheCalculatorsScrollsIntoViewWhole)
+{
+    logIn();
+    const auto expectReachable = [this](HostedPanel* panel, const QString& picture) {
+        const QList<QWidget*> controls = controlsShown(panel);
+        EXPECT_GT(controls.size(), 8) << picture.toStdString();
+        for (QWidget* control : controls)
+            EXPECT_TRUE(scrollsIntoView(control)) << picture.toStdString();
+        for (QScrollArea* pane : panel->findChildren<QScrollArea*>()) {
+            if (pane->isVisible())
+                scrollToTop(pane);
+        }
+        snapshot(*zuno, picture);
+    };
+    for (const QSize screen : {QSize(800, 600), QSize(768, 1024)}) {
+        resizeWindow(*zuno, screen);
+        const QString size = u"%1x%2"_s.arg(screen.width()).arg(screen.height());
+        expectReachable(reveal(Holder::FairValueCalculator), u"fair-value-"_s + size);
+
+        HostedPanel* options = reveal(Holder::OptionCalculator);
+        expectReachable(options, u"option-form-"_s + size);
+        for (const auto& [field, text] : {std::pair{"txtSpotPrice", "100"},
+                                          {"txtStrikePrice", "100"},
+                                          {"txtVolatility", "20"},
+                                          {"txtInterestRate", "10"},
+                                          {"txtDividendYield", "0"},
+                                          {"txtDaysUntilExpiration", "365"}})
+            typeInto(named(options, QString::fromLatin1(field)), QString::fromLatin1(text));
+        tapButton(options, u"Calculate"_s);
+        finishAnimations();
+        ASSERT_EQ(named<QLabel>(options, u"lblTheroticalCall"_s)->text(), u"13.2697"_s);
+        expectReachable(options, u"option-results-"_s + size);
+        tapButton(options, u"Done"_s);
+    }
 }
 
 /// A kind of row, with the longest of the figures that it shows on the day below.
