@@ -194,6 +194,34 @@ TEST_F(ScreenLayout, EveryFieldResultAndButtonOfTheCalculatorsScrollsIntoViewWho
     }
 }
 
+TEST_F(ScreenLayout, ThePositionsTitleShowsWholeAndSubmitHoldsStillWhateverIsChosen)
+{
+    logIn();
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(768, 1024)}) {
+        resizeWindow(*zuno, screen);
+        HostedPanel* positions = reveal(Holder::NetPositions);
+        const auto* title = named<QLabel>(positions, u"lblTitle"_s);
+        EXPECT_GE(title->width(), title->sizeHint().width()) << screen.width();
+        QAbstractButton* submit = nullptr;
+        for (QAbstractButton* button : positions->findChildren<QAbstractButton*>()) {
+            if (button->text() == "Submit"_L1)
+                submit = button;
+        }
+        ASSERT_TRUE(submit);
+        EXPECT_TRUE(showsWhole(submit));
+        const int place = submit->mapTo(zuno, QPoint()).x();
+        for (const auto& [list, label] : {std::pair{"ddlProductrType", "DELIVERY / CARRYFORWARD"},
+                                          {"ddlProductrType", "MTF"},
+                                          {"ddlPositionType", "Expiry"},
+                                          {"ddlProductrType", "MARGINPLUS"},
+                                          {"ddlPositionType", "Daily"},
+                                          {"ddlProductrType", "MARGIN / INTRADAY"}}) {
+            pick(named(positions, QString::fromLatin1(list)), QString::fromLatin1(label));
+            EXPECT_EQ(submit->mapTo(zuno, QPoint()).x(), place) << label << " at " << screen.width();
+        }
+    }
+}
+
 /// A kind of row, with the longest of the figures that it shows on the day below.
 struct RowKind {
     Holder holder;
