@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -219,6 +220,49 @@ TEST_F(ScreenLayout, ThePositionsTitleShowsWholeAndSubmitHoldsStillWhateverIsCho
             pick(named(positions, QString::fromLatin1(list)), QString::fromLatin1(label));
             EXPECT_EQ(submit->mapTo(zuno, QPoint()).x(), place) << label << " at " << screen.width();
         }
+    }
+}
+
+/// The sizes at which these texts, or the values on their right, came out; each text must be there.
+QList<int> sizesOf(const QList<DrawnText>& drawn, const QStringList& texts, bool ofValues)
+{
+    QList<int> sizes;
+    for (const QString& text : texts) {
+        const auto found =
+            std::find_if(drawn.begin(), drawn.end(), [&](const DrawnText& each) { return each.text == text; });
+        if (found == drawn.end())
+            continue;
+        if (!ofValues) {
+            sizes << found->font.pixelSize();
+            continue;
+        }
+        for (const DrawnText& value : drawn) {
+            const bool onItsLine = value.ink.top() < found->ink.bottom() && value.ink.bottom() > found->ink.top();
+            if (onItsLine && value.ink.left() > found->ink.right())
+                sizes << value.font.pixelSize();
+        }
+    }
+    return sizes;
+}
+
+TEST_F(ScreenLayout, TheBestFiveHeadingsAndEachGroupOfFiguresComeOutAtOneSize)
+{
+    logIn();
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(768, 1024)}) {
+        resizeWindow(*zuno, screen);
+        HostedPanel* depth = reveal(Holder::BestFive);
+        finishAnimations();
+        const QStringList headings{u"Buy Qty"_s, u"Buy Price"_s, u"Sell Price"_s, u"Sell Qty"_s};
+        const QStringList times{u"Last Trade"_s, u"Last Update"_s, u"Life High"_s, u"Life Low"_s};
+        ASSERT_TRUE(eventually([&] { return sizesOf(drawnTexts(*depth), times, true).size() == times.size(); }));
+        const QList<DrawnText> drawn = drawnTexts(*depth);
+        for (const auto& [texts, ofValues] : {std::pair{headings, false}, {times, true}}) {
+            const QList<int> sizes = sizesOf(drawn, texts, ofValues);
+            EXPECT_EQ(sizes.size(), texts.size()) << texts.join(u", "_s).toStdString();
+            EXPECT_EQ(QSet<int>(sizes.begin(), sizes.end()).size(), 1)
+                << texts.join(u", "_s).toStdString() << " at " << screen.width();
+        }
+        snapshot(*zuno, u"best-five-%1x%2"_s.arg(screen.width()).arg(screen.height()));
     }
 }
 
