@@ -195,6 +195,22 @@ TEST_F(ScreenLayout, EveryFieldResultAndButtonOfTheCalculatorsScrollsIntoViewWho
     }
 }
 
+TEST_F(ScreenLayout, EveryReportsPanelShowsItsFieldsTextsAndButtonsWholeOnASmallScreen)
+{
+    logIn(Mode::Streaming, u"GULF"_s);
+    for (const QSize screen : {QSize(800, 600), QSize(768, 1024)}) {
+        resizeWindow(*zuno, screen);
+        for (int holder = static_cast<int>(Holder::NetPositions); holder <= static_cast<int>(Holder::OptionCalculator);
+             ++holder) {
+            HostedPanel* panel = reveal(static_cast<Holder>(holder));
+            if (!panel)
+                continue;
+            for (QWidget* control : controlsShown(panel))
+                EXPECT_TRUE(scrollsIntoView(control)) << panel->title().toStdString() << " at " << screen.width();
+        }
+    }
+}
+
 TEST_F(ScreenLayout, ThePositionsTitleShowsWholeAndSubmitHoldsStillWhateverIsChosen)
 {
     logIn();
