@@ -219,6 +219,8 @@ TEST_F(ScreenLayout, ThePositionsTitleShowsWholeAndSubmitHoldsStillWhateverIsCho
         HostedPanel* positions = reveal(Holder::NetPositions);
         const auto* title = named<QLabel>(positions, u"lblTitle"_s);
         EXPECT_GE(title->width(), title->sizeHint().width()) << screen.width();
+        const auto* type = named(positions, u"ddlPositionType"_s);
+        EXPECT_GE(type->width(), type->sizeHint().width()) << screen.width();
         QAbstractButton* submit = nullptr;
         for (QAbstractButton* button : positions->findChildren<QAbstractButton*>()) {
             if (button->text() == "Submit"_L1)

@@ -45,7 +45,9 @@ NetPositionG::NetPositionG()
     // Submit must not move under a finger when another choice changes the width of a caption.
     ddlPositionType->setSteadyWidth(true);
     ddlProductrType->setSteadyWidth(true);
+    // Where the header is short, only the product groups, the longest captions, give way.
     keepTitleWhole();
+    ddlPositionType->setMinimumWidth(ddlPositionType->sizeHint().width());
     connect(addControl(new Button(u"Submit"_s)), &Button::clicked, this, &NetPositionG::SubmitNetPositionRequest);
 
     lstNetPosition->setObjectName("lstNetPosition");
