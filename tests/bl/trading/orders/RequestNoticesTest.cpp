@@ -4,6 +4,7 @@
 #include "support/ManualClock.h"
 #include "support/RecordingHost.h"
 #include "support/SampleOrders.h"
+#include "support/TradingFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +247,50 @@ TEST_F(Notices, NothingIsToldOnceTheKeeperHasGone)
     keeper.reset();
     ::settle();
     EXPECT_TRUE(host.popups.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The order store of a Lite session, whose requests the stand-in never answers.
+using StoreNotices = TradingFixture;
+
+TEST_F(StoreNotices, FortyOrdersLeftUnansweredTogetherGiveOneBoxAtEachTurn)
+{
+    broker.every(121).withhold();
+    for (int number = 1; number <= 40; ++number) {
+        const OrderPtr order =
+            sampleOrder(Constants::C_V_NSE_CASH, "EQUITIES", QString("qty=%1, number=%1").arg(number));
+        store().updateOrderList(*order);
+        store().track(*order);
+    }
+    clock.advance(RequestLife::answerTimeLimit);
+    ASSERT_TRUE(trafficSettles());
+    EXPECT_EQ(host.popups,
+              QStringList{"Your 40 order requests have had no answer for 30 seconds. Kindly check the order book."});
+
+    // The look-ups as the window closes fail; then one whole book, as a refresh brings, comes back for all of them.
+    for (auto passed = RequestLife::answerTimeLimit; passed < RequestLife::settlingWindow; passed += 10s) {
+        if (passed + 10s == RequestLife::settlingWindow)
+            broker.every(-23).status(500);
+        clock.advance(10s);
+        ASSERT_TRUE(trafficSettles());
+    }
+    EXPECT_EQ(host.popups.size(), 1);
+    broker.restore(-23);
+    store().downloadOrderDetails();
+    ASSERT_TRUE(trafficSettles());
+    ASSERT_EQ(host.popups.size(), 2);
+    EXPECT_EQ(host.popups.last(),
+              "Your 40 orders (BUY 1 ALPHA, BUY 2 ALPHA, BUY 3 ALPHA, BUY 4 ALPHA, BUY 5 ALPHA and 35 more) were not "
+              "placed: the broker's order book did not list them in the 5 minutes after they were sent. Kindly check "
+              "the order book before you send them again.");
+    // The verdict stands in place of the notice.
+    EXPECT_EQ(host.noticesUp.values(), QStringList{host.popups.last()});
+    EXPECT_EQ(orderBook().rowCount(), 0);
 }
 
 } // namespace
