@@ -69,9 +69,12 @@ protected:
         ASSERT_TRUE(received(255, int(logins) + 1) && eventually([this] {
                         return session().user->bBroadcastPortConnect && session().user->bIntractivePortConnect;
                     }));
-        if (oneIn(2))
+        const bool served = oneIn(2);
+        if (served)
             broker.handToDesk(*held);
-        EXPECT_FALSE(dismissMessages().filter("before your order request was confirmed").isEmpty());
+        // A notice goes once the broker's book shows what became of its request.
+        const QStringList messages = dismissMessages();
+        EXPECT_TRUE(served || !messages.filter("before your order request was confirmed").isEmpty());
     }
 
     /// Places an order that the broker books only after the notice, at 35 or 90 seconds, and then answers. The user

@@ -62,5 +62,12 @@ bool Fixture::received(const standin::Topic& topic, int count) const
 
 bool Fixture::webIsIdle()
 {
-    return eventually([] { return !QCoreApplication::instance()->findChild<QNetworkReply*>(); });
+    const auto idle = [] { return !QCoreApplication::instance()->findChild<QNetworkReply*>(); };
+    // What an outcome sets off for the next turn of the loop, such as a gathered notice, has come about too.
+    return eventually([&idle] {
+        if (!idle())
+            return false;
+        settle();
+        return idle();
+    });
 }

@@ -6,6 +6,8 @@
 #include "ui/components/ProgessIndicator.h"
 #include "ui/components/TimeSelector.h"
 
+#include <limits>
+
 using namespace Constants;
 using namespace std::chrono_literals;
 
@@ -44,6 +46,25 @@ void PopUpService::displayPopupScrollable(const QString& text, int type, Callbac
     auto* box = new AlertsScrollable;
     box->setMessage(text, type, onOk ? std::move(onOk) : Callback<>(this, &PopUpService::popUpCallBack));
     m_layer->open(box);
+}
+
+int PopUpService::displayNotice(const QString& text)
+{
+    auto* box = new Alerts;
+    box->setMessage(text, ALERTYPE_INFO, {this, &PopUpService::popUpCallBack});
+    m_layer->open(box);
+    // Wrapping round skips 0, which stands for no box.
+    m_lastNotice = m_lastNotice == std::numeric_limits<int>::max() ? 1 : m_lastNotice + 1;
+    const int handle = m_lastNotice;
+    m_notices.insert(handle, box);
+    connect(box, &PopUp::closed, this, [this, handle] { m_notices.remove(handle); });
+    return handle;
+}
+
+void PopUpService::closeNotice(int handle)
+{
+    if (const QPointer<PopUp> box = m_notices.take(handle))
+        box->closePopUp();
 }
 
 void PopUpService::ShowTriggeredAlert(const QString& text)

@@ -4,6 +4,7 @@
 #include "common/Callback.h"
 #include "ui/components/PopUpLayer.h"
 
+#include <QHash>
 #include <QWidget>
 
 struct OrderSummary;
@@ -22,6 +23,9 @@ public:
     void displayPopup(const QString& text, int type, QWidget* component);
     /// For a long text. Without a callback its OK calls `popUpCallBack`.
     void displayPopupScrollable(const QString& text, int type, Callback<> onOk = {});
+    /// A message box like `displayPopup`'s, which `closeNotice` can take down again.
+    int displayNotice(const QString& text) override;
+    void closeNotice(int handle) override;
     void ShowTriggeredAlert(const QString& text) override;
 
     void displayConfirmation(const QString& text, Callback<> onYes = {}, Callback<> onNo = {});
@@ -69,4 +73,7 @@ private:
     PopUpLayer* m_layer;
     QPointer<PopUp> alert;
     QPointer<PopUp> confirm;
+    /// The boxes of `displayNotice` that are still open, by handle.
+    QHash<int, QPointer<PopUp>> m_notices;
+    int m_lastNotice = 0;
 };

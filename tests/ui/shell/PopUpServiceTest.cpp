@@ -1,5 +1,7 @@
+#include "ui/components/Alerts.h"
 #include "ui/shell/ShellFixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace Constants;
@@ -26,6 +28,52 @@ TEST_F(SharedPopUpService, MessageBoxesStackAndHandTheFocusBack)
     tapButton(zuno, "OK");
     EXPECT_TRUE(field->hasFocus());
     EXPECT_EQ(focusChanges, 1);
+}
+
+/// The texts of the open message boxes, oldest first.
+QStringList openBoxes(const ZunoCB* zuno)
+{
+    QStringList texts;
+    for (PopUp* popUp : zuno->popUpLayer().popUps()) {
+        if (auto* box = dynamic_cast<Alerts*>(popUp))
+            texts << box->findChild<QLabel*>("txtaMessage")->text();
+    }
+    return texts;
+}
+
+TEST_F(SharedPopUpService, ANoticeIsTakenDownAloneAndTheKeysStayWithTheTopBox)
+{
+    // Taken down from under the box that the user reads, and from the top.
+    zuno->displayPopup("Read first", ALERTYPE_INFO);
+    const int under = zuno->displayNotice("Under");
+    zuno->displayPopup("Read now", ALERTYPE_INFO);
+    const int top = zuno->displayNotice("Newest");
+    EXPECT_NE(under, 0);
+    EXPECT_NE(under, top);
+    zuno->closeNotice(under);
+    zuno->closeNotice(top);
+    EXPECT_EQ(openBoxes(zuno), QStringList({"Read first", "Read now"}));
+
+    pressKey(zuno, Qt::Key_Return);
+    EXPECT_EQ(openBoxes(zuno), QStringList{"Read first"});
+    pressKey(zuno, Qt::Key_Escape);
+    EXPECT_TRUE(openBoxes(zuno).isEmpty());
+}
+
+TEST_F(SharedPopUpService, ANoticeAlreadyClosedIsNotTakenDownAgain)
+{
+    const int read = zuno->displayNotice("Read");
+    tapButton(zuno, "OK");
+    const int swept = zuno->displayNotice("Swept away");
+    zuno->closeAllOpenPopup();
+    settle();
+    zuno->displayPopup("Still to read", ALERTYPE_INFO);
+    const int later = zuno->displayNotice("Later");
+
+    for (const int handle : {read, swept, 0, later + 1})
+        zuno->closeNotice(handle);
+    EXPECT_EQ(openBoxes(zuno), QStringList({"Still to read", "Later"}));
+    EXPECT_EQ(popUpText(zuno), "Later");
 }
 
 TEST_F(SharedPopUpService, OneCloseEndsTheWaitHoweverOftenItWasAnnounced)

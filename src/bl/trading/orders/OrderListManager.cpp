@@ -356,8 +356,9 @@ void OrderListManager::doubtUnansweredRequests()
     }
     if (doubted.isEmpty())
         return;
-    // One notice, and one look-up of each book, for all of them.
-    m_notices.unknown(*doubted.first());
+    // One notice, which goes when the last of them settles, and one look-up of each book, for all of them.
+    for (const RequestLife* life : doubted)
+        m_notices.unknown(*life);
     if (std::ranges::any_of(doubted, [](const RequestLife* life) { return life->order() != nullptr; }))
         downloadOrderDetails();
     if (const auto conversion = std::ranges::find(doubted, RequestLife::Kind::Conversion, &RequestLife::kind);

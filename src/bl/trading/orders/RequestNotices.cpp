@@ -1,9 +1,30 @@
 #include "bl/trading/orders/RequestNotices.h"
 
-#include "bl/trading/orders/RequestTexts.h"
 #include "common/AppHost.h"
 
+#include <QTimer>
+
 using namespace Constants;
+
+namespace {
+
+QSet<int> keysOf(const auto& due)
+{
+    QSet<int> keys;
+    for (const auto& each : due)
+        keys.insert(each.key);
+    return keys;
+}
+
+QList<RequestTexts::Note> notesOf(const auto& due)
+{
+    QList<RequestTexts::Note> notes;
+    for (const auto& each : due)
+        notes << each.note;
+    return notes;
+}
+
+} // namespace
 
 RequestNotices::RequestNotices(AppHost& host)
     : m_host(host)
@@ -12,20 +33,66 @@ RequestNotices::RequestNotices(AppHost& host)
 
 void RequestNotices::unknown(const RequestLife& life)
 {
-    m_host.displayPopup(RequestTexts::unknown(life), ALERTYPE_INFO);
+    m_unknown.append({life.serial(), RequestTexts::noteOf(life)});
+    tellSoon();
 }
 
 void RequestNotices::notPlaced(const RequestLife& life)
 {
-    m_host.displayPopup(RequestTexts::notPlaced(life), ALERTYPE_INFO);
+    // The verdict replaces the notice that the outcome was unknown.
+    forget(life.serial(), m_unknown, m_unknownShown, m_host);
+    // Only an order can turn out to be placed after all; a change's verdict is kept apart from the order's number.
+    m_notPlaced.append({life.placesOrder() ? life.clientOrderId() : -life.serial(), RequestTexts::noteOf(life)});
+    tellSoon();
 }
 
 void RequestNotices::placedAfterAll(const IOrder& order)
 {
-    m_host.displayPopup(RequestTexts::placedAfterAll(order), ALERTYPE_INFO);
+    forget(order.getClientOrderId(), m_notPlaced, m_notPlacedShown, m_host);
+    m_placedAfterAll.append({order.getClientOrderId(), RequestTexts::noteOf(order)});
+    tellSoon();
 }
 
-void RequestNotices::settled(const RequestLife& /*life*/)
+void RequestNotices::settled(const RequestLife& life)
 {
-    // The host cannot take a message box down yet; the notice stays until the user closes it.
+    forget(life.serial(), m_unknown, m_unknownShown, m_host);
+}
+
+void RequestNotices::forget(int key, QList<Due>& due, QList<Shown>& shown, AppHost& host)
+{
+    due.removeIf([key](const Due& each) { return each.key == key; });
+    for (auto box = shown.begin(); box != shown.end();) {
+        if (box->keys.remove(key) && box->keys.isEmpty()) {
+            const int handle = box->handle;
+            box = shown.erase(box);
+            host.closeNotice(handle);
+        } else {
+            ++box;
+        }
+    }
+}
+
+void RequestNotices::tellSoon()
+{
+    if (std::exchange(m_tellingSoon, true))
+        return;
+    QTimer::singleShot(0, &m_moment, [this] { tell(); });
+}
+
+void RequestNotices::tell()
+{
+    m_tellingSoon = false;
+    if (!m_unknown.isEmpty()) {
+        m_unknownShown.append({m_host.displayNotice(RequestTexts::unknown(notesOf(m_unknown))), keysOf(m_unknown)});
+        m_unknown.clear();
+    }
+    if (!m_notPlaced.isEmpty()) {
+        m_notPlacedShown.append(
+            {m_host.displayNotice(RequestTexts::notPlaced(notesOf(m_notPlaced))), keysOf(m_notPlaced)});
+        m_notPlaced.clear();
+    }
+    if (!m_placedAfterAll.isEmpty()) {
+        m_host.displayPopup(RequestTexts::placedAfterAll(notesOf(m_placedAfterAll)), ALERTYPE_INFO);
+        m_placedAfterAll.clear();
+    }
 }

@@ -3,26 +3,121 @@
 #include "bl/trading/instruments/Scrip.h"
 
 #include <algorithm>
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-/// "order request", "position conversion request".
-QString requestWord(const RequestLife& life)
+using Kind = RequestLife::Kind;
+using Note = RequestTexts::Note;
+
+/// A gathered notice names at most this many orders, so that it still fits its box.
+constexpr qsizetype namedAtMost = 5;
+
+bool isConversion(const Note& note)
 {
-    return life.kind() == RequestLife::Kind::Conversion ? u"position conversion request"_s : u"order request"_s;
+    return note.kind == Kind::Conversion;
 }
 
-QString whereToLook(const RequestLife& life)
+bool changesOrder(const Note& note)
 {
-    return life.kind() == RequestLife::Kind::Conversion ? u"Kindly check the net positions."_s
-                                                        : u"Kindly check the order book."_s;
+    return note.kind == Kind::Modification || note.kind == Kind::Cancellation;
 }
 
-QString symbolOf(const IOrder& order)
+/// "order request", "3 order requests", "position conversion request".
+QString requestWords(bool conversion, qsizetype count)
 {
-    return order.getScripDetails() ? order.getScripDetails()->getSymbol() : QString();
+    const QString word = conversion ? u"position conversion request"_s : u"order request"_s;
+    return count == 1 ? word : u"%1 %2s"_s.arg(QString::number(count), word);
+}
+
+QString whereToLook(bool conversion)
+{
+    return conversion ? u"Kindly check the net positions."_s : u"Kindly check the order book."_s;
+}
+
+QString settlingMinutes()
+{
+    return QString::number(std::chrono::duration_cast<std::chrono::minutes>(RequestLife::settlingWindow).count());
+}
+
+/// "BUY 25 ALPHA, SELL 10 BRAVO and 3 more".
+QString named(const QList<Note>& notes)
+{
+    QStringList subjects;
+    for (const Note& note : notes.first(std::min(notes.size(), namedAtMost)))
+        subjects << note.subject;
+    if (notes.size() > namedAtMost)
+        return u"%1 and %2 more"_s.arg(subjects.join(u", "_s), QString::number(notes.size() - namedAtMost));
+    const QString last = subjects.takeLast();
+    return subjects.isEmpty() ? last : u"%1 and %2"_s.arg(subjects.join(u", "_s), last);
+}
+
+/// Splits `notes` by `key`, keeping the order in which each group first appears.
+template <typename Key>
+QList<QList<Note>> groupedBy(const QList<Note>& notes, Key key)
+{
+    QList<QList<Note>> groups;
+    for (const Note& note : notes) {
+        const auto group =
+            std::ranges::find_if(groups, [&](const QList<Note>& each) { return key(each.first()) == key(note); });
+        if (group == groups.end())
+            groups.append({note});
+        else
+            group->append(note);
+    }
+    return groups;
+}
+
+QString unknownOfOneKind(RequestLife::Doubt doubt, bool conversion, qsizetype count)
+{
+    const QString requests = requestWords(conversion, count);
+    switch (doubt) {
+    case RequestLife::Doubt::NoAnswer:
+        return u"Your %1 %2 had no answer for %3 seconds. %4"_s.arg(
+            requests, count == 1 ? u"has"_s : u"have"_s, QString::number(RequestLife::answerTimeLimit.count()),
+            whereToLook(conversion));
+    case RequestLife::Doubt::UnclearAnswer:
+        return u"The server did not confirm whether it received your %1. %2"_s.arg(requests, whereToLook(conversion));
+    case RequestLife::Doubt::ConnectionLost:
+        break;
+    }
+    return u"The connection was lost before your %1 %2 confirmed. %3"_s.arg(requests, count == 1 ? u"was"_s : u"were"_s,
+                                                                            whereToLook(conversion));
+}
+
+QString ordersNotPlaced(const QList<Note>& notes)
+{
+    if (notes.size() == 1) {
+        return u"Your order to %1 was not placed: the broker's order book did not list it in the %2 minutes after it "
+               "was sent. Kindly check the order book before you send it again."_s.arg(notes.first().subject,
+                                                                                       settlingMinutes());
+    }
+    return u"Your %1 orders (%2) were not placed: the broker's order book did not list them in the %3 minutes after "
+           "they were sent. Kindly check the order book before you send them again."_s.arg(
+               QString::number(notes.size()), named(notes), settlingMinutes());
+}
+
+QString changesNotConfirmed(const QList<Note>& notes)
+{
+    const auto isModification = [](const Note& note) { return note.kind == Kind::Modification; };
+    if (notes.size() == 1) {
+        return u"The broker has not confirmed your %1 of order %2 in %3 minutes. The order book shows the order as the "
+               "broker holds it."_s.arg(isModification(notes.first()) ? u"modification"_s : u"cancellation"_s,
+                                        notes.first().subject, settlingMinutes());
+    }
+    const QString changes = std::ranges::all_of(notes, isModification)    ? u"modifications"_s
+                            : std::ranges::none_of(notes, isModification) ? u"cancellations"_s
+                                                                          : u"changes"_s;
+    return u"The broker has not confirmed your %1 of %2 orders (%3) in %4 minutes. The order book shows the orders as "
+           "the broker holds them."_s.arg(changes, QString::number(notes.size()), named(notes), settlingMinutes());
+}
+
+QString orderWords(const IOrder& order)
+{
+    const QString symbol = order.getScripDetails() ? order.getScripDetails()->getSymbol() : QString();
+    return u"%1 %2 %3"_s.arg(order.getOrderSide(), QString::number(order.getQuantity()), symbol);
 }
 
 QString timeOf(const RequestLife& life)
@@ -46,28 +141,42 @@ QString stillOpen(const RequestLife& life)
         return u"Your position conversion request sent at %1 is not confirmed yet and may still be carried out."_s.arg(
             timeOf(life));
     }
-    const IOrder& order = *life.order();
-    return u"Your order to %1 %2 %3 sent at %4 is not confirmed yet and may still be placed."_s.arg(
-        order.getOrderSide(), QString::number(order.getQuantity()), symbolOf(order), timeOf(life));
+    return u"Your order to %1 sent at %2 is not confirmed yet and may still be placed."_s.arg(orderWords(*life.order()),
+                                                                                              timeOf(life));
 }
 
 } // namespace
 
 namespace RequestTexts {
 
+Note noteOf(const RequestLife& life)
+{
+    QString subject;
+    if (life.changesOrder())
+        subject = life.gatewayOrderId();
+    else if (life.order())
+        subject = orderWords(*life.order());
+    return {.kind = life.kind(), .doubt = life.doubt(), .subject = subject};
+}
+
+Note noteOf(const IOrder& order)
+{
+    return {.subject = orderWords(order)};
+}
+
 QString unknown(const RequestLife& life)
 {
-    switch (life.doubt()) {
-    case RequestLife::Doubt::NoAnswer:
-        return u"Your %1 has had no answer for %2 seconds. %3"_s.arg(
-            requestWord(life), QString::number(RequestLife::answerTimeLimit.count()), whereToLook(life));
-    case RequestLife::Doubt::UnclearAnswer:
-        return u"The server did not confirm whether it received your %1. %2"_s.arg(requestWord(life),
-                                                                                   whereToLook(life));
-    case RequestLife::Doubt::ConnectionLost:
-        break;
+    return unknown(QList{noteOf(life)});
+}
+
+QString unknown(const QList<Note>& notes)
+{
+    QStringList paragraphs;
+    for (const QList<Note>& group :
+         groupedBy(notes, [](const Note& note) { return std::pair(note.doubt, isConversion(note)); })) {
+        paragraphs << unknownOfOneKind(group.first().doubt, isConversion(group.first()), group.size());
     }
-    return u"The connection was lost before your %1 was confirmed. %2"_s.arg(requestWord(life), whereToLook(life));
+    return paragraphs.join(u'\n');
 }
 
 QString connectionLost()
@@ -89,25 +198,30 @@ QString unconfirmedRow(const RequestLife& life)
 
 QString notPlaced(const RequestLife& life)
 {
-    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(RequestLife::settlingWindow).count();
-    const IOrder& order = *life.order();
-    if (life.changesOrder()) {
-        return u"The broker has not confirmed your %1 of order %2 in %3 minutes. The order book shows the order as the "
-               "broker holds it."_s.arg(life.kind() == RequestLife::Kind::Modification ? u"modification"_s
-                                                                                       : u"cancellation"_s,
-                                        life.gatewayOrderId(), QString::number(minutes));
-    }
-    const QString symbol = symbolOf(order);
-    return u"Your order to %1 %2 %3 was not placed: the broker's order book has not listed it in the %4 minutes since "
-           "it was sent."_s.arg(order.getOrderSide(), QString::number(order.getQuantity()), symbol,
-                                QString::number(minutes));
+    return notPlaced(QList{noteOf(life)});
+}
+
+QString notPlaced(const QList<Note>& notes)
+{
+    QStringList paragraphs;
+    for (const QList<Note>& group : groupedBy(notes, changesOrder))
+        paragraphs << (changesOrder(group.first()) ? changesNotConfirmed(group) : ordersNotPlaced(group));
+    return paragraphs.join(u'\n');
 }
 
 QString placedAfterAll(const IOrder& order)
 {
-    const QString symbol = symbolOf(order);
-    return u"Your order to %1 %2 %3 has been placed after all: the broker's order book now lists it."_s.arg(
-        order.getOrderSide(), QString::number(order.getQuantity()), symbol);
+    return placedAfterAll(QList{noteOf(order)});
+}
+
+QString placedAfterAll(const QList<Note>& notes)
+{
+    if (notes.size() == 1) {
+        return u"Your order to %1 has been placed after all: the broker's order book now lists it. Kindly check the "
+               "order book."_s.arg(notes.first().subject);
+    }
+    return u"Your %1 orders (%2) have been placed after all: the broker's order book now lists them. Kindly check the "
+           "order book."_s.arg(QString::number(notes.size()), named(notes));
 }
 
 QString logOutQuestion(const QList<const RequestLife*>& open)

@@ -2,20 +2,40 @@
 
 #include "bl/trading/orders/RequestLife.h"
 
+#include <QList>
+
 /// What the user is told of a request whose outcome is open, and what its row says meanwhile.
 namespace RequestTexts {
 
+/// What a notice needs of one request, taken while the request is still held, since it may be let go before the notice
+/// is worded.
+struct Note {
+    RequestLife::Kind kind = RequestLife::Kind::Entry;
+    RequestLife::Doubt doubt = RequestLife::Doubt::NoAnswer;
+    /// "BUY 25 ALPHA" for an order or a square-off, the gateway order number for a change, empty for a conversion.
+    QString subject{};
+};
+
+Note noteOf(const RequestLife& life);
+Note noteOf(const IOrder& order);
+
 /// The notice that the request's outcome is unknown, by how that came to be.
 QString unknown(const RequestLife& life);
+/// One notice for requests whose outcomes became unknown together; it says how many.
+QString unknown(const QList<Note>& notes);
 /// The notice for a connection that went with requests unanswered, also at the end of a session.
 QString connectionLost();
 /// What the row says in place of its status.
 QString unconfirmedRow(const RequestLife& life);
 /// The notice when the settling window has closed and the broker's book shows no sign of the request.
 QString notPlaced(const RequestLife& life);
+/// One notice for requests whose windows closed together; it says how many.
+QString notPlaced(const QList<Note>& notes);
 /// The notice when the broker holds an order that the user was told had not been placed.
 QString placedAfterAll(const IOrder& order);
 /// The question before a voluntary logout, which warns of the requests whose outcome is open, oldest first.
 QString logOutQuestion(const QList<const RequestLife*>& open);
+/// One notice for several such orders; it says how many.
+QString placedAfterAll(const QList<Note>& notes);
 
 } // namespace RequestTexts

@@ -257,6 +257,7 @@ TEST_F(OrderStream, OnlyAMessageAboutTheRequestItselfEndsItsWait)
         store().track(*sampleOrder(C_V_NSE_CASH, "EQUITIES", each.request));
         deliver(each.message);
         clock.advance(30s);
+        settle();
         EXPECT_EQ(host.popups.filter("no answer for 30 seconds").size(), each.answers ? 0 : 1);
         ASSERT_TRUE(webIsIdle());
     }
@@ -277,12 +278,15 @@ TEST_F(OrderStream, ALostSocketWarnsOnceAndOnlyOfWhatIsUnanswered)
     squareOff(4);
     respond("28=G4|10=4|23=1");
     store().doubtUnansweredRequests();
+    settle();
     EXPECT_EQ(host.popups, QStringList());
     EXPECT_TRUE(store().findOrder("G4"));
 
     squareOff(5);
     store().doubtUnansweredRequests();
+    settle();
     store().doubtUnansweredRequests();
+    settle();
     EXPECT_EQ(host.popups.filter("check the order book").size(), 1);
 }
 
