@@ -62,5 +62,10 @@ bool Fixture::received(const standin::Topic& topic, int count) const
 
 bool Fixture::webIsIdle()
 {
-    return eventually([] { return !QCoreApplication::instance()->findChild<QNetworkReply*>(); });
+    // What the last answers have set going before the event loop turns again, such as a gathered look-up, goes first.
+    return eventually([] {
+        settle();
+        QCoreApplication::sendPostedEvents();
+        return !QCoreApplication::instance()->findChild<QNetworkReply*>();
+    });
 }
