@@ -1,6 +1,7 @@
 // A position conversion meets every fault, in both modes. Whatever comes of it, the user who does what the boxes say
 // ends with one conversion at the broker, and the panel shows the positions that the broker holds.
 
+#include "bl/trading/orders/OrderListManager.h"
 #include "bl/trading/orders/RequestLife.h"
 #include "journeys/FaultFixture.h"
 #include "ui/components/Alerts.h"
@@ -230,6 +231,27 @@ TEST_P(ASlowConversion, MadeAfterTheNoticeIsShownAsTheBrokerHoldsIt)
     EXPECT_TRUE(eventually([this] { return shownPositions() == brokersPositions(); }))
         << shownPositions().join('\n').toStdString();
     EXPECT_EQ(conversionsAtTheBroker(), 1);
+}
+
+using AStreamingConversion = ConversionFixture;
+
+TEST_F(AStreamingConversion, AcknowledgedAtOnceAndMadeAt60sIsShownAsTheBrokerHoldsIt)
+{
+    logInWithAPosition(Mode::Streaming);
+    holdBack(250, [this] { convert(); });
+    heldRequest().answer(standin::message(251, {{10, heldRequest().value(10)}, {19, ""}}));
+    letTimePass(RequestLife::answerTimeLimit);
+    EXPECT_TRUE(acknowledge("Your position conversion request has had no answer for 30 seconds. " + checkThePositions));
+    letTimePass(25s, [this] { readOpenBoxes(); });
+    // The broker converts at 55 s, and its response is lost; the look-up at 60 s shows it.
+    actWithoutAnswering();
+    EXPECT_NE(shownPositions(), brokersPositions());
+    letTimePass(5s, [this] { readOpenBoxes(); });
+    EXPECT_TRUE(eventually([this] { return shownPositions() == brokersPositions(); }))
+        << shownPositions().join('\n').toStdString();
+    EXPECT_TRUE(session().oOrderList->openRequests().isEmpty());
+    EXPECT_EQ(conversionsAtTheBroker(), 1);
+    EXPECT_FALSE(boxes.contains(failedToSend));
 }
 
 using ALiteConversion = ConversionFixture;
