@@ -1,6 +1,7 @@
 // A position conversion meets every fault, in both modes. Whatever comes of it, the user who does what the boxes say
 // ends with one conversion at the broker, and the panel shows the positions that the broker holds.
 
+#include "bl/trading/orders/OrderListManager.h"
 #include "bl/trading/orders/RequestLife.h"
 #include "journeys/FaultFixture.h"
 #include "ui/components/Alerts.h"
@@ -118,10 +119,11 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(recover());
         // Where the request had no proper answer in time and the session goes on, the user hears that the outcome is
-        // not known.
+        // not known, unless a look-up has already shown the conversion made, which takes the notice down.
         const bool toldUnknown = !boxes.filter(checkThePositions).isEmpty();
         if (!wasAnswered() && !hasNewPanel()) {
-            EXPECT_TRUE(toldUnknown) << boxes.join('\n').toStdString();
+            EXPECT_TRUE(toldUnknown || session().oOrderList->openRequests().isEmpty())
+                << boxes.join('\n').toStdString();
         }
         if (toldUnknown && !hasNewPanel()) {
             passTheSettlingWindow();
@@ -232,6 +234,27 @@ TEST_P(ASlowConversion, MadeAfterTheNoticeIsShownAsTheBrokerHoldsIt)
     EXPECT_EQ(conversionsAtTheBroker(), 1);
 }
 
+using AStreamingConversion = ConversionFixture;
+
+TEST_F(AStreamingConversion, AcknowledgedAtOnceAndMadeAt60sIsShownAsTheBrokerHoldsIt)
+{
+    logInWithAPosition(Mode::Streaming);
+    holdBack(250, [this] { convert(); });
+    heldRequest().answer(standin::message(251, {{10, heldRequest().value(10)}, {19, ""}}));
+    letTimePass(RequestLife::answerTimeLimit);
+    EXPECT_TRUE(acknowledge("Your position conversion request has had no answer for 30 seconds. " + checkThePositions));
+    letTimePass(25s, [this] { readOpenBoxes(); });
+    // The broker converts at 55 s, and its response is lost; the look-up at 60 s shows it.
+    actWithoutAnswering();
+    EXPECT_NE(shownPositions(), brokersPositions());
+    letTimePass(5s, [this] { readOpenBoxes(); });
+    EXPECT_TRUE(eventually([this] { return shownPositions() == brokersPositions(); }))
+        << shownPositions().join('\n').toStdString();
+    EXPECT_TRUE(session().oOrderList->openRequests().isEmpty());
+    EXPECT_EQ(conversionsAtTheBroker(), 1);
+    EXPECT_FALSE(boxes.contains(failedToSend));
+}
+
 using ALiteConversion = ConversionFixture;
 
 TEST_F(ALiteConversion, AnsweredByAnErrorPageShowsTheBrokersPositionsWithNoFailedBox)
@@ -242,10 +265,11 @@ TEST_F(ALiteConversion, AnsweredByAnErrorPageShowsTheBrokersPositionsWithNoFaile
     const auto asked = broker.count(-21);
     heldRequest().answerRaw(502, "<html><body><h1>502 Bad Gateway</h1></body></html>");
     readBoxes();
-    EXPECT_EQ(boxes, QStringList{"The server did not confirm whether it received your position conversion request. "
-                                 + checkThePositions});
+    // The look-up shows the conversion made, which settles it, and so takes its notice down.
     EXPECT_GT(broker.count(-21), asked);
     EXPECT_EQ(shownPositions(), brokersPositions());
+    EXPECT_TRUE(session().oOrderList->openRequests().isEmpty());
+    EXPECT_FALSE(boxes.contains(failedToSend));
 
     passTheSettlingWindow();
     readBoxes();

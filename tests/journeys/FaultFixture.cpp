@@ -278,14 +278,16 @@ void FaultFixture::keepSilent()
 }
 
 // The post is open meanwhile, so the boxes are read as they come, without waiting for the web to be idle.
+void FaultFixture::readOpenBoxes()
+{
+    while (dynamic_cast<Alerts*>(topPopUp(zuno))) {
+        boxes << popUpText(zuno);
+        tapButton(zuno, "OK");
+    }
+}
+
 void FaultFixture::bookLate(std::chrono::seconds at)
 {
-    const auto readOpenBoxes = [this] {
-        while (dynamic_cast<Alerts*>(topPopUp(zuno))) {
-            boxes << popUpText(zuno);
-            tapButton(zuno, "OK");
-        }
-    };
     letTimePass(RequestLife::answerTimeLimit);
     readOpenBoxes();
     // Unless the stream has told of it, the order is now of unknown outcome, and shown so.

@@ -55,6 +55,8 @@ protected:
     void answerWith(const QString& text);
     /// Dismisses the message boxes, adding their texts to `boxes`.
     void readBoxes();
+    /// The same, without waiting for the web to be idle, for while a post is held.
+    void readOpenBoxes();
     /// Whether the held request got its proper answer in time.
     bool wasAnswered() const { return m_answered; }
     /// The request that `holdBack` caught, for a journey that answers it in a way of its own.

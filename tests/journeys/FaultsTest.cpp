@@ -1,5 +1,6 @@
 // Every situation meets every fault. What must hold in all of them is in `FaultFixture::recover`.
 
+#include "bl/trading/orders/RequestLife.h"
 #include "common/Settings.h"
 #include "journeys/FaultFixture.h"
 #include "support/ui/Lookup.h"
@@ -9,6 +10,11 @@
 #include "ui/login/AccountPopups.h"
 #include "ui/renderers/MWEditRenderer.h"
 #include "ui/trading/news/MessageList.h"
+
+#include <QCoreApplication>
+#include <QNetworkReply>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -399,6 +405,113 @@ TEST_F(ALostOrder, IsWarnedOfWhenItIsASquareOff)
     readBoxes();
     EXPECT_EQ(orderBook().rows.size(), 1);
     EXPECT_EQ(boxes.filter("was not placed").size(), 1);
+}
+
+/// In Lite mode, with the order's post held by the broker.
+class ALiteOrder : public FaultFixture {
+protected:
+    void sendIt()
+    {
+        openDay();
+        logIn(Mode::Lite);
+        fillInATicket();
+        holdBack(121, [this] { submit(); });
+    }
+
+    /// Taps Refresh and waits for the book to come back, while the post stays open.
+    void refreshWhilePosted()
+    {
+        const auto asked = broker.count(-23);
+        tapButton(reveal(Holder::OrderBook), "Refresh");
+        ASSERT_TRUE(
+            eventually([&] { return broker.count(-23) > asked && qApp->findChildren<QNetworkReply*>().size() == 1; }));
+    }
+};
+
+TEST_F(ALiteOrder, IsInTheBookAtEachRefreshBeforeItsAnswer)
+{
+    sendIt();
+    for (int at = 5; at <= 25; at += 5) {
+        SCOPED_TRACE(at);
+        clock.advance(5s);
+        ASSERT_NO_FATAL_FAILURE(refreshWhilePosted());
+        EXPECT_EQ(orderBook().rows.size(), 2);
+        EXPECT_EQ(orderBook().row("").status, "CLIENT XMITTED");
+    }
+    broker.handToDesk(heldRequest());
+    EXPECT_TRUE(becomes(broker.orders.orders().back().gatewayNo, "PENDING"));
+    EXPECT_EQ(orderBook().rows.size(), 2);
+    readBoxes();
+    recover();
+}
+
+class ALiteOrderListedByARefresh : public ALiteOrder, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(AnswerLateOrNever, ALiteOrderListedByARefresh, testing::Bool(),
+                         [](const auto& cell) { return cell.param ? "AnsweredAt35s" : "NeverAnswered"; });
+
+TEST_P(ALiteOrderListedByARefresh, HasOneRowThroughoutAndIsNeverToldAsNotPlaced)
+{
+    sendIt();
+    clock.advance(10s);
+    actWithoutAnswering();
+    ASSERT_NO_FATAL_FAILURE(refreshWhilePosted());
+    const QString booked = broker.orders.orders().back().gatewayNo;
+    EXPECT_EQ(orderBook().row(booked).status, "PENDING");
+    const auto oneRowEachStep = [this] {
+        readOpenBoxes();
+        EXPECT_EQ(orderBook().rows.size(), 2);
+    };
+    oneRowEachStep();
+    letTimePass(25s, oneRowEachStep);
+    if (GetParam())
+        heldRequest().answer("0");
+    letTimePass(RequestLife::settlingWindow + RequestLife::lookUpAfterWindow, oneRowEachStep);
+    readBoxes();
+    EXPECT_EQ(orderBook().row(booked).status, "PENDING");
+    EXPECT_TRUE(boxes.filter("not placed").isEmpty()) << boxes.join('\n').toStdString();
+    EXPECT_TRUE(boxes.filter("no answer").isEmpty()) << boxes.join('\n').toStdString();
+    recover();
+}
+
+class ALiteChange : public FaultFixture, public testing::WithParamInterface<Change> {};
+INSTANTIATE_TEST_SUITE_P(Both, ALiteChange,
+                         testing::Values(Change{"Modification", true}, Change{"Cancellation", false}),
+                         testing::PrintToStringParamName());
+
+TEST_P(ALiteChange, AnsweredLateShowsOnItsWayAndThenTheBrokersValuesWithoutARefresh)
+{
+    const bool isModification = GetParam().isModification;
+    openDay();
+    logIn(Mode::Lite);
+    const QString priceBefore = orderBook().row(restingOrder).price;
+    openDetails(restingOrder);
+    if (isModification) {
+        tapButton(zuno, "Modify");
+        enter({.price = "100.25"});
+        holdBack(121, [this] { submit(); });
+    } else {
+        tapButton(zuno, "Cancel");
+        holdBack(121, [this] { confirm(); });
+    }
+    clock.advance(10s);
+    BookRow row = orderBook().row(restingOrder);
+    EXPECT_EQ(row.status, isModification ? "OMS Modify Xmitted" : "OMS Cancel Xmitted");
+    EXPECT_EQ(row.price, isModification ? "100.25" : priceBefore);
+
+    // Unknown at 30 s, the row shows the broker's values and that the change may still come.
+    letTimePass(25s, [this] { readOpenBoxes(); });
+    row = orderBook().row(restingOrder);
+    EXPECT_EQ(row.status, isModification ? "MODIFY NOT CONFIRMED" : "CANCEL NOT CONFIRMED");
+    EXPECT_EQ(row.price, priceBefore);
+
+    broker.handToDesk(heldRequest());
+    EXPECT_TRUE(eventually([&] {
+        const BookRow shown = orderBook().row(restingOrder);
+        return shown.status == (isModification ? "PENDING" : "CANCELLED")
+               && shown.price == (isModification ? "100.25" : priceBefore);
+    })) << orderBook().row(restingOrder).status.toStdString();
+    readBoxes();
+    recover();
 }
 
 struct Report {

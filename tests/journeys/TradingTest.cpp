@@ -226,19 +226,21 @@ TEST_F(Trading, CancelsOnceAndOnlyAfterYes)
         EXPECT_TRUE(named(zuno, button)->isVisible() && !named(zuno, button)->isEnabled()) << button;
 }
 
-TEST_F(Trading, InLiteModeTheBooksChangeOnlyOnRefresh)
+TEST_F(Trading, InLiteModeARequestIsLookedUpOnceAcceptedAndTheRestChangesOnRefresh)
 {
     logIn(Mode::Lite);
     const QString order = buy("ALPHA", 100, "100");
-    EXPECT_TRUE(orderBook().rows.isEmpty());
+    ASSERT_EQ(orderBook().rows.size(), 1);
+    EXPECT_EQ(terms(orderBook().row(order)), "BUY 100 @ 100.00 PENDING");
     for (int time = 0; time < 3; ++time)
         refresh(Holder::OrderBook);
     ASSERT_EQ(orderBook().rows.size(), 1);
-    EXPECT_EQ(terms(orderBook().row(order)), "BUY 100 @ 100.00 PENDING");
 
     broker.orders.fill(order, 25);
-    cancel(order);
     EXPECT_EQ(terms(orderBook().row(order)), "BUY 100 @ 100.00 PENDING");
+    cancel(order);
+    EXPECT_EQ(terms(orderBook().row(order)), "BUY 75 @ 100.00 CANCELLED");
+    EXPECT_TRUE(tradeBook().rows.isEmpty());
     for (const Holder book : {Holder::TradeBook, Holder::OrderBook, Holder::TradeBook})
         refresh(book);
     EXPECT_EQ(terms(orderBook().row(order)), "BUY 75 @ 100.00 CANCELLED");

@@ -63,8 +63,11 @@ bool Fixture::received(const standin::Topic& topic, int count) const
 bool Fixture::webIsIdle()
 {
     const auto idle = [] { return !QCoreApplication::instance()->findChild<QNetworkReply*>(); };
-    // What an outcome sets off for the next turn of the loop, such as a gathered notice, has come about too.
+    // What an outcome sets off for the next turn of the loop, such as a gathered notice or look-up, has come about
+    // too.
     return eventually([&idle] {
+        settle();
+        QCoreApplication::sendPostedEvents();
         if (!idle())
             return false;
         settle();

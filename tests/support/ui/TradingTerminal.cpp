@@ -168,6 +168,8 @@ void TradingTerminal::letTimePass(std::chrono::seconds span, const std::function
         const QList<QNetworkReply*> before = qApp->findChildren<QNetworkReply*>();
         clock.advance(std::min(5s, span - passed));
         EXPECT_TRUE(eventually([&before] {
+            settle();
+            QCoreApplication::sendPostedEvents();
             const QList<QNetworkReply*> now = qApp->findChildren<QNetworkReply*>();
             return std::ranges::all_of(now, [&before](QNetworkReply* reply) { return before.contains(reply); });
         }));

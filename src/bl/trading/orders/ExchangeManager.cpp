@@ -25,12 +25,15 @@ bool hasBooks(const Session& session)
 void post(Session& session, const QString& request, int serial)
 {
     OrderListManager* store = session.oOrderList.get();
-    const auto onOutcome = [&host = session.host, store, serial,
-                            mayBeMessage = bORDER_VIA_SOCKET_FOR_ZUNO](const PostOutcome& outcome) {
+    const auto onOutcome = [&host = session.host, store, serial, mayBeMessage = bORDER_VIA_SOCKET_FOR_ZUNO,
+                            hearsStream = session.user->isStreaming()](const PostOutcome& outcome) {
         const PostVerdict verdict = verdictOf(outcome, mayBeMessage);
         const bool counts = store->hearPost(serial, verdict);
         switch (verdict) {
         case PostVerdict::Message:
+            // The store hears no stream in Lite mode, so the answer is given to its row here.
+            if (counts && !hearsStream)
+                store->processMessage(outcome.text);
             // Lite mode has no stream to show a refusal on a row, so its reason is told here.
             if (const QString refusal = FindValueInString(outcome.text, C_V_TAG_ERRSTRING); !refusal.isEmpty())
                 host.displayPopup(refusal, ALERTYPE_INFO);
@@ -86,9 +89,9 @@ ExchangeManager::SendResult ExchangeManager::sendOrderRequest(Session& session, 
     const OrderPtr sent = order.clone();
     sent->setFields(orderAsSent(order.fields()));
 
-    // The row comes first, so that it is there for the first answer.
-    if (session.user->isStreaming())
-        session.oOrderList->updateOrderList(*sent);
+    // The row comes first, so that it is there for the first answer, and in either mode, so that the request is in
+    // sight until the broker settles it.
+    session.oOrderList->updateOrderList(*sent);
     const int serial = session.oOrderList->track(*sent);
     // The interactive channel of Lite mode is the same post, but could not tell which request had failed.
     if (!bORDER_VIA_SOCKET_FOR_ZUNO || !session.user->isStreaming()) {

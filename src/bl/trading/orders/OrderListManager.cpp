@@ -3,6 +3,7 @@
 #include "bl/trading/orders/OrderManager.h"
 #include "bl/trading/orders/OrderUpdates.h"
 #include "bl/trading/orders/RequestTexts.h"
+#include "bl/trading/reports/NetPosition.h"
 #include "bl/user/Session.h"
 #include "common/MessageCodes.h"
 #include "common/Numbers.h"
@@ -36,6 +37,16 @@ QString getUserOrderRequest(int code, const User& user)
 bool isAdmitted(const OrderDetailsPtr& row)
 {
     return row && !row->oIOrder->getProductType().isEmpty();
+}
+
+QString positionKey(const RequestLife::Position& position)
+{
+    return u"%1|%2|%3"_s.arg(position.segmentId).arg(position.token).arg(position.product);
+}
+
+qint64 priceUnits(const QString& price)
+{
+    return leadingInteger(price).value_or(0);
 }
 
 } // namespace
@@ -166,29 +177,32 @@ void OrderListManager::mergeOrder(const OrderRecord& record, Moment moment)
         return;
 
     const QString& gatewayOrderId = record.order.sGatewayOrderId;
-    if (!oOrderList.contains(gatewayOrderId) && m_placeholders.contains(record.order.iClientOrderId)) {
-        // The broker has the order, so its request is settled, whatever became of its answer.
-        if (RequestLife* life = m_requests.openEntry(record.order.iClientOrderId))
-            settle(*life);
-        rekey(record.order.iClientOrderId, gatewayOrderId, moment);
+    const int clientOrderId = record.order.iClientOrderId;
+    if (!oOrderList.contains(gatewayOrderId) && m_placeholders.contains(clientOrderId)) {
+        // The broker has the order, so its request is settled, whatever became of its answer, and the row that
+        // showed the request is the order's.
+        if (RequestLife* life = m_requests.followedEntry(clientOrderId))
+            stopFollowing(*life);
+        rekey(clientOrderId, gatewayOrderId, moment);
     }
 
     const auto held = oOrderList.find(gatewayOrderId);
     if (held == oOrderList.end()) {
         addOrder(record, moment);
+        if (const OrderDetailsPtr row = findOrder(gatewayOrderId))
+            noticeContradictedVerdict(*row);
         return;
     }
     m_replyWasLate |= held->heard > moment;
     held->heard = std::max(held->heard, moment);
     const OrderDetailsPtr row = held->row;
     row->updateOrderDetails(record);
-    if (RequestLife* life = m_requests.openChange(gatewayOrderId)) {
-        // Nothing more can come of a change to an order that has ended. Otherwise the row shows the broker's values
-        // now, and the look-ups go on, as the change may still be made.
-        if (OrderUpdates::hasEnded(*row))
-            settle(*life);
-        else
-            clearUnconfirmed(*life);
+    if (RequestLife* life = m_requests.followedChange(gatewayOrderId)) {
+        // Nothing more can come of a change to an order that has ended, or of one that the record shows made.
+        // Otherwise the row shows the broker's values, still marked while the outcome is unknown, and the look-ups go
+        // on, as the change may yet be made over them.
+        if (OrderUpdates::hasEnded(*row) || showsChangeMade(*life, record))
+            stopFollowing(*life);
     }
     alOrdList.refresh(*row);
 }
@@ -217,17 +231,20 @@ OrderDetailsPtr OrderListManager::addTrade(const BookRecord& record)
 
 void OrderListManager::updateOrderList(const IOrder& order)
 {
-    if (order.getOrderRequestType() == C_V_ORDER_REQUEST_ENTRY) {
+    // An entry and a square-off alike are in sight from their sending, so that nobody sends them again.
+    if (!order.fields().changesPlacedOrder()) {
         if (const OrderDetailsPtr row = OrderUpdates::placeholderFor(order); isAdmitted(row)) {
             m_placeholders.insert(order.getClientOrderId(), row);
             alOrdList.add(row);
         }
-    } else if (order.getOrderRequestType() == C_V_ORDER_REQUEST_SQUAREOFF) {
-        // It shows no row until the server lists it, so a null placeholder stands for it while it is unanswered.
-        m_placeholders.insert(order.getClientOrderId(), nullptr);
-    } else if (const OrderDetailsPtr row = findOrder(order.getGatewayOrderId());
-               row && order.fields().changesPlacedOrder()) {
+    } else if (const OrderDetailsPtr row = findOrder(order.getGatewayOrderId())) {
         OrderUpdates::showRequest(*row, order);
+        // Lite mode hears no acknowledgement that would say the change is on its way, so the row says it from now.
+        if (m_session.user && !m_session.user->isStreaming()) {
+            row->iOrderStatus = order.getOrderRequestType() == C_V_ORDER_REQUEST_CANCEL
+                                    ? C_V_ORDERSTATUS_OMSCANCELXMITTED
+                                    : C_V_ORDERSTATUS_OMSMODIFYXMITTED;
+        }
         alOrdList.refresh(*row);
     }
 }
@@ -235,6 +252,10 @@ void OrderListManager::updateOrderList(const IOrder& order)
 int OrderListManager::track(const IOrder& sent)
 {
     const int serial = m_requests.add(sent, turns()).serial();
+    m_changedFrom.removeIf([this](const auto& each) { return !m_requests.find(each.key()); });
+    if (const OrderDetailsPtr row = findOrder(sent.getGatewayOrderId());
+        row && row->oBeforeRequest && sent.fields().changesPlacedOrder())
+        m_changedFrom.insert(serial, {*row->oBeforeRequest, row->iOldPendingQty, row->iOldTradedQty});
     emit requestsChanged();
     return serial;
 }
@@ -242,8 +263,34 @@ int OrderListManager::track(const IOrder& sent)
 int OrderListManager::trackConversion(const RequestLife::ConversionSent& sent)
 {
     const int serial = m_requests.addConversion(sent, turns()).serial();
+    m_convertedFrom.removeIf([this](const auto& each) { return !m_requests.find(each.key()); });
+    if (const auto held = m_positions.constFind(positionKey(sent.position)); held != m_positions.cend())
+        m_convertedFrom.insert(serial, sent.side == C_V_ORDER_BUY ? held->first : held->second);
     emit requestsChanged();
     return serial;
+}
+
+void OrderListManager::takePositions(const QList<NetPosition>& positions)
+{
+    QHash<QString, std::pair<qint64, qint64>> listed;
+    for (const NetPosition& position : positions) {
+        const RequestLife::Position held{position.oScrip->getMarketSegmentId(), position.oScrip->getTokenNo(),
+                                         position.product};
+        listed.insert(positionKey(held), {position.buy.quantity(), position.sell.quantity()});
+    }
+    m_positions.insert(listed);
+    // A conversion moves its quantity off its side of the position; trades since then only add to it.
+    for (RequestLife* life : m_requests.open()) {
+        if (life->kind() != RequestLife::Kind::Conversion || !life->position())
+            continue;
+        const auto before = m_convertedFrom.constFind(life->serial());
+        const auto now = listed.constFind(positionKey(*life->position()));
+        if (before == m_convertedFrom.cend() || now == listed.cend())
+            continue;
+        const qint64 side = life->conversionSide() == C_V_ORDER_BUY ? now->first : now->second;
+        if (side <= *before - life->conversionQuantity())
+            settle(*life);
+    }
 }
 
 QList<const RequestLife*> OrderListManager::openRequests()
@@ -254,10 +301,15 @@ QList<const RequestLife*> OrderListManager::openRequests()
     return lives;
 }
 
+// The store outlives its session until the event loop turns, and a moved clock can run a turn meanwhile.
+bool OrderListManager::isCurrent() const
+{
+    return m_session.oOrderList.get() == this;
+}
+
 RequestLife::Turns OrderListManager::turns()
 {
-    // The store outlives its session until the event loop turns, and a moved clock can run a turn meanwhile.
-    const auto isCurrent = [this] { return m_session.oOrderList.get() == this; };
+    const auto isCurrent = [this] { return this->isCurrent(); };
     return {
         .overdue =
             [this, isCurrent](RequestLife& life) {
@@ -286,15 +338,14 @@ bool OrderListManager::hearPost(int serial, PostVerdict verdict)
     switch (verdict) {
     case PostVerdict::Accepted:
         // In Streaming mode the web server only says that it took the request; the stream tells what became of it.
-        if (!isStreaming) {
-            const bool wasUnknown = life->isUnknown();
-            settle(*life);
-            // An order that was shown as not confirmed is in the broker's book now.
-            if (wasUnknown && life->placesOrder())
-                downloadOrderDetails();
-        }
+        if (!isStreaming)
+            accept(*life);
         break;
     case PostVerdict::Refused:
+        // The user is told that it failed; should the broker list it all the same, the user is told again.
+        if (life->placesOrder() && life->order())
+            m_toldNotPlaced.insert(life->clientOrderId(), life->order());
+        [[fallthrough]];
     case PostVerdict::NotSent:
         settle(*life);
         if (life->order())
@@ -303,17 +354,42 @@ bool OrderListManager::hearPost(int serial, PostVerdict verdict)
     case PostVerdict::Unknown:
         doubt(*life, RequestLife::Doubt::UnclearAnswer);
         break;
-    case PostVerdict::Expired:
     case PostVerdict::Message:
+        // The acknowledgement itself, which tells the row what it says; the book tells the rest.
+        if (!isStreaming && life->order())
+            accept(*life);
+        else
+            settle(*life);
+        break;
+    case PostVerdict::Expired:
         settle(*life);
         break;
     }
     return true;
 }
 
+void OrderListManager::accept(RequestLife& life)
+{
+    // The web server's consent to a conversion stands for the trading server's response.
+    if (life.kind() == RequestLife::Kind::Conversion) {
+        settle(life);
+        return;
+    }
+    const bool wasUnknown = life.isUnknown();
+    life.accept();
+    m_notices.settled(life);
+    if (wasUnknown)
+        clearUnconfirmed(life);
+    lookUpBook();
+}
+
 void OrderListManager::withdraw(int serial)
 {
-    if (RequestLife* life = m_requests.find(serial); life && life->settle() && life->order())
+    RequestLife* life = m_requests.find(serial);
+    if (!life || !life->isOpen())
+        return;
+    settle(*life);
+    if (life->order())
         withdrawRequest(*life->order());
 }
 
@@ -334,6 +410,40 @@ void OrderListManager::settle(RequestLife& life)
     m_notices.settled(life);
     if (wasUnknown)
         clearUnconfirmed(life);
+}
+
+void OrderListManager::stopFollowing(RequestLife& life)
+{
+    if (life.isOpen())
+        settle(life);
+    else
+        life.stopFollowing();
+}
+
+bool OrderListManager::showsChangeMade(const RequestLife& life, const OrderRecord& record) const
+{
+    // A cancellation shows only in the end of its order.
+    if (life.kind() != RequestLife::Kind::Modification || !life.order())
+        return false;
+    const OrderFields& sent = life.order()->fields();
+    const OrderFields& listed = record.order;
+    if (priceUnits(listed.sPrice) != priceUnits(sent.sPrice)
+        || priceUnits(listed.sTriggerPrice) != priceUnits(sent.sTriggerPrice))
+        return false;
+    // A new quantity is what is left to trade, which fills since the sending have lowered.
+    const auto before = m_changedFrom.constFind(life.serial());
+    return before == m_changedFrom.cend() || sent.iQuantity == before->pendingQty
+           || record.pendingQty + record.tradedQty - before->tradedQty == sent.iQuantity;
+}
+
+void OrderListManager::noticeContradictedVerdict(const OrderDetails& row)
+{
+    const int clientOrderId = row.oIOrder->getClientOrderId();
+    if (clientOrderId == 0 || !m_toldNotPlaced.remove(clientOrderId))
+        return;
+    // This box stands for the confirmation that a response of the order would otherwise bring.
+    m_confirmationTold.insert(row.oIOrder->getGatewayOrderId());
+    m_notices.placedAfterAll(*row.oIOrder);
 }
 
 void OrderListManager::doubt(RequestLife& life, RequestLife::Doubt why)
@@ -357,13 +467,10 @@ void OrderListManager::doubtUnansweredRequests()
     if (doubted.isEmpty())
         return;
     // One notice, which goes when the last of them settles, and one look-up of each book, for all of them.
-    for (const RequestLife* life : doubted)
+    for (RequestLife* life : doubted) {
         m_notices.unknown(*life);
-    if (std::ranges::any_of(doubted, [](const RequestLife* life) { return life->order() != nullptr; }))
-        downloadOrderDetails();
-    if (const auto conversion = std::ranges::find(doubted, RequestLife::Kind::Conversion, &RequestLife::kind);
-        conversion != doubted.end())
-        lookUp(**conversion);
+        lookUp(*life);
+    }
 }
 
 void OrderListManager::lookUp(RequestLife& life)
@@ -372,14 +479,46 @@ void OrderListManager::lookUp(RequestLife& life)
         // Only the positions can show what became of a conversion; once the window has closed there is nothing left
         // to wait for.
         if (life.isWindowClosed())
-            life.settle();
-        DataManager::addResponse(Request::web(C_V_POSITIONS_UNSETTLED).dropBar().text());
-        DataManager::handleResponse();
+            settle(life);
+        lookUpPositions();
         return;
     }
-    if (life.isWindowClosed())
+    // The broker has said that it holds the request; once the window has closed the book is not asked for its sake.
+    if (life.awaitsListing() && life.isWindowClosed())
+        life.stopFollowing();
+    else if (life.isWindowClosed())
         life.stampWindowClosed(++m_now);
-    downloadOrderDetails();
+    lookUpBook();
+}
+
+void OrderListManager::lookUpBook()
+{
+    if (std::exchange(m_bookLookUpDue, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bookLookUpDue = false;
+            if (isCurrent())
+                downloadOrderDetails();
+        },
+        Qt::QueuedConnection);
+}
+
+void OrderListManager::lookUpPositions()
+{
+    if (std::exchange(m_positionsLookUpDue, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_positionsLookUpDue = false;
+            if (!isCurrent())
+                return;
+            DataManager::addResponse(Request::web(C_V_POSITIONS_UNSETTLED).dropBar().text());
+            DataManager::handleResponse();
+        },
+        Qt::QueuedConnection);
 }
 
 void OrderListManager::settleByWholeBook(Moment sent)
@@ -388,11 +527,15 @@ void OrderListManager::settleByWholeBook(Moment sent)
         const Moment closedAt = life->windowClosedAt();
         if (!life->isUnknown() || !life->order() || closedAt == 0 || closedAt >= sent)
             continue;
-        // A listed order would have settled its request as the book was merged.
+        // A listed order would have settled its request as the book was merged. Should the broker list it later, the
+        // user is told.
         clearUnconfirmed(*life);
         life->markNotPlaced();
-        if (life->placesOrder())
+        m_notices.settled(*life);
+        if (life->placesOrder()) {
             removeFromOrderList(life->clientOrderId());
+            m_toldNotPlaced.insert(life->clientOrderId(), life->order());
+        }
         m_notices.notPlaced(*life);
     }
     m_requests.prune();
@@ -412,8 +555,8 @@ void OrderListManager::hearFromStream(int code, const BookRecord& message)
 void OrderListManager::markUnconfirmed(const RequestLife& life)
 {
     if (life.placesOrder() && !m_placeholders.value(life.clientOrderId())) {
-        // Lite mode and a square-off show no row until the broker lists the order, but one whose outcome is unknown
-        // must stay in sight, or the user would send it again.
+        // Every entry has shown a row since its sending; should it have lost it, one whose outcome is unknown must
+        // still stay in sight, or the user would send it again.
         if (const OrderDetailsPtr row = OrderUpdates::placeholderFor(*life.order()); isAdmitted(row)) {
             m_placeholders.insert(life.clientOrderId(), row);
             alOrdList.add(row);

@@ -13,6 +13,7 @@
 
 class BookRecord;
 class Session;
+struct NetPosition;
 
 /// The day's orders and trades of one login. The login answer fills it, and downloads and, in Streaming mode, the
 /// streamed order messages keep it current. Whenever a message does not add up with its row, it downloads the orders.
@@ -46,8 +47,8 @@ public:
 
     void processMessage(const QString& message) override;
 
-    /// Shows a request that is about to be sent: a placeholder row for an entry, the new values on the row of a
-    /// modification or cancellation.
+    /// Shows a request that is about to be sent, in either mode: a placeholder row for an entry or a square-off, the
+    /// new values on the row of a modification or cancellation.
     void updateOrderList(const IOrder& order);
     /// Starts following a request that is being sent; `sent` is what goes out. Returns the serial by which the answer
     /// to its post is told.
@@ -80,6 +81,9 @@ public:
     void removeFromOrderList(int clientOrderId);
     /// Hands out the next client order number of the user; nothing once none is left for the day.
     std::optional<int> getMaxClientOrderNo();
+    /// The positions as the positions panel has just been told them. An open conversion that they show made is
+    /// settled; they are also what the next conversion is judged against.
+    void takePositions(const QList<NetPosition>& positions);
 
 signals:
     /// A request has been sent, or its outcome has become unknown or been settled.
@@ -111,6 +115,16 @@ private:
     void processTriggerOrderResponse(const BookRecord& message);
 
     RequestLife::Turns turns();
+    bool isCurrent() const;
+    /// The answer says that the broker has the request: it is settled, and the book is looked up until it shows it.
+    void accept(RequestLife& life);
+    /// Asks for the order book, or for the positions, once for all that ask before the event loop turns again.
+    void lookUpBook();
+    void lookUpPositions();
+    /// Whether a record of the order shows the modification or cancellation as the broker has made it.
+    bool showsChangeMade(const RequestLife& life, const OrderRecord& record) const;
+    /// Tells the user that an order told as not placed, or as failed, is held by the broker after all.
+    void noticeContradictedVerdict(const OrderDetails& row);
     /// Makes the request's outcome unknown, if it was awaited, and tells the user.
     void doubt(RequestLife& life, RequestLife::Doubt why);
     void lookUp(RequestLife& life);
@@ -125,6 +139,8 @@ private:
     /// Undoes `updateOrderList` for a request that never reached the broker.
     void withdrawRequest(const IOrder& order);
     void settle(RequestLife& life);
+    /// A request that the broker's book has shown is followed no further.
+    void stopFollowing(RequestLife& life);
 
     Session& m_session;
     BookModel alOrdList;
@@ -140,6 +156,26 @@ private:
     /// The sum of each order's trades, by gateway order number.
     QHash<QString, qint64> m_filled;
     ClientOrderNumbers m_clientOrderNumbers;
+
+    /// What a change replaced, by the serial of its request: the terms and the quantities that the broker had
+    /// confirmed.
+    struct ChangedFrom {
+        OrderFields terms;
+        qint64 pendingQty = 0;
+        qint64 tradedQty = 0;
+    };
+    QHash<int, ChangedFrom> m_changedFrom;
+    /// The bought and the sold quantity of each position, by segment, token and product, as last told.
+    QHash<QString, std::pair<qint64, qint64>> m_positions;
+    /// The quantity on the converted side of its position when a conversion was sent, by the serial of its request.
+    QHash<int, qint64> m_convertedFrom;
+    /// The orders that the user was told were not placed, or had failed, by client order number; the broker may list
+    /// them later.
+    QHash<int, OrderPtr> m_toldNotPlaced;
+    /// The orders whose confirmation box the placed-after-all box has taken the place of.
+    QSet<QString> m_confirmationTold;
+    bool m_bookLookUpDue = false;
+    bool m_positionsLookUpDue = false;
 
     Moment m_now = 0;
     int m_orderDownloadsOut = 0;

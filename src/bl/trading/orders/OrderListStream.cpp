@@ -85,7 +85,7 @@ void OrderListManager::acknowledgeEntry(const BookRecord& message)
     const OrderDetailsPtr row = m_placeholders.value(clientOrderId);
     if (!row) {
         m_placeholders.remove(clientOrderId);
-        // A square-off has no row that could show why it was refused; a held order shows it on its own.
+        // A request with no row shows why it was refused here; a held order shows it on its own.
         if (!error.isEmpty() && (gatewayOrderId.isEmpty() || !oOrderList.contains(gatewayOrderId)))
             m_session.host.displayPopup(error, ALERTYPE_INFO);
         downloadOrderDetails();
@@ -105,6 +105,8 @@ void OrderListManager::processOrderResponse(const BookRecord& message)
     const OrderDetailsPtr row = rowFor(message);
     if (!row) {
         mergeOrder(readOrder(message), m_now);
+        // Any box that the new row brought stands for this response's.
+        m_confirmationTold.remove(gatewayOrderId);
         downloadOrderDetailsWithGatewayOrderId(gatewayOrderId);
         return;
     }
@@ -112,7 +114,9 @@ void OrderListManager::processOrderResponse(const BookRecord& message)
     const qint64 tradedBefore = row->iTradedQty;
     const bool isAlert = OrderUpdates::applyResponse(*row, message);
     alOrdList.refresh(*row);
-    if (isAlert && m_session.user) {
+    const bool isToldAlready = message.number(C_V_TAG_ORDRESPONSE_TYPE) == C_V_ORDER_REQUEST_ENTRY
+                               && m_confirmationTold.remove(gatewayOrderId);
+    if (isAlert && !isToldAlready && m_session.user) {
         m_session.host.displayPopup(OrderUpdates::responseText(*row, message, m_session.user->strOrderDetailsMessage),
                                     ALERTYPE_INFO);
     }

@@ -123,10 +123,12 @@ void showRequest(OrderDetails& row, const IOrder& order)
         row.oBeforeRequest = row.oIOrder->fields();
     }
     row.iAnsweredChange = 0;
+    // A cancellation asks for no new terms, so the row keeps its own.
+    if (order.getOrderRequestType() != C_V_ORDER_REQUEST_MODIFY)
+        return;
     // A copy, because the sender may go on to change its order and send it again.
     row.oIOrder->setFields(order.fields());
-    if (order.getOrderRequestType() == C_V_ORDER_REQUEST_MODIFY)
-        row.iPendingQty = order.getQuantity();
+    row.iPendingQty = order.getQuantity();
     setEmptyValues(*row.oIOrder);
 }
 

@@ -7,7 +7,8 @@ namespace OrderUpdates {
 
 /// The row that stands for a new order until the gateway has numbered it; null when the order cannot have a row.
 OrderDetailsPtr placeholderFor(const IOrder& order);
-/// Makes the row show a modification or cancellation that is about to be sent, and marks it as in flight.
+/// Makes the row show the terms of a modification that is about to be sent, and marks the row as in flight, also for
+/// a cancellation.
 void showRequest(OrderDetails& row, const IOrder& order);
 /// Puts back what the server last confirmed.
 void revert(OrderDetails& row);

@@ -48,8 +48,13 @@ RequestLife* OutstandingRequests::heardOf(int code, const BookRecord& message)
 {
     const int clientOrderId = message.number(C_V_TAG_CLIENTORDERNO);
     if (code == C_V_MSGCODES_POSITION_CONVERSION_ACK || code == C_V_MSGCODES_POSITION_CONVERSION_RESPONSE) {
-        return findOpen([clientOrderId](const RequestLife& life) {
-            return life.kind() == RequestLife::Kind::Conversion && life.clientOrderId() == clientOrderId;
+        // An acknowledgement says only that the server has the request; the conversion may still fail or be made.
+        if (code == C_V_MSGCODES_POSITION_CONVERSION_ACK && message.isEmpty(C_V_TAG_ERRSTRING))
+            return nullptr;
+        const bool isNumbered = clientOrderId != 0;
+        return findOpen([clientOrderId, isNumbered](const RequestLife& life) {
+            return life.kind() == RequestLife::Kind::Conversion
+                   && (!isNumbered || life.clientOrderId() == clientOrderId);
         });
     }
     if (code != C_V_MSGCODES_ORDER_ACKNOWLEDGEMENT && code != C_V_MSGCODES_ORDER_RESPONSE)
@@ -76,6 +81,20 @@ RequestLife* OutstandingRequests::openChange(const QString& gatewayOrderId)
     });
 }
 
+RequestLife* OutstandingRequests::followedEntry(int clientOrderId)
+{
+    return findFollowed([clientOrderId](const RequestLife& life) {
+        return life.placesOrder() && life.clientOrderId() == clientOrderId;
+    });
+}
+
+RequestLife* OutstandingRequests::followedChange(const QString& gatewayOrderId)
+{
+    return findFollowed([&gatewayOrderId](const RequestLife& life) {
+        return life.changesOrder() && life.gatewayOrderId() == gatewayOrderId;
+    });
+}
+
 RequestLife* OutstandingRequests::openOnPosition(const RequestLife::Position& position)
 {
     return findOpen([&position](const RequestLife& life) { return life.position() == position; });
@@ -93,13 +112,22 @@ QList<RequestLife*> OutstandingRequests::open()
 
 void OutstandingRequests::prune()
 {
-    m_lives.remove_if([](const RequestLife& life) { return !life.isOpen(); });
+    m_lives.remove_if([](const RequestLife& life) { return !life.isFollowed(); });
 }
 
 RequestLife* OutstandingRequests::findOpen(const std::function<bool(const RequestLife&)>& matches)
 {
     for (RequestLife& life : m_lives) {
         if (life.isOpen() && matches(life))
+            return &life;
+    }
+    return nullptr;
+}
+
+RequestLife* OutstandingRequests::findFollowed(const std::function<bool(const RequestLife&)>& matches)
+{
+    for (RequestLife& life : m_lives) {
+        if (life.isFollowed() && matches(life))
             return &life;
     }
     return nullptr;

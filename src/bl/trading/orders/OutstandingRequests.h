@@ -18,21 +18,27 @@ public:
 
     /// Null once the request has ended and been let go.
     RequestLife* find(int serial);
-    /// The oldest open request that an acknowledgement, an order response or a conversion's answer speaks of.
+    /// The oldest open request that an acknowledgement, an order response or a conversion's answer settles. A
+    /// conversion's acknowledgement settles it only with an error text, and an answer that carries no client order
+    /// number answers the oldest open conversion.
     RequestLife* heardOf(int code, const BookRecord& message);
     RequestLife* openEntry(int clientOrderId);
     RequestLife* openChange(const QString& gatewayOrderId);
+    /// As `openEntry` and `openChange`, and also one that awaits its listing.
+    RequestLife* followedEntry(int clientOrderId);
+    RequestLife* followedChange(const QString& gatewayOrderId);
     /// The oldest open square-off or conversion of this position.
     RequestLife* openOnPosition(const RequestLife::Position& position);
     /// Oldest first.
     QList<RequestLife*> open();
     bool hasOpen() { return !open().isEmpty(); }
 
-    /// Lets go of the requests that have ended. Never called from a request's own timer.
+    /// Lets go of the requests that are no longer followed. Never called from a request's own timer.
     void prune();
 
 private:
     RequestLife* findOpen(const std::function<bool(const RequestLife&)>& matches);
+    RequestLife* findFollowed(const std::function<bool(const RequestLife&)>& matches);
 
     /// A list, so that a running timer keeps its request where it is.
     std::list<RequestLife> m_lives;

@@ -69,7 +69,7 @@ void RequestLife::scheduleLookUp(std::size_t next)
         m_elapsed = at;
         m_windowClosed = next + 1 >= lookUpTimes.size();
         scheduleLookUp(next + 1);
-        if (m_stage == Stage::Unknown)
+        if (m_stage == Stage::Unknown || m_awaitsListing)
             m_turns.lookUp(*this);
     });
 }
@@ -93,6 +93,23 @@ bool RequestLife::settle()
     return true;
 }
 
+bool RequestLife::accept()
+{
+    if (!isOpen())
+        return false;
+    m_stage = Stage::Settled;
+    m_awaitsListing = true;
+    m_notice.stop();
+    changed();
+    return true;
+}
+
+void RequestLife::stopFollowing()
+{
+    if (std::exchange(m_awaitsListing, false))
+        m_lookUp.stop();
+}
+
 bool RequestLife::hearFromStream()
 {
     m_heardFromStream = true;
@@ -107,6 +124,7 @@ void RequestLife::markNotPlaced()
 void RequestLife::end(Stage stage)
 {
     m_stage = stage;
+    m_awaitsListing = false;
     m_notice.stop();
     m_lookUp.stop();
     changed();

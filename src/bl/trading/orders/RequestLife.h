@@ -32,7 +32,8 @@ public:
     /// How the outcome came to be unknown.
     enum class Doubt { NoAnswer, UnclearAnswer, ConnectionLost };
 
-    /// What its keeper does when its times come. Both are called only while the outcome is open.
+    /// What its keeper does when its times come. Both are called only while the outcome is open; `lookUp` also while
+    /// the request awaits its listing.
     struct Turns {
         /// The answer time has run out with no answer.
         std::function<void(RequestLife&)> overdue;
@@ -83,6 +84,11 @@ public:
     const QDateTime& sentAt() const { return m_sentAt; }
 
     bool isOpen() const { return m_stage == Stage::Awaited || m_stage == Stage::Unknown; }
+    /// Settled by an answer that says the broker has it, while the book is looked up until it shows what the broker
+    /// made of it; at the latest until the window closes.
+    bool awaitsListing() const { return m_awaitsListing; }
+    /// Open, or awaiting its listing.
+    bool isFollowed() const { return isOpen() || m_awaitsListing; }
     bool isUnknown() const { return m_stage == Stage::Unknown; }
     bool placesOrder() const { return m_kind == Kind::Entry || m_kind == Kind::SquareOff; }
     bool changesOrder() const { return m_kind == Kind::Modification || m_kind == Kind::Cancellation; }
@@ -97,6 +103,11 @@ public:
     bool markUnknown(Doubt why);
     /// Returns whether the outcome was open.
     bool settle();
+    /// The answer says that the broker has the request; the book is still to show it. Returns whether the outcome was
+    /// open.
+    bool accept();
+    /// The book shows the request, or its window has closed: it is followed no further.
+    void stopFollowing();
     /// The stream has answered the request.
     bool hearFromStream();
     void markNotPlaced();
@@ -122,6 +133,7 @@ private:
     bool m_windowClosed = false;
     quint64 m_windowClosedAt = 0;
     bool m_heardFromStream = false;
+    bool m_awaitsListing = false;
     Timer m_notice;
     Timer m_lookUp;
     std::chrono::seconds m_elapsed{0};

@@ -1,5 +1,6 @@
 #include "ui/trading/reports/NetPositionG.h"
 
+#include "bl/trading/orders/OrderListManager.h"
 #include "bl/trading/reports/ReportsBL.h"
 #include "bl/user/Session.h"
 #include "common/MessageCodes.h"
@@ -86,6 +87,9 @@ void NetPositionG::processMessage(const QString& message)
 void NetPositionG::showPositions(const QString& answer)
 {
     acNetPositionRes = NetPosition::readAll(answer);
+    // The order store judges by the positions whether an open conversion has been made.
+    if (session().oOrderList)
+        session().oOrderList->takePositions(acNetPositionRes);
     QStringList descriptions;
     for (const NetPosition& position : std::as_const(acNetPositionRes))
         descriptions.append(position.oScrip->description());

@@ -172,11 +172,20 @@ TEST_F(SendingOrders, TheSwitchPicksTheRouteAndTheRowShowsAtOnce)
     EXPECT_EQ(broker.count(-23), 0);
 }
 
-TEST_F(SendingOrders, InLiteModeOnlyADownloadChangesTheBooks)
+TEST_F(SendingOrders, InLiteModeTheRowShowsFromSendingAndTheBookIsLookedUpOnceItIsAccepted)
 {
+    standin::Request held;
+    broker.next(121).run([&held](const standin::Request& request) { held = request; });
     submit("price=0");
+    ASSERT_EQ(orderBook().rowCount(), 1);
+    EXPECT_EQ(orderBook().at(0)->statusText(), "CLIENT XMITTED");
+    ASSERT_TRUE(eventually([&held] { return held.web != nullptr; }));
+    broker.handToDesk(held);
     ASSERT_TRUE(trafficSettles());
-    EXPECT_EQ(orderBook().rowCount(), 0);
+    EXPECT_EQ(broker.count(-23), 1);
+    EXPECT_EQ(orderBook().at(0)->oIOrder->getGatewayOrderId(), broker.orders.orders().back().gatewayNo);
+    // The trades come only with a refresh.
+    EXPECT_EQ(tradeBook().rowCount(), 0);
     for (int refreshes = 0; refreshes < 2; ++refreshes) {
         store().downloadOrderDetails();
         store().downloadTradeDetails();
@@ -428,11 +437,14 @@ TEST_F(SendingOrders, AnUnknownChangeSaysSoUntilTheBrokersValuesComeAndIsToldWhe
         }
         store().downloadOrderDetails();
         EXPECT_TRUE(booksAgree());
-        EXPECT_EQ(row->statusText(), "PENDING");
+        // A book that does not show the change made shows the broker's values, and that the change may still come.
+        EXPECT_EQ(row->statusText(), each.isMade           ? "PENDING"
+                                     : each.isModification ? "MODIFY NOT CONFIRMED"
+                                                           : "CANCEL NOT CONFIRMED");
         EXPECT_EQ(row->iPendingQty, each.isMade ? 30 : 100);
 
         passTheSettlingWindow();
-        EXPECT_EQ(host.popups.filter("The broker has not confirmed your").size(), 1);
+        EXPECT_EQ(host.popups.filter("The broker has not confirmed your").size(), each.isMade ? 0 : 1);
         EXPECT_TRUE(store().unsettledWarning().isEmpty());
         EXPECT_TRUE(booksAgree());
     }
@@ -464,6 +476,103 @@ TEST_F(SendingOrders, AnOutcomeIsUnsettledUntilAWholeBookHasComeBackSinceTheWind
     EXPECT_TRUE(store().unsettledWarning().isEmpty());
     EXPECT_EQ(orderBook().rowCount(), 0);
     EXPECT_EQ(host.popups.filter("was not placed").size(), 1);
+}
+
+TEST_F(SendingOrders, UnknownOrdersDueTogetherShareOneDownloadAtEachLookUpTime)
+{
+    startStreaming();
+    bORDER_VIA_SOCKET_FOR_ZUNO = true;
+    broker.every(121).withhold();
+    for (int order = 0; order < 40; ++order)
+        submit();
+    ASSERT_TRUE(trafficSettles());
+    ASSERT_EQ(broker.count(121), 40);
+    // The notice and the look-ups come at the same moments for all of them.
+    auto elapsed = 0s;
+    for (const auto time : {30s, 60s, 120s, 300s}) {
+        SCOPED_TRACE(time.count());
+        broker.forgetRequests();
+        clock.advance(time - std::exchange(elapsed, time));
+        ASSERT_TRUE(trafficSettles());
+        EXPECT_EQ(broker.count(-23), 1);
+    }
+}
+
+TEST_F(SendingOrders, InLiteModeALateAcceptanceIsLookedUpUntilTheBookListsIt)
+{
+    standin::Request held;
+    broker.next(121).run([&held](const standin::Request& request) { held = request; });
+    submit();
+    ASSERT_TRUE(eventually([&held] { return held.web != nullptr; }));
+    ASSERT_EQ(orderBook().rowCount(), 1);
+    clock.advance(30s);
+    EXPECT_EQ(orderBook().at(0)->statusText(), "NOT CONFIRMED");
+    ASSERT_TRUE(eventually([this] { return broker.count(-23) == 1; }));
+
+    // The broker books it at 35 s and says "0", and the look-up that follows fails.
+    clock.advance(5s);
+    broker.next(-23).status(500);
+    broker.handToDesk(held);
+    ASSERT_TRUE(trafficSettles());
+    EXPECT_EQ(orderBook().at(0)->oIOrder->getGatewayOrderId(), "");
+    clock.advance(25s);
+    ASSERT_TRUE(trafficSettles());
+    EXPECT_EQ(orderBook().at(0)->oIOrder->getGatewayOrderId(), broker.orders.orders().back().gatewayNo);
+    EXPECT_TRUE(booksAgree());
+    passTheSettlingWindow();
+    EXPECT_EQ(host.popups.filter("was not placed").size(), 0);
+    EXPECT_EQ(orderBook().rowCount(), 1);
+}
+
+TEST_F(SendingOrders, AnOrderToldAsNotPlacedOrFailedThatTheBrokerListsLaterIsToldOnceAsPlacedAfterAll)
+{
+    struct Case {
+        const char* name;
+        bool streaming;
+        /// What the web server answers, or nothing for a silence.
+        const char* answer = nullptr;
+        /// When the broker books it, from its sending.
+        std::chrono::seconds bookedAt = 310s;
+    };
+    for (const Case& each :
+         {Case{"lite, not placed, 310 s", false, "-101"}, Case{"lite, not placed, 420 s", false, "-101", 420s},
+          Case{"lite, refused", false, "1", 10s}, Case{"socket, not placed, 310 s", true},
+          Case{"socket, not placed, 420 s", true, nullptr, 420s}, Case{"posted, refused", true, "1", 10s}}) {
+        SCOPED_TRACE(each.name);
+        if (each.streaming && !user().isStreaming())
+            startStreaming();
+        bORDER_VIA_SOCKET_FOR_ZUNO = each.streaming && !each.answer;
+        host.popups.clear();
+        standin::Request held;
+        broker.next(121).run([&held, &each](const standin::Request& request) {
+            held = request;
+            if (each.answer)
+                request.answer(each.answer);
+        });
+        submit();
+        ASSERT_TRUE(eventually([&held] { return held.web || held.socket; }));
+        ASSERT_TRUE(trafficSettles());
+        const auto sentAt = clock.now();
+        while (clock.now().secsTo(sentAt.addSecs(each.bookedAt.count())) > 0) {
+            clock.advance(10s);
+            ASSERT_TRUE(trafficSettles());
+        }
+        const bool isRefused = each.answer && QString(each.answer) == "1";
+        EXPECT_EQ(host.popups.filter(isRefused ? notSent : "was not placed").size(), 1);
+        const auto rows = orderBook().rowCount();
+
+        held.web = nullptr;
+        broker.handToDesk(held);
+        if (!each.streaming)
+            store().downloadOrderDetails();
+        ASSERT_TRUE(trafficSettles());
+        EXPECT_EQ(host.popups.filter("placed after all").size(), 1) << host.popups.join('\n').toStdString();
+        EXPECT_EQ(host.popups.filter("Confirmed").size(), 0) << host.popups.join('\n').toStdString();
+        EXPECT_EQ(orderBook().rowCount(), rows + 1);
+        store().downloadOrderDetails();
+        EXPECT_TRUE(booksAgree());
+        EXPECT_EQ(host.popups.filter("placed after all").size(), 1);
+    }
 }
 
 /// Bursts of requests and market events, each begun before the answers to the one before are in.

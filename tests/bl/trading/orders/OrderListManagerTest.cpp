@@ -1,3 +1,4 @@
+#include "bl/trading/orders/RequestLife.h"
 #include "common/OrderVocabulary.h"
 #include "common/Segments.h"
 #include "common/Settings.h"
@@ -226,9 +227,16 @@ TEST_F(OrderStream, AGatewayRejectShowsOnTheRowOrElseInABox)
               "GATEWAY REJECT 0+100=100 @500 No margin");
     EXPECT_TRUE(host.popups.isEmpty());
 
+    // A square-off has its row from its sending, as an entry has.
     store().updateOrderList(*sampleOrder(C_V_NSE_CASH, "EQUITIES", "request=4, number=3"));
+    EXPECT_EQ(listed(), "G1/1 /2 /3");
     deliver("64=123|23=1|10=3|19=No position|28=G3");
-    EXPECT_EQ(listed(), "G1/1 /2");
+    EXPECT_EQ(listed(), "G1/1 /2 G3/3");
+    EXPECT_EQ(orderBook().at(2)->sReason, "No position");
+    EXPECT_TRUE(host.popups.isEmpty());
+
+    // One that the terminal holds no row for is told in a box.
+    deliver("64=123|23=1|10=4|19=No position|28=G4");
     EXPECT_EQ(host.popups, QStringList{"No position"});
     EXPECT_EQ(downloads(), 1);
 }
@@ -260,6 +268,33 @@ TEST_F(OrderStream, OnlyAMessageAboutTheRequestItselfEndsItsWait)
         settle();
         EXPECT_EQ(host.popups.filter("no answer for 30 seconds").size(), each.answers ? 0 : 1);
         ASSERT_TRUE(webIsIdle());
+    }
+}
+
+TEST_F(OrderStream, AConversionIsSettledByItsResponseOrAnErrorAndAnUnnumberedAnswerByTheOldestOpenOne)
+{
+    struct Case {
+        const char* message;
+        /// The client order numbers of the conversions left open, of 5 and 6.
+        QList<int> open;
+    };
+    const auto cases = {
+        Case{"64=251|10=5", {5, 6}},        Case{"64=251|10=5|19= ", {5, 6}}, Case{"64=251|10=5|19=No position", {6}},
+        Case{"64=251|19=No position", {6}}, Case{"64=252|10=6", {5}},         Case{"64=252", {6}},
+        Case{"64=252|10=7", {5, 6}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.message);
+        for (const int number : {5, 6})
+            store().trackConversion({.clientOrderId = number, .position = {1, 1001, "D"}, .side = 1, .quantity = 40});
+        deliver(each.message);
+        QList<int> open;
+        for (const RequestLife* life : store().openRequests())
+            open << life->clientOrderId();
+        EXPECT_EQ(open, each.open);
+        for (const RequestLife* life : store().openRequests())
+            deliver("64=252|10=" + QString::number(life->clientOrderId()));
+        ASSERT_TRUE(store().openRequests().isEmpty());
     }
 }
 
@@ -376,11 +411,14 @@ TEST_F(OrderStream, ARepeatedGatewayRejectIsToldOnlyOnItsRow)
     EXPECT_EQ(store().findOrder("G2")->sReason, "No margin");
     EXPECT_TRUE(host.popups.isEmpty());
 
-    // A refused square-off has no row of its own, even beside a listed order that has no number either.
+    // A refused square-off shows why on its own row, even beside a listed order that has no number either.
     load({record("28=|10=9")});
     store().updateOrderList(*sampleOrder(C_V_NSE_CASH, "EQUITIES", "request=4, number=10"));
     deliver("64=123|23=1|10=10|19=No position|28=");
-    EXPECT_EQ(host.popups, QStringList{"No position"});
+    deliver("64=123|23=1|10=10|19=No position|28=");
+    EXPECT_EQ(listed(), "G1/1 /9 G2/2 /10");
+    EXPECT_EQ(orderBook().at(3)->sReason, "No position");
+    EXPECT_TRUE(host.popups.isEmpty());
 }
 
 TEST_F(OrderStream, ARevertGoesBackToTheLatestConfirmedValues)

@@ -112,6 +112,8 @@ TEST_F(Books, ACancellationSpeaksAsTheExchangeWantsAndLeavesTheRowAlone)
     held.getScripDetails()->setStrikePrice("0");
     const OrderFields before = held.fields();
 
+    // The look-up that follows the acceptance would bring the broker's own terms.
+    broker.next(-23).answer("");
     cancel(order);
     EXPECT_EQ(sent({22, 72, 12, 14, 15, 477, 404}), "22=3|72=4|12=7|14=0|15=11000|477=153000|404=40");
     EXPECT_EQ(broker.last(121).value(C_V_TAG_STRIKEPRICE), "");
