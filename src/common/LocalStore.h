@@ -12,6 +12,8 @@ inline constexpr QLatin1StringView TOOLS_SETTING_RMS{"toolssetting"};
 inline constexpr QLatin1StringView LINKS_VALUES_RMS{"links"};
 inline constexpr QLatin1StringView SAVED_INDEX_LIST{"indexlist"};
 inline constexpr QLatin1StringView LOGO_RMS{"logo"};
+/// The highest client order number handed out on the day, by user id.
+inline constexpr QLatin1StringView CLIENT_ORDER_NUMBERS_RMS{"clientorders"};
 
 } // namespace Constants
 

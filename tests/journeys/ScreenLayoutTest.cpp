@@ -4,11 +4,83 @@
 #include "ui/components/RowList.h"
 #include "ui/trading/marketwatch/PagedArea.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using ScreenLayout = Terminal;
+
+QString nameOf(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget); label && widget->objectName().isEmpty())
+        return u'"' + label->text() + u'"';
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && widget->objectName().isEmpty())
+        return u'"' + button->text() + u'"';
+    return widget->objectName();
+}
+
+/// Whether all of the widget shows: none of it lies beyond the edge of anything that holds it, and a text has at least
+/// the width that it asks for.
+testing::AssertionResult showsWhole(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    const QRect own(widget->mapTo(window, QPoint()), widget->size());
+    QRect shown = own;
+    for (const QWidget* outer = widget->parentWidget(); outer; outer = outer->parentWidget())
+        shown &= QRect(outer->mapTo(window, QPoint()), outer->size());
+    const bool isText = qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget);
+    if (shown == own && (!isText || widget->width() >= widget->minimumSizeHint().width()))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << nameOf(widget).toStdString() << " shows " << shown.width() << 'x'
+                                       << shown.height() << " of " << own.width() << 'x' << own.height() << " at "
+                                       << own.x() << ',' << own.y() << ", and needs "
+                                       << widget->minimumSizeHint().width();
+}
+
+/// Turns the wheel over the pane until it shows its top. One turn moves it a page at most.
+void scrollToTop(QScrollArea* pane)
+{
+    for (int before = -1; pane->verticalScrollBar()->value() != before;) {
+        before = pane->verticalScrollBar()->value();
+        turnWheel(pane, -10);
+    }
+}
+
+/// Turns the wheel over the pane that holds the widget, from the top down, until all of the widget shows.
+testing::AssertionResult scrollsIntoView(QWidget* widget)
+{
+    QScrollArea* pane = nullptr;
+    for (QWidget* outer = widget->parentWidget(); outer && !pane; outer = outer->parentWidget())
+        pane = qobject_cast<QScrollArea*>(outer);
+    if (!pane)
+        return showsWhole(widget);
+    scrollToTop(pane);
+    for (int before = -1; !showsWhole(widget) && pane->verticalScrollBar()->value() != before;) {
+        before = pane->verticalScrollBar()->value();
+        turnWheel(pane, 1);
+    }
+    return showsWhole(widget);
+}
+
+/// The fields, texts and buttons that the panel shows now, below its header.
+QList<QWidget*> controlsShown(const QWidget* panel)
+{
+    QList<QWidget*> shown;
+    for (QWidget* widget : panel->findChildren<QWidget*>()) {
+        const bool isControl =
+            qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLabel*>(widget);
+        if (isControl && widget->isVisible() && !widget->parentWidget()->objectName().startsWith(u"header"_s))
+            shown << widget;
+    }
+    return shown;
+}
 
 TEST_F(ScreenLayout, EveryPanelCanBeReachedInBothOrientations)
 {
@@ -85,6 +157,131 @@ TEST_F(ScreenLayout, ADgcxUserHasTheScripChartInPlaceOfTheIndexChart)
     tapButton(chart, "Restore");
     EXPECT_TRUE(chart->isVisible());
     EXPECT_EQ(named<PagedArea>(zuno, "marketUpper")->pageOf(chart), 2);
+}
+
+TEST_F(ScreenLayout, EveryFieldResultAndButtonOfTheCalculatorsScrollsIntoViewWhole)
+{
+    logIn();
+    const auto expectReachable = [this](HostedPanel* panel, const QString& picture) {
+        const QList<QWidget*> controls = controlsShown(panel);
+        EXPECT_GT(controls.size(), 8) << picture.toStdString();
+        for (QWidget* control : controls)
+            EXPECT_TRUE(scrollsIntoView(control)) << picture.toStdString();
+        for (QScrollArea* pane : panel->findChildren<QScrollArea*>()) {
+            if (pane->isVisible())
+                scrollToTop(pane);
+        }
+        snapshot(*zuno, picture);
+    };
+    for (const QSize screen : {QSize(800, 600), QSize(768, 1024)}) {
+        resizeWindow(*zuno, screen);
+        const QString size = u"%1x%2"_s.arg(screen.width()).arg(screen.height());
+        expectReachable(reveal(Holder::FairValueCalculator), u"fair-value-"_s + size);
+
+        HostedPanel* options = reveal(Holder::OptionCalculator);
+        expectReachable(options, u"option-form-"_s + size);
+        for (const auto& [field, text] : {std::pair{"txtSpotPrice", "100"},
+                                          {"txtStrikePrice", "100"},
+                                          {"txtVolatility", "20"},
+                                          {"txtInterestRate", "10"},
+                                          {"txtDividendYield", "0"},
+                                          {"txtDaysUntilExpiration", "365"}})
+            typeInto(named(options, QString::fromLatin1(field)), QString::fromLatin1(text));
+        tapButton(options, u"Calculate"_s);
+        finishAnimations();
+        ASSERT_EQ(named<QLabel>(options, u"lblTheroticalCall"_s)->text(), u"13.2697"_s);
+        expectReachable(options, u"option-results-"_s + size);
+        tapButton(options, u"Done"_s);
+    }
+}
+
+TEST_F(ScreenLayout, EveryReportsPanelShowsItsFieldsTextsAndButtonsWholeOnASmallScreen)
+{
+    logIn(Mode::Streaming, u"GULF"_s);
+    for (const QSize screen : {QSize(800, 600), QSize(768, 1024)}) {
+        resizeWindow(*zuno, screen);
+        for (int holder = static_cast<int>(Holder::NetPositions); holder <= static_cast<int>(Holder::OptionCalculator);
+             ++holder) {
+            HostedPanel* panel = reveal(static_cast<Holder>(holder));
+            if (!panel)
+                continue;
+            for (QWidget* control : controlsShown(panel))
+                EXPECT_TRUE(scrollsIntoView(control)) << panel->title().toStdString() << " at " << screen.width();
+        }
+    }
+}
+
+TEST_F(ScreenLayout, ThePositionsTitleShowsWholeAndSubmitHoldsStillWhateverIsChosen)
+{
+    logIn();
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(768, 1024)}) {
+        resizeWindow(*zuno, screen);
+        HostedPanel* positions = reveal(Holder::NetPositions);
+        const auto* title = named<QLabel>(positions, u"lblTitle"_s);
+        EXPECT_GE(title->width(), title->sizeHint().width()) << screen.width();
+        const auto* type = named(positions, u"ddlPositionType"_s);
+        EXPECT_GE(type->width(), type->sizeHint().width()) << screen.width();
+        QAbstractButton* submit = nullptr;
+        for (QAbstractButton* button : positions->findChildren<QAbstractButton*>()) {
+            if (button->text() == "Submit"_L1)
+                submit = button;
+        }
+        ASSERT_TRUE(submit);
+        EXPECT_TRUE(showsWhole(submit));
+        const int place = submit->mapTo(zuno, QPoint()).x();
+        for (const auto& [list, label] : {std::pair{"ddlProductrType", "DELIVERY / CARRYFORWARD"},
+                                          {"ddlProductrType", "MTF"},
+                                          {"ddlPositionType", "Expiry"},
+                                          {"ddlProductrType", "MARGINPLUS"},
+                                          {"ddlPositionType", "Daily"},
+                                          {"ddlProductrType", "MARGIN / INTRADAY"}}) {
+            pick(named(positions, QString::fromLatin1(list)), QString::fromLatin1(label));
+            EXPECT_EQ(submit->mapTo(zuno, QPoint()).x(), place) << label << " at " << screen.width();
+        }
+    }
+}
+
+/// The sizes at which these texts, or the values on their right, came out; each text must be there.
+QList<int> sizesOf(const QList<DrawnText>& drawn, const QStringList& texts, bool ofValues)
+{
+    QList<int> sizes;
+    for (const QString& text : texts) {
+        const auto found =
+            std::find_if(drawn.begin(), drawn.end(), [&](const DrawnText& each) { return each.text == text; });
+        if (found == drawn.end())
+            continue;
+        if (!ofValues) {
+            sizes << found->font.pixelSize();
+            continue;
+        }
+        for (const DrawnText& value : drawn) {
+            const bool onItsLine = value.ink.top() < found->ink.bottom() && value.ink.bottom() > found->ink.top();
+            if (onItsLine && value.ink.left() > found->ink.right())
+                sizes << value.font.pixelSize();
+        }
+    }
+    return sizes;
+}
+
+TEST_F(ScreenLayout, TheBestFiveHeadingsAndEachGroupOfFiguresComeOutAtOneSize)
+{
+    logIn();
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(768, 1024)}) {
+        resizeWindow(*zuno, screen);
+        HostedPanel* depth = reveal(Holder::BestFive);
+        finishAnimations();
+        const QStringList headings{u"Buy Qty"_s, u"Buy Price"_s, u"Sell Price"_s, u"Sell Qty"_s};
+        const QStringList times{u"Last Trade"_s, u"Last Update"_s, u"Life High"_s, u"Life Low"_s};
+        ASSERT_TRUE(eventually([&] { return sizesOf(drawnTexts(*depth), times, true).size() == times.size(); }));
+        const QList<DrawnText> drawn = drawnTexts(*depth);
+        for (const auto& [texts, ofValues] : {std::pair{headings, false}, {times, true}}) {
+            const QList<int> sizes = sizesOf(drawn, texts, ofValues);
+            EXPECT_EQ(sizes.size(), texts.size()) << texts.join(u", "_s).toStdString();
+            EXPECT_EQ(QSet<int>(sizes.begin(), sizes.end()).size(), 1)
+                << texts.join(u", "_s).toStdString() << " at " << screen.width();
+        }
+        snapshot(*zuno, u"best-five-%1x%2"_s.arg(screen.width()).arg(screen.height()));
+    }
 }
 
 /// A kind of row, with the longest of the figures that it shows on the day below.

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -62,6 +63,20 @@ void StyleClient::drawFigure(QPainter& painter, const QRect& cell, const QString
     const QRect area = prepare(painter, cell, style, color).adjusted(figureGap, 0, 0, 0);
     shrinkToFit(painter, area, text, style.font);
     drawLine(painter, area, (style.alignment & Qt::AlignVertical_Mask) | Qt::AlignRight, text);
+}
+
+TextStyle StyleClient::fittedTogether(TextStyle style, const QList<std::pair<QRect, QString>>& figures)
+{
+    const auto allFit = [&] {
+        const QFontMetrics metrics(style.font);
+        return std::all_of(figures.begin(), figures.end(), [&](const std::pair<QRect, QString>& figure) {
+            const QRect area = figure.first.marginsRemoved(style.padding).adjusted(figureGap, 0, 0, 0);
+            return metrics.horizontalAdvance(figure.second) <= area.width();
+        });
+    };
+    while (style.font.pixelSize() > smallestPixelSize && !allFit())
+        style.font.setPixelSize(style.font.pixelSize() - 1);
+    return style;
 }
 
 QList<QRect> StyleClient::columns(const QRect& area, const QList<int>& weights)

@@ -18,6 +18,9 @@ public:
     /// A price or a quantity: fitted, and right-aligned, with a gap on its left that nothing before it can close.
     static void drawFigure(QPainter& painter, const QRect& cell, const QString& text, const TextStyle& style,
                            const QColor& color = {});
+    /// The style with the largest font, up to its own, at which each text fits its cell as `drawFigure` draws it, so
+    /// that figures that belong together come out at one size.
+    static TextStyle fittedTogether(TextStyle style, const QList<std::pair<QRect, QString>>& figures);
 
     /// Cuts an area into columns, left to right, whose widths are in the given proportions.
     static QList<QRect> columns(const QRect& area, const QList<int>& weights);

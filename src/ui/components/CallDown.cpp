@@ -31,6 +31,7 @@ void CallDown::setDataProvider(const PickList& items)
 void CallDown::refill(const PickList& items)
 {
     m_items = items;
+    updateGeometry();
     if (m_list)
         m_list->setDataProvider(m_items);
 }
@@ -85,6 +86,22 @@ void CallDown::setText(const QString& text)
 QString CallDown::text() const
 {
     return toggleButton->caption();
+}
+
+void CallDown::setSteadyWidth(bool steady)
+{
+    m_steadyWidth = steady;
+    updateGeometry();
+}
+
+QSize CallDown::sizeHint() const
+{
+    QSize size = QWidget::sizeHint();
+    if (m_steadyWidth) {
+        for (const PickItem& item : m_items)
+            size.setWidth(std::max(size.width(), toggleButton->sizeHintFor(item.label).width()));
+    }
+    return size;
 }
 
 void CallDown::changeEvent(QEvent* event)

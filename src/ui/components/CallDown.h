@@ -43,6 +43,10 @@ public:
     void setText(const QString& text);
     QString text() const;
 
+    /// Asks for the width of its widest choice whatever is chosen, so that what follows it in a row stays in place.
+    void setSteadyWidth(bool steady);
+    QSize sizeHint() const override;
+
 signals:
     void change();
 
@@ -57,4 +61,5 @@ private:
     QPointer<CallDownList> m_list;
     PickList m_items;
     std::optional<PickItem> m_selected;
+    bool m_steadyWidth = false;
 };

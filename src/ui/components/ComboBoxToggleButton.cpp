@@ -25,7 +25,12 @@ ComboBoxToggleButton::ComboBoxToggleButton(QWidget* parent)
 
 QSize ComboBoxToggleButton::sizeHint() const
 {
-    const int captionWidth = QFontMetrics(textStyle(SolidColor_CBTSFont).font).horizontalAdvance(caption());
+    return sizeHintFor(caption());
+}
+
+QSize ComboBoxToggleButton::sizeHintFor(const QString& caption) const
+{
+    const int captionWidth = QFontMetrics(textStyle(SolidColor_CBTSFont).font).horizontalAdvance(caption);
     return {Metrics::gap + captionWidth + Metrics::gap + glyphWidth, Metrics::controlHeight};
 }
 

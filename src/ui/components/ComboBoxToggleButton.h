@@ -10,6 +10,8 @@ public:
     explicit ComboBoxToggleButton(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    /// The size that the face would ask for with this caption.
+    QSize sizeHintFor(const QString& caption) const;
     QSize minimumSizeHint() const override;
 
 protected:

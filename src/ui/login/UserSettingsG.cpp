@@ -20,6 +20,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int dropDownWidth = 170;
+/// Where the panel is narrow, the drop-downs give way to their captions, down to this.
+constexpr int narrowestDropDown = 110;
 
 /// Shows `current` if it is among the choices, else the first of them. Only the user's pick reaches `keep`.
 void offer(CallDown* dropDown, const QStringList& choices, const QString& current, void (*keep)(const QString&))
@@ -104,20 +106,25 @@ QLayout* UserSettingsG::makeSettings()
 {
     auto* grid = new QGridLayout;
     grid->setSpacing(Metrics::gap);
+    // The controls' column grows with the captions' until it is as wide as a drop-down may be.
     grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     const auto add = [grid](QWidget* control, const char* name, const QString& caption) {
         control->setObjectName(name);
         control->setAccessibleName(caption);
         const int row = grid->count() / 2;
         grid->addWidget(new Label(caption, u"fs13"_s), row, 0);
-        grid->addWidget(control, row, 1, Qt::AlignRight);
+        grid->addWidget(control, row, 1, qobject_cast<CallDown*>(control) ? Qt::Alignment() : Qt::AlignRight);
     };
     add(ddlEQProductType, "ddlEQProductType", u"Default equity product"_s);
     add(ddlDERProductType, "ddlDERProductType", u"Default derivative product"_s);
     add(ddlAdminMsgType, "ddlAdminMsgType", u"Disable admin message pop-ups"_s);
     add(toggleSwitchBannedScripWarning, "toggleSwitchBannedScripWarning", u"Banned scrip warning"_s);
-    for (CallDown* dropDown : {ddlEQProductType, ddlDERProductType, ddlAdminMsgType})
-        dropDown->setFixedWidth(dropDownWidth);
+    for (CallDown* dropDown : {ddlEQProductType, ddlDERProductType, ddlAdminMsgType}) {
+        dropDown->setMinimumWidth(narrowestDropDown);
+        dropDown->setMaximumWidth(dropDownWidth);
+        dropDown->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
     return grid;
 }
 

@@ -1,6 +1,7 @@
 // The ways in which ZunoCB ends a session.
 
 #include "bl/trading/orders/OrderListManager.h"
+#include "bl/trading/orders/RequestTexts.h"
 #include "bl/user/Logoff.h"
 #include "common/Clock.h"
 #include "common/MessageCodes.h"
@@ -62,6 +63,12 @@ void ZunoCB::sendLogoutRequest()
     redirectToLoginPage();
 }
 
+QString ZunoCB::logOutQuestion()
+{
+    return RequestTexts::logOutQuestion(session.oOrderList ? session.oOrderList->openRequests()
+                                                           : QList<const RequestLife*>());
+}
+
 void ZunoCB::sessionExpired()
 {
     if (!session.isLoggedOn())
@@ -117,7 +124,7 @@ void ZunoCB::closeEvent(QCloseEvent* event)
     event->ignore();
     if (m_closeQuestion && m_closeQuestion->isOpen())
         return;
-    displayConfirmation(u"Do you want to logout?"_s, {this, &ZunoCB::logOutAndClose}, {this, &ZunoCB::popUpCallBack});
+    displayConfirmation(logOutQuestion(), {this, &ZunoCB::logOutAndClose}, {this, &ZunoCB::popUpCallBack});
     m_closeQuestion = popUpLayer().top();
 }
 

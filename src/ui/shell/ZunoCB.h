@@ -69,6 +69,9 @@ public:
     // roots are null at once.
     /// The user's logout; nothing unless someone is logged on. Of the pop-ups only message boxes stay.
     void sendLogoutRequest();
+    /// What the user is asked before a logout of its own: whether to log out, and first which requests may still be
+    /// carried out.
+    QString logOutQuestion();
     void sessionExpired() override;
     /// The server's log-off.
     void processMessage(const QString& message) override;

@@ -40,7 +40,7 @@ public:
             room &= toDevice.mapRect(painter()->clipBoundingRect()).toAlignedRect();
         if (!systemClip().isEmpty())
             room &= systemClip().boundingRect();
-        texts.append({item.text(), toDevice.mapRect(glyphs).toAlignedRect(), room});
+        texts.append({item.text(), toDevice.mapRect(glyphs).toAlignedRect(), room, item.font()});
     }
 
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -15,6 +16,7 @@ struct DrawnText {
     QRect ink;
     /// The part of that widget it was allowed to show in.
     QRect room;
+    QFont font;
 };
 
 /// Paints a widget, with all it holds, as it would show, and gives what texts it drew, in the order of drawing.

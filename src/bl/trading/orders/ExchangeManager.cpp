@@ -82,8 +82,12 @@ CheckResult ExchangeManager::SubmitOrder(Session& session, IOrder& order)
     if (CheckResult result = exchange->isValidOrder(order, session.user->iExchangeAllowed); !result.isClean())
         return result;
 
-    if (!order.fields().changesPlacedOrder())
-        order.setClientOrderId(session.oOrderList->getMaxClientOrderNo());
+    if (!order.fields().changesPlacedOrder()) {
+        const std::optional<int> number = session.oOrderList->getMaxClientOrderNo();
+        if (!number)
+            return CheckResult::refused(ClientOrderNumbers::noneLeft);
+        order.setClientOrderId(*number);
+    }
     switch (sendOrderRequest(session, order)) {
     case SendResult::Sent:
         return CheckResult::accepted(OE36);

@@ -147,7 +147,7 @@ void OrderListManager::download(int code, const SuccessCallback& onReply, const 
 
 OrderRecord OrderListManager::readOrder(const BookRecord& record)
 {
-    iNewClientOrderNo = std::max(iNewClientOrderNo, record.number(C_V_TAG_CLIENTORDERNO));
+    m_clientOrderNumbers.noteListed(record.number(C_V_TAG_CLIENTORDERNO));
     return record.toOrder();
 }
 
@@ -456,9 +456,7 @@ void OrderListManager::removeFromOrderList(int clientOrderId)
         alOrdList.remove(*row);
 }
 
-int OrderListManager::getMaxClientOrderNo()
+std::optional<int> OrderListManager::getMaxClientOrderNo()
 {
-    if (iNewClientOrderNo == std::numeric_limits<int>::max())
-        iNewClientOrderNo = 0;
-    return ++iNewClientOrderNo;
+    return m_clientOrderNumbers.next(m_session.user ? m_session.user->sUserId : QString());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bl/trading/orders/BookModel.h"
+#include "bl/trading/orders/ClientOrderNumbers.h"
 #include "bl/trading/orders/OutstandingRequests.h"
 #include "bl/trading/orders/PostVerdict.h"
 #include "bl/trading/orders/RequestNotices.h"
@@ -77,8 +78,8 @@ public:
     void warnOfUnansweredRequests();
     /// Removes the placeholder row with this client order number. An order that the gateway has numbered stays.
     void removeFromOrderList(int clientOrderId);
-    /// Hands out the next client order number.
-    int getMaxClientOrderNo();
+    /// Hands out the next client order number of the user; nothing once none is left for the day.
+    std::optional<int> getMaxClientOrderNo();
 
 signals:
     /// A request has been sent, or its outcome has become unknown or been settled.
@@ -138,7 +139,7 @@ private:
     QSet<QString> oTradeList;
     /// The sum of each order's trades, by gateway order number.
     QHash<QString, qint64> m_filled;
-    int iNewClientOrderNo = 0;
+    ClientOrderNumbers m_clientOrderNumbers;
 
     Moment m_now = 0;
     int m_orderDownloadsOut = 0;

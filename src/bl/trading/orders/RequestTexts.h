@@ -15,5 +15,7 @@ QString unconfirmedRow(const RequestLife& life);
 QString notPlaced(const RequestLife& life);
 /// The notice when the broker holds an order that the user was told had not been placed.
 QString placedAfterAll(const IOrder& order);
+/// The question before a voluntary logout, which warns of the requests whose outcome is open, oldest first.
+QString logOutQuestion(const QList<const RequestLife*>& open);
 
 } // namespace RequestTexts

@@ -105,13 +105,19 @@ void Conversion::submit(Session& session, qint64 quantity, const Callback<>& onS
                                   ALERTYPE_INFO);
         return;
     }
+    const std::optional<int> number = session.oOrderList->getMaxClientOrderNo();
+    if (!number) {
+        onSettled();
+        session.host.displayPopup(ClientOrderNumbers::noneLeft, ALERTYPE_INFO);
+        return;
+    }
     const ReportsBL::PositionConversion request{
         .scrip = m_position.oScrip,
         .side = side(),
         .quantity = quantity,
         .productType = targetProduct(),
         .fromProduct = m_position.product,
-        .clientOrderNo = session.oOrderList->getMaxClientOrderNo(),
+        .clientOrderNo = *number,
     };
     const auto onOutcome = [&session, onSettled](bool sent) {
         onSettled();

@@ -7,11 +7,43 @@
 #include "ui/components/ScrollPane.h"
 #include "ui/components/TextInput.h"
 #include "ui/shell/ZunoCB.h"
+#include "ui/trading/calculators/CalculatorForm.h"
 
-#include <QGridLayout>
+#include <QBoxLayout>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScrollBar>
 
 using namespace Constants;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/// A scrolling page whose form follows its width.
+class FormPage final : public ScrollPane {
+public:
+    FormPage(QWidget* content, CalculatorForm* form)
+        : ScrollPane(content)
+        , m_form(form)
+    {
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        // The scroll bar's room is kept whether it shows or not, so that its coming or going cannot undo the choice.
+        const QMargins margins = widget()->layout()->contentsMargins();
+        if (m_form)
+            m_form->fitTo(event->size().width() - verticalScrollBar()->sizeHint().width() - margins.left()
+                          - margins.right());
+        ScrollPane::resizeEvent(event);
+    }
+
+private:
+    QPointer<CalculatorForm> m_form;
+};
+
+} // namespace
 
 TextInput* CalculatorPanel::createField(const char* name, const QString& caption)
 {
@@ -24,21 +56,9 @@ TextInput* CalculatorPanel::createField(const char* name, const QString& caption
     return field;
 }
 
-QGridLayout* CalculatorPanel::createForm(const QList<TextInput*>& fields)
+CalculatorForm* CalculatorPanel::createForm(const QList<TextInput*>& fields)
 {
-    constexpr int fieldWidth = 90;
-    // A caption, its field and a gutter.
-    constexpr int columnsPerField = 3;
-    auto* grid = new QGridLayout;
-    grid->setSpacing(Metrics::gap);
-    grid->setColumnMinimumWidth(columnsPerField - 1, Metrics::gap);
-    for (int place = 0; place < fields.size(); ++place) {
-        const int column = place % 2 * columnsPerField;
-        fields[place]->setMinimumWidth(fieldWidth);
-        grid->addWidget(new Label(fields[place]->accessibleName(), u"fs13"_s), place / 2, column);
-        grid->addWidget(fields[place], place / 2, column + 1);
-    }
-    return grid;
+    return new CalculatorForm(fields);
 }
 
 QLayout* CalculatorPanel::createButtons()
@@ -54,16 +74,18 @@ QLayout* CalculatorPanel::createButtons()
     return row;
 }
 
-QWidget* CalculatorPanel::createPage(const QList<QLayout*>& parts)
+QWidget* CalculatorPanel::createPage(const QList<QLayout*>& parts, CalculatorForm* form)
 {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(Metrics::margin, Metrics::margin, Metrics::margin, Metrics::gap);
     column->setSpacing(Metrics::gap);
+    if (form)
+        column->addWidget(form);
     for (QLayout* part : parts)
         column->addLayout(part);
     column->addStretch();
-    return new ScrollPane(page);
+    return form ? new FormPage(page, form) : new ScrollPane(page);
 }
 
 bool CalculatorPanel::warns(const std::optional<QString>& warning)

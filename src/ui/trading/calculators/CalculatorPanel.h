@@ -4,7 +4,7 @@
 
 #include <optional>
 
-class QGridLayout;
+class CalculatorForm;
 class TextInput;
 
 /// What the two calculators share: a form of number fields, two abreast, with Calculate and Clear.
@@ -20,10 +20,12 @@ protected:
     /// A box for digits and the point, in which Enter calculates.
     TextInput* createField(const char* name, const QString& caption);
     /// The fields, each after the caption that it was created with.
-    static QGridLayout* createForm(const QList<TextInput*>& fields);
+    static CalculatorForm* createForm(const QList<TextInput*>& fields);
     QLayout* createButtons();
-    /// A scrolling page that holds `parts` one under the other.
-    static QWidget* createPage(const QList<QLayout*>& parts);
+    /// A page that holds `parts` one under the other, after the form if there is one, and scrolls up and down when
+    /// they are taller than its room. The form is laid out for the page's width, so that nothing needs a sideways
+    /// scroll.
+    static QWidget* createPage(const QList<QLayout*>& parts, CalculatorForm* form = nullptr);
 
     /// Shows the warning, if there is one.
     static bool warns(const std::optional<QString>& warning);

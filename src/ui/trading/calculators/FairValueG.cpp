@@ -5,7 +5,7 @@
 #include "ui/components/Label.h"
 #include "ui/components/TextInput.h"
 
-#include <QGridLayout>
+#include <QBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +41,6 @@ FairValueG::FairValueG()
     result->setContentsMargins(0, Metrics::gap, 0, Metrics::gap);
     result->addWidget(new Label(u"Fair Value"_s, u"fs14 txtbd"_s), 1);
     result->addWidget(lblFairValue);
-    setContent(createPage(
-        {createForm({txtIndexPrice, txtInterestRate, txtDividend, txtContractDays}), result, createButtons()}));
+    setContent(createPage({result, createButtons()},
+                          createForm({txtIndexPrice, txtInterestRate, txtDividend, txtContractDays})));
 }

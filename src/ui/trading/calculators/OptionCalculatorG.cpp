@@ -8,6 +8,7 @@
 #include "ui/components/Label.h"
 #include "ui/components/TextInput.h"
 #include "ui/components/Transition.h"
+#include "ui/trading/calculators/CalculatorForm.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -41,16 +42,13 @@ void showValuation(const std::array<Label*, resultRows.size()>& labels, const Va
 }
 
 /// Adds a row of two choices that exclude each other, with the first one chosen.
-void addChoice(QGridLayout* form, const QString& caption, RadioButton* first, RadioButton* second)
+void addChoice(CalculatorForm* form, const QString& caption, RadioButton* first, RadioButton* second)
 {
     auto* pair = new QButtonGroup(form);
     pair->addButton(first);
     pair->addButton(second);
     first->setChecked(true);
-    const int row = form->rowCount();
-    form->addWidget(new Label(caption, u"fs13"_s), row, 0);
-    form->addWidget(first, row, 1, 1, 2);
-    form->addWidget(second, row, 3, 1, 2);
+    form->addChoice(caption, first, second);
 }
 
 } // namespace
@@ -111,11 +109,11 @@ OptionCalculatorG::OptionCalculatorG()
 QWidget* OptionCalculatorG::createInputPage()
 {
     txtMarketValue->setPrompt(u"optional"_s);
-    QGridLayout* form = createForm({txtSpotPrice, txtStrikePrice, txtVolatility, txtInterestRate, txtDividendYield,
-                                    txtDaysUntilExpiration, txtMarketValue});
+    CalculatorForm* form = createForm({txtSpotPrice, txtStrikePrice, txtVolatility, txtInterestRate, txtDividendYield,
+                                       txtDaysUntilExpiration, txtMarketValue});
     addChoice(form, u"Option"_s, new RadioButton(u"Call"_s), rBtnPut);
     addChoice(form, u"Method"_s, new RadioButton(u"Black-Scholes"_s), rBtnCoxRoss);
-    return createPage({form, createButtons()});
+    return createPage({createButtons()}, form);
 }
 
 QWidget* OptionCalculatorG::createResultPage()

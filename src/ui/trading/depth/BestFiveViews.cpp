@@ -33,26 +33,61 @@ QRect padded(const QRect& cell)
     return cell.adjusted(Metrics::gap, 0, -Metrics::gap, 0);
 }
 
-/// The caption on the left, and the value in all the room that it leaves.
-void drawPair(QPainter& painter, const QRect& cell, const Statistic& pair, TextStyle style)
+/// A pair's caption and value are drawn on the cell's own ground.
+TextStyle pairStyle(TextStyle style)
 {
     style.background = QColor();
     style.padding = {};
+    return style;
+}
+
+/// The room that a pair's caption leaves for its value.
+QRect valueRoom(const QRect& cell, const QString& caption, const TextStyle& style)
+{
+    return cell.adjusted(QFontMetrics(style.font).horizontalAdvance(caption) + Metrics::gap / 2, 0, 0, 0);
+}
+
+/// The caption on the left, and the value in all the room that it leaves, in `valueStyle`.
+void drawPair(QPainter& painter, const QRect& cell, const Statistic& pair, const TextStyle& style,
+              const TextStyle& valueStyle)
+{
     StyleClient::drawText(painter, cell, pair.caption, style.aligned(Qt::AlignLeft), themeColors().mutedText);
-    const int taken = painter.fontMetrics().horizontalAdvance(pair.caption) + Metrics::gap / 2;
-    StyleClient::drawFigure(painter, cell.adjusted(taken, 0, 0, 0), pair.value, style, pair.color);
+    StyleClient::drawFigure(painter, valueRoom(cell, pair.caption, style), pair.value, valueStyle, pair.color);
+}
+
+void drawPair(QPainter& painter, const QRect& cell, const Statistic& pair, const TextStyle& style)
+{
+    const TextStyle plain = pairStyle(style);
+    drawPair(painter, cell, pair, plain, plain);
+}
+
+/// The first `alike` values of a group come out at one size, the largest at which the longest of them still fits, and
+/// the others at another.
+void drawGroup(QPainter& painter, const QRect& area, const QList<Statistic>& group, qsizetype alike)
+{
+    const TextStyle& look = textStyle(StyleB5MoreInfo);
+    QColor frame(COLOR_BORDER);
+    frame.setAlphaF(currentTheme() == Theme::Default ? 0.25F : 1.0F);
+    painter.setPen(frame);
+    painter.setBrush(look.background.isValid() ? look.background : themeColors().raised);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+
+    const TextStyle style = pairStyle(look);
+    QList<QRect> cells;
+    QList<std::pair<QRect, QString>> values;
+    for (qsizetype i = 0; i < group.size(); ++i) {
+        cells.append(padded(rowsOf(area, group.size(), i)));
+        values.append({valueRoom(cells.last(), group[i].caption, style), group[i].value});
+    }
+    const std::array valueStyles{StyleClient::fittedTogether(style, values.first(alike)),
+                                 StyleClient::fittedTogether(style, values.sliced(alike))};
+    for (qsizetype i = 0; i < group.size(); ++i)
+        drawPair(painter, cells[i], group[i], style, valueStyles[i < alike ? 0 : 1]);
 }
 
 void drawGroup(QPainter& painter, const QRect& area, const QList<Statistic>& group)
 {
-    const TextStyle& style = textStyle(StyleB5MoreInfo);
-    QColor frame(COLOR_BORDER);
-    frame.setAlphaF(currentTheme() == Theme::Default ? 0.25F : 1.0F);
-    painter.setPen(frame);
-    painter.setBrush(style.background.isValid() ? style.background : themeColors().raised);
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-    for (qsizetype i = 0; i < group.size(); ++i)
-        drawPair(painter, padded(rowsOf(area, group.size(), i)), group[i], style);
+    drawGroup(painter, area, group, group.size());
 }
 
 /// Blank, like the other figures, while there is no depth to show.
@@ -67,13 +102,21 @@ QColor changeColor(const QString& netChange)
 }
 
 /// Two cells on the buy side and two on the sell side; `strength` is how much of a side's colour the ground takes.
-void drawLevelRow(QPainter& painter, const QRect& row, const QStringList& texts, float strength)
+/// The texts of a row of headings come out at one size.
+void drawLevelRow(QPainter& painter, const QRect& row, const QStringList& texts, float strength, bool isHeading)
 {
     const QList<QRect> cells = StyleClient::columns(row.adjusted(0, 0, 0, -1), {1, 1, 1, 1});
+    TextStyle style = textStyle(StyleB5G);
+    if (isHeading) {
+        QList<std::pair<QRect, QString>> headings;
+        for (int i = 0; i < cells.size(); ++i)
+            headings.append({padded(cells[i]), texts[i]});
+        style = StyleClient::fittedTogether(style, headings);
+    }
     for (int i = 0; i < cells.size(); ++i) {
         const QColor ground = mixed(themeColors().raised, i < 2 ? themeColors().buy : themeColors().sell, strength);
         painter.fillRect(cells[i], ground);
-        StyleClient::drawFigure(painter, padded(cells[i]), texts[i], textStyle(StyleB5G), readableOn(ground));
+        StyleClient::drawFigure(painter, padded(cells[i]), texts[i], style, readableOn(ground));
     }
 }
 
@@ -94,13 +137,14 @@ void BestFiveG::paintEvent(QPaintEvent*)
 
     drawText(painter, padded(rowsOf(rect(), rows, 0)), m_depth.scripDesc(), textStyle(u"fs13 txtbd"_s),
              themeColors().text);
-    drawLevelRow(painter, rowsOf(rect(), rows, 1), {u"Buy Qty"_s, u"Buy Price"_s, u"Sell Price"_s, u"Sell Qty"_s}, 1);
+    drawLevelRow(painter, rowsOf(rect(), rows, 1), {u"Buy Qty"_s, u"Buy Price"_s, u"Sell Price"_s, u"Sell Qty"_s}, 1,
+                 true);
     for (int i = 0; i < Depth::levelsPerSide; ++i) {
         const B5Object::Level& bid = depth.buy[i];
         const B5Object::Level& ask = depth.sell[i];
         drawLevelRow(painter, rowsOf(rect(), rows, firstLevelRow + i),
                      {quantityText(depth, bid.quantity), bid.price, ask.price, quantityText(depth, ask.quantity)},
-                     i == 0 ? 0.3F : 0.15F);
+                     i == 0 ? 0.3F : 0.15F, false);
     }
 
     const QList<QRect> totals = columns(rowsOf(rect(), rows, rows - 1), {1, 1});
@@ -140,7 +184,8 @@ void BestFiveMoreInfo::paintEvent(QPaintEvent*)
     if (!m_portrait) {
         const qsizetype rows = first.size() + second.size() + lines.size();
         drawGroup(painter, rowsOf(rect(), rows, 0, first.size()), first);
-        drawGroup(painter, rowsOf(rect(), rows, first.size(), rows - first.size()), second + lines);
+        // The ranges are longer than the times and prices above them, and would set them smaller still.
+        drawGroup(painter, rowsOf(rect(), rows, first.size(), rows - first.size()), second + lines, second.size());
         return;
     }
     const qsizetype rows = first.size() + 1;

@@ -263,7 +263,7 @@ void MarketWatchCB::updateAlertsIndicator()
 
 void MarketWatchCB::askToLogOut()
 {
-    oZuno->displayConfirmation(u"Do you want to logout?"_s, {this, &MarketWatchCB::confrimSuccessCallback},
+    oZuno->displayConfirmation(oZuno->logOutQuestion(), {this, &MarketWatchCB::confrimSuccessCallback},
                                {oZuno, &ZunoCB::confirmFailCallback});
 }
 

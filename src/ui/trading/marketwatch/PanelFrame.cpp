@@ -53,6 +53,11 @@ QString PanelFrame::title() const
     return m_header->title->text();
 }
 
+void PanelFrame::keepTitleWhole()
+{
+    m_header->title->setElided(false);
+}
+
 void PanelFrame::fillBody(QWidget* content)
 {
     auto* column = new QVBoxLayout(m_body);

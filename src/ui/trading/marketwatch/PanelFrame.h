@@ -18,6 +18,8 @@ public:
 
     void setTitle(const QString& title);
     QString title() const;
+    /// Keeps the whole title in sight: where the header is short, the controls give way to it.
+    void keepTitleWhole();
 
     /// The area under the header. Give it a layout, or fill it with one widget by `setContent`.
     QWidget* body() const { return m_body; }

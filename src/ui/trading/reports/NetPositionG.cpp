@@ -42,6 +42,12 @@ NetPositionG::NetPositionG()
     ddlPositionType->setDataProvider({{u"0"_s, u"Daily"_s}, {u"1"_s, u"Expiry"_s}});
     ddlProductrType->setObjectName("ddlProductrType");
     ddlProductrType->setDataProvider(productGroups());
+    // Submit must not move under a finger when another choice changes the width of a caption.
+    ddlPositionType->setSteadyWidth(true);
+    ddlProductrType->setSteadyWidth(true);
+    // Where the header is short, only the product groups, the longest captions, give way.
+    keepTitleWhole();
+    ddlPositionType->setMinimumWidth(ddlPositionType->sizeHint().width());
     connect(addControl(new Button(u"Submit"_s)), &Button::clicked, this, &NetPositionG::SubmitNetPositionRequest);
 
     lstNetPosition->setObjectName("lstNetPosition");

@@ -82,7 +82,7 @@ TEST_F(ConversionSending, TheRequestNamesTheSideAndTheOtherProduct)
 TEST_F(ConversionSending, ABarredSegmentTakesNoOrderNumber)
 {
     user().iLoginAllowed = {C_V_MAPPED_BSE_CASH};
-    const int before = session.oOrderList->getMaxClientOrderNo();
+    const int before = session.oOrderList->getMaxClientOrderNo().value();
     Conversion(position(C_V_NSE_CASH, "M"), Net).submit(session, 7);
 
     EXPECT_EQ(host.popups, QStringList{"You are currently not allowed to convert position in this segment."});
