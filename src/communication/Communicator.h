@@ -49,8 +49,9 @@ public:
     /// POSTs to the web server, in cipher while that is on.
     void sendHTTPRequest(const QString& request, const SuccessCallback& onSuccess = {},
                          const FailureCallback& onFailure = {});
-    /// POSTs a request whose outcome decides what the user is told, in cipher while that is on. `onOutcome` is called
-    /// once, with `NotSent` before this returns when there is no network.
+    /// POSTs a request whose outcome decides what the user is told, in cipher while that is on. It never waits behind
+    /// other requests: `onOutcome` is called once, with `NotSent` before this returns when there is no network or no
+    /// connection for posts is free.
     void postRequest(const QString& request, const PostCallback& onOutcome, std::chrono::seconds timeLimit);
     /// GETs the web-server URL with `query` ("?...") appended as it is.
     void sendQuery(const QString& query, const SuccessCallback& onSuccess, const FailureCallback& onFailure = {});

@@ -102,11 +102,13 @@ void HttpHandler::sendHTTPRequest(const QString& data, const SuccessCallback& on
 
 void HttpHandler::post(const QString& data, const PostCallback& onOutcome, std::chrono::seconds timeLimit)
 {
-    Http::send({Http::Method::Post, sHttpUrl, data.toUtf8(), timeLimit},
-               [discarded = m_discarded, onOutcome](const Http::Outcome& outcome) {
-                   if (!*discarded)
-                       onOutcome(postOutcomeOf(outcome));
-               });
+    const bool leaves = Http::send({Http::Method::Post, sHttpUrl, data.toUtf8(), timeLimit, Http::Lane::Post},
+                                   [discarded = m_discarded, onOutcome](const Http::Outcome& outcome) {
+                                       if (!*discarded)
+                                           onOutcome(postOutcomeOf(outcome));
+                                   });
+    if (!leaves)
+        onOutcome({.kind = PostOutcome::Kind::NotSent});
 }
 
 bool HttpHandler::sendRequest(const QByteArray& request)

@@ -18,7 +18,8 @@ public:
     /// A compressed answer that cannot be inflated goes to `onCorrupt`, or without one to `onFailure`.
     void sendHTTPRequest(const QString& data, const SuccessCallback& onSuccess, const FailureCallback& onFailure = {},
                          QStringView method = u"GET", bool compressed = false, const FailureCallback& onCorrupt = {});
-    /// POSTs `data` and tells how far it got, giving the answer `timeLimit` to come.
+    /// POSTs `data` on a connection of its own and tells how far it got, giving the answer `timeLimit` to come. When
+    /// no connection for posts is free, `onOutcome` hears `NotSent` before this returns.
     void post(const QString& data, const PostCallback& onOutcome, std::chrono::seconds timeLimit);
     /// The requests made so far still go out, but their outcome reaches nobody.
     void discardAnswers();

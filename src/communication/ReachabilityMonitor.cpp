@@ -18,7 +18,7 @@ constexpr int silentFailures = 2;
 
 void ask(const QString& address, std::function<void(bool answered)> done)
 {
-    Http::send({.method = Http::Method::Head, .url = address, .timeLimit = probeTimeLimit},
+    Http::send({.method = Http::Method::Head, .url = address, .timeLimit = probeTimeLimit, .lane = Http::Lane::Probe},
                [done = std::move(done)](const Http::Outcome& outcome) { done(outcome.status != 0); });
 }
 

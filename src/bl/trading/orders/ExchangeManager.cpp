@@ -12,6 +12,8 @@
 #include "common/bus/Parser.h"
 #include "communication/Communicator.h"
 
+#include <memory>
+
 using namespace Constants;
 using namespace Utilities;
 
@@ -22,13 +24,24 @@ bool hasBooks(const Session& session)
     return session.user && session.oOrderList;
 }
 
-void post(Session& session, const QString& request, int serial)
+/// Whether the post left. One that could not is settled, and its row withdrawn, before this returns; the caller tells
+/// the user.
+bool post(Session& session, const QString& request, int serial)
 {
     OrderListManager* store = session.oOrderList.get();
-    const auto onOutcome = [&host = session.host, store, serial, mayBeMessage = bORDER_VIA_SOCKET_FOR_ZUNO,
+    struct Sending {
+        bool returned = false;
+        bool left = true;
+    };
+    const auto sending = std::make_shared<Sending>();
+    const auto onOutcome = [&host = session.host, store, serial, sending, mayBeMessage = bORDER_VIA_SOCKET_FOR_ZUNO,
                             hearsStream = session.user->isStreaming()](const PostOutcome& outcome) {
         const PostVerdict verdict = verdictOf(outcome, mayBeMessage);
         const bool counts = store->hearPost(serial, verdict);
+        if (!sending->returned && verdict == PostVerdict::NotSent) {
+            sending->left = false;
+            return;
+        }
         switch (verdict) {
         case PostVerdict::Message:
             // The store hears no stream in Lite mode, so the answer is given to its row here.
@@ -55,6 +68,8 @@ void post(Session& session, const QString& request, int serial)
         }
     };
     session.Comm->postRequest(request, {store, onOutcome}, RequestLife::postTimeLimit);
+    sending->returned = true;
+    return sending->left;
 }
 
 } // namespace
@@ -76,8 +91,15 @@ CheckResult ExchangeManager::SubmitOrder(Session& session, IOrder& order)
             return CheckResult::refused(ClientOrderNumbers::noneLeft);
         order.setClientOrderId(*number);
     }
-    return sendOrderRequest(session, order) == SendResult::Sent ? CheckResult::accepted(OE36)
-                                                                : CheckResult::refused(MsgReEstServerConnection);
+    switch (sendOrderRequest(session, order)) {
+    case SendResult::Sent:
+        return CheckResult::accepted(OE36);
+    case SendResult::NotSent:
+        return CheckResult::refused(MsgFailToSendOrderReq);
+    case SendResult::NotConnected:
+        break;
+    }
+    return CheckResult::refused(MsgReEstServerConnection);
 }
 
 ExchangeManager::SendResult ExchangeManager::sendOrderRequest(Session& session, IOrder& order)
@@ -95,7 +117,8 @@ ExchangeManager::SendResult ExchangeManager::sendOrderRequest(Session& session, 
     const int serial = session.oOrderList->track(*sent);
     // The interactive channel of Lite mode is the same post, but could not tell which request had failed.
     if (!bORDER_VIA_SOCKET_FOR_ZUNO || !session.user->isStreaming()) {
-        post(session, request, serial);
+        if (!post(session, request, serial))
+            return SendResult::NotSent;
     } else if (!session.Comm->sendInteractiveRequest(request)) {
         if (session.oOrderList)
             session.oOrderList->withdraw(serial);

@@ -7,7 +7,12 @@ class Session;
 /// Sends orders, modifications and cancellations. A request goes out once, and is never repeated unasked.
 class ExchangeManager {
 public:
-    enum class SendResult { Sent = 1, NotConnected = 2 };
+    enum class SendResult {
+        Sent = 1,
+        NotConnected = 2,
+        /// The channel was usable, but the request found no connection free and did not leave.
+        NotSent = 3,
+    };
 
     ExchangeManager() = delete;
 

@@ -6,6 +6,7 @@
 #include "common/Segments.h"
 #include "common/Settings.h"
 #include "communication/Communicator.h"
+#include "communication/HttpExchange.h"
 #include "standin/WebLink.h"
 #include "support/BusRecorder.h"
 #include "support/SampleOrders.h"
@@ -214,6 +215,52 @@ TEST_F(SendingOrders, AFailedPostIsReportedAndUndone)
     broker.every(121).answer("-100");
     submit();
     EXPECT_TRUE(eventually([this] { return host.expiries == 1; }));
+}
+
+TEST_F(SendingOrders, APostThatFindsNoConnectionFreeIsToldOnceAsNotSentAndLeavesNoTrace)
+{
+    constexpr int slowRequest = 9998;
+    for (const bool streaming : {false, true}) {
+        SCOPED_TRACE(streaming);
+        if (streaming) {
+            startStreaming();
+            bORDER_VIA_SOCKET_FOR_ZUNO = false;
+            submit();
+        }
+        ASSERT_TRUE(booksAgree());
+        broker.forgetRequests();
+        host.popups.clear();
+        QList<standin::Request> held;
+        broker.every(slowRequest).run([&held](const standin::Request& request) { held << request; });
+        for (int post = 0; post < Http::postConnections; ++post)
+            session.Comm->postRequest(standin::message(slowRequest), {&broker, [](const PostOutcome&) {}}, 120s);
+        ASSERT_TRUE(received(slowRequest, Http::postConnections));
+
+        const QStringList before = ourBooks();
+        const int rows = orderBook().rowCount();
+        EXPECT_EQ(submit(), "1|" + notSent);
+        if (streaming) {
+            const OrderPtr change = OrderManager::setModifyOrder(orderBook().at(0)->oIOrder->clone(), 30);
+            change->setPrice("10000");
+            EXPECT_EQ(ExchangeManager::sendOrderRequest(session, *change), ExchangeManager::SendResult::NotSent);
+        }
+        EXPECT_EQ(orderBook().rowCount(), rows);
+        EXPECT_EQ(ourBooks(), before);
+        // The caller tells the user, and nobody else.
+        EXPECT_TRUE(host.popups.isEmpty()) << host.popups.join('\n').toStdString();
+        settle();
+        EXPECT_EQ(broker.count(121), 0);
+
+        for (const standin::Request& request : held)
+            request.answer("0");
+        ASSERT_TRUE(webIsIdle());
+        EXPECT_EQ(submit(), "0|Order Submitted");
+        // Lite mode learns of its orders only by asking.
+        if (!streaming)
+            store().downloadOrderDetails();
+        EXPECT_TRUE(booksAgree());
+        broker.restore(slowRequest);
+    }
 }
 
 TEST_F(SendingOrders, AnOrderWhoseOutcomeIsNotKnownIsLookedForAndNotSentAgain)
