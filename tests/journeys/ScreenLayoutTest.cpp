@@ -1,8 +1,12 @@
+#include "bl/trading/orders/OrderListManager.h"
+#include "bl/trading/watch/OrderLaunch.h"
 #include "support/ui/DrawnTexts.h"
 #include "support/ui/Screenshots.h"
 #include "support/ui/Terminal.h"
+#include "ui/components/DrawerList.h"
 #include "ui/components/RowList.h"
 #include "ui/trading/marketwatch/PagedArea.h"
+#include "ui/trading/reports/NetPositionG.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -316,7 +320,8 @@ TEST_F(ScreenLayout, TheLongestFiguresStandApartInEveryRowAndLayout)
          u"Submit"_s,
          true,
          {u"-99999999"_s, u"-9999998900000.01"_s, u"9999997800000.04"_s, u"-9989847800101.54"_s, u"4999999950000.00"_s,
-          u"9989847800203.04"_s}},
+          u"9989847800203.04"_s, u"SQUARE-OFF NOT CONFIRMED: BUY 99999999"_s,
+          u"CONVERSION NOT CONFIRMED: 99999999 TO DELIVERY"_s}},
         {Holder::Funds, u"funds"_s, {}, false, {u"19999996700000.05"_s, u"19989847345101.55"_s}},
         {Holder::StockView, u"stock"_s, u"Refresh"_s, true, {u"-99999699"_s, u"-4999983950003.01"_s}},
         {Holder::TopGainers, u"gainers"_s, u"Refresh"_s, false, {u"49999.99"_s, u"+ 5777.17 %"_s}},
@@ -324,6 +329,26 @@ TEST_F(ScreenLayout, TheLongestFiguresStandApartInEveryRowAndLayout)
         {Holder::MostActiveByValue, u"value"_s, u"Refresh"_s, false, {u"10000255899948.42"_s}},
     };
     const RowKind quotes{{}, u"quotes"_s, {}, false, {u"49999.99"_s, u"200005158"_s}};
+    // A square-off and a conversion of the short position, both open, each add a line under its figures.
+    bool hasOpenRequests = false;
+    const auto openRequestsOnTheShortPosition = [&](const NetPositionG& panel) {
+        for (const NetPosition& position : panel.positions()) {
+            if (hasOpenRequests || position.closingQuantity() != most)
+                continue;
+            OrderListManager& store = *session().oOrderList;
+            const OrderLaunch launch = OrderLaunch::prepare(session(), position.oScrip, position.closingSide(),
+                                                            SquareOff{.ProductType = position.product});
+            ASSERT_TRUE(launch.order);
+            launch.order->setQuantity(most);
+            store.track(*launch.order);
+            const RequestLife::Position where{position.oScrip->getMarketSegmentId(), position.oScrip->getTokenNo(),
+                                              position.product};
+            store.trackConversion(
+                {.clientOrderId = store.getMaxClientOrderNo(), .position = where, .side = 1, .quantity = most});
+            hasOpenRequests = true;
+        }
+        ASSERT_TRUE(hasOpenRequests);
+    };
     const auto expectStandApart = [this](QWidget& panel, const RowKind& kind, const QString& layout) {
         EXPECT_TRUE(webIsIdle());
         finishAnimations();
@@ -345,7 +370,16 @@ TEST_F(ScreenLayout, TheLongestFiguresStandApartInEveryRowAndLayout)
             EXPECT_TRUE(webIsIdle());
             if (!kind.request.isEmpty())
                 tapButton(panel, kind.request);
+            if (kind.holder == Holder::NetPositions) {
+                EXPECT_TRUE(webIsIdle());
+                openRequestsOnTheShortPosition(dynamic_cast<NetPositionG&>(*panel));
+            }
             expectStandApart(*panel, kind, shape);
+            if (kind.holder == Holder::NetPositions) {
+                // The actions open under the marks, not over them.
+                tapRow(panel->findChild<DrawerList*>(), 1, QPoint(20, 10));
+                expectStandApart(*panel, kind, shape + u"-selected"_s);
+            }
             if (kind.zooms) {
                 tapButton(panel, u"Maximise"_s);
                 expectStandApart(*panel, kind, shape + u"-zoomed"_s);

@@ -73,6 +73,13 @@ void ConfirmationAlerts::setMessage(const QString& text, Callback<> success, Cal
     reposition();
 }
 
+void ConfirmationAlerts::makeNoTheDefault()
+{
+    setDefaultButton(btnNo);
+    btnYes->setKind(Button::Kind::Normal);
+    btnNo->setKind(Button::Kind::Primary);
+}
+
 ConfirmationOrder::ConfirmationOrder()
 {
     setTitle(u"Confirm Order"_s);

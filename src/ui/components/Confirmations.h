@@ -34,6 +34,8 @@ public:
     ConfirmationAlerts();
 
     void setMessage(const QString& text, Callback<> success = {}, Callback<> fail = {});
+    /// For a question whose careful answer is No: Return then says No, and No is the button that stands out.
+    void makeNoTheDefault();
 
 private:
     Label* txtaMessage;

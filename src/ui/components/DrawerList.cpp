@@ -33,7 +33,12 @@ void DrawerRenderer::paintHeadings(QPainter& painter, const QRect& strip) const
 
 QSize DrawerRenderer::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
 {
-    return {1, rowHeight() + (isOpen(index) ? list().drawerHeight() : 0)};
+    return {1, faceHeightOf(index) + (isOpen(index) ? list().drawerHeight() : 0)};
+}
+
+int DrawerRenderer::faceHeightOf(const QModelIndex&) const
+{
+    return rowHeight();
 }
 
 QRect DrawerRenderer::faceOf(const QRect& row) const
@@ -143,6 +148,8 @@ void DrawerList::fitDrawer()
 
 void DrawerList::placeDrawer()
 {
-    if (m_drawer)
-        m_drawer->setGeometry(visualRect(m_names->index(m_openRow)).adjusted(0, m_rowRenderer->rowHeight(), 0, 0));
+    if (!m_drawer)
+        return;
+    const QModelIndex index = m_names->index(m_openRow);
+    m_drawer->setGeometry(visualRect(index).adjusted(0, m_rowRenderer->faceHeightOf(index), 0, 0));
 }

@@ -21,6 +21,8 @@ public:
 
     void paintHeadings(QPainter& painter, const QRect& strip) const;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    /// How high a row is above its drawer: `rowHeight`, unless the row has more to show.
+    virtual int faceHeightOf(const QModelIndex& index) const;
 
 protected:
     /// The part of a row above its drawer.

@@ -14,6 +14,7 @@ enum Cell { Caption, Quantity, AveragePrice, Value, ValuationCaption, ValuationF
 constexpr int padding = 4;
 constexpr int titleHeight = 20;
 constexpr int lineHeight = 16;
+constexpr int markHeight = 18;
 
 QColor colorOfResult(const QString& profitOrLoss)
 {
@@ -23,11 +24,17 @@ QColor colorOfResult(const QString& profitOrLoss)
 
 } // namespace
 
-NetPositionRenderer::NetPositionRenderer(const QList<NetPosition>& positions)
+NetPositionRenderer::NetPositionRenderer(const QList<NetPosition>& positions, const QList<QStringList>& marks)
     : DrawerRenderer(titleHeight + 3 * lineHeight + 2 * padding,
                      {{{}, 7}, {u"Qty"_s, 13}, {u"Avg Price"_s, 20}, {u"Value"_s, 24}, {{}, 15}, {{}, 21}})
     , m_positions(positions)
+    , m_marks(marks)
 {
+}
+
+int NetPositionRenderer::faceHeightOf(const QModelIndex& index) const
+{
+    return rowHeight() + static_cast<int>(m_marks.value(index.row()).size()) * markHeight;
 }
 
 void NetPositionRenderer::paintRow(QPainter& painter, const QRect& row, const QModelIndex& index, bool) const
@@ -47,6 +54,13 @@ void NetPositionRenderer::paintRow(QPainter& painter, const QRect& row, const QM
         paintValuation(painter, line(1), u"MTM"_s, figures->sMTMProfitLoss, colorOfResult(figures->sMTMProfitLoss));
         paintValuation(painter, line(2), u"Booked"_s, figures->sBookedProfitLoss,
                        colorOfResult(figures->sBookedProfitLoss));
+    }
+    // Under the figures, so that none of them moves when a request is sent or settled.
+    QRect mark(title.left() + Metrics::gap, line(2).bottom() + 1 + padding, title.width() - 2 * Metrics::gap,
+               markHeight);
+    for (const QString& text : m_marks.value(index.row())) {
+        drawText(painter, mark, text, textStyle(u"fs11 txtbd"_s), themeColors().warning);
+        mark.translate(0, markHeight);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/renderers/PositionActions.h"
 
+#include "bl/trading/orders/OrderListManager.h"
+#include "bl/trading/ticket/SecondRequest.h"
 #include "bl/trading/watch/OrderLaunch.h"
 #include "common/Numbers.h"
 #include "common/ScreenValues.h"
@@ -121,19 +123,51 @@ void PositionActions::submit()
     }
     const Conversion conversion = *m_conversion;
     const qint64 quantity = Utilities::toInt64(txtQty->text());
-    closeEntry();
-    // A slow answer must not invite a second conversion of the same quantity.
-    setEnabled(false);
-    conversion.submit(zuno.session, quantity, {this, [this] { setEnabled(true); }});
+    askFirst(RequestLife::Kind::Conversion, [self = QPointer(this), conversion, quantity](bool send) {
+        if (self)
+            self->closeEntry();
+        if (!send)
+            return;
+        // A slow answer must not invite a second conversion of the same quantity.
+        if (self)
+            self->setEnabled(false);
+        const Callback<> onSettled = self ? Callback<>(self, [self] { self->setEnabled(true); }) : Callback<>();
+        conversion.submit(ZunoCB::getInstance()->session, quantity, onSettled);
+    });
 }
 
 void PositionActions::squareOff()
 {
-    ZunoCB::getInstance()->session.root.dispatchEvent({
-        .type = CustomEvent::NEW_ORDER,
-        .oData = m_position.oScrip,
-        .oSource = m_position.closingSide(),
-        .oAdditionalData = QString::number(m_position.closingQuantity()),
-        .oObject = SquareOff{.ProductType = m_position.product},
+    askFirst(RequestLife::Kind::SquareOff, [position = m_position](bool send) {
+        if (!send)
+            return;
+        ZunoCB::getInstance()->session.root.dispatchEvent({
+            .type = CustomEvent::NEW_ORDER,
+            .oData = position.oScrip,
+            .oSource = position.closingSide(),
+            .oAdditionalData = QString::number(position.closingQuantity()),
+            .oObject = SquareOff{.ProductType = position.product},
+        });
     });
+}
+
+// The answer is tied to the application, not to this drawer: a trade reloads the positions, and with them the
+// drawers, while the question is open, and a Yes must still be carried out.
+void PositionActions::askFirst(RequestLife::Kind kind, const std::function<void(bool send)>& go)
+{
+    ZunoCB& zuno = *ZunoCB::getInstance();
+    const auto& store = zuno.session.oOrderList;
+    const RequestLife* open =
+        store ? SecondRequest::onPosition(store->openRequests(), SecondRequest::positionOf(m_position)).value(0)
+              : nullptr;
+    if (!open) {
+        go(true);
+        return;
+    }
+    const auto answer = [&zuno, go](bool send) {
+        zuno.confirmSuccessCallback();
+        go(send);
+    };
+    zuno.displayCautiousConfirmation(SecondRequest::question(*open, kind), {&zuno, [answer] { answer(true); }},
+                                     {&zuno, [answer] { answer(false); }});
 }

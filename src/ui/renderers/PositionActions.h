@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bl/trading/orders/RequestLife.h"
 #include "bl/trading/reports/Conversion.h"
 
 #include <QWidget>
@@ -10,7 +11,8 @@ class QStackedLayout;
 class TextInput;
 
 /// What a selected position offers: its conversion buttons and the square-off, or in their place the entry for the
-/// quantity to convert.
+/// quantity to convert. While a square-off or conversion of the position is open, another one is sent only when the
+/// user says so.
 class PositionActions : public QWidget {
     Q_OBJECT
 
@@ -25,6 +27,9 @@ private:
     void closeEntry();
     void submit();
     void squareOff();
+    /// Calls `go` with true at once, unless a square-off or conversion of the position is open: then the user is
+    /// asked first, and `go` is told the answer.
+    void askFirst(RequestLife::Kind kind, const std::function<void(bool send)>& go);
 
     NetPosition m_position;
     /// Only while the entry is open.

@@ -82,6 +82,14 @@ void PopUpService::displayConfirmation(const QString& text, Callback<> onYes, Ca
     confirm = m_layer->open(question);
 }
 
+void PopUpService::displayCautiousConfirmation(const QString& text, Callback<> onYes, Callback<> onNo)
+{
+    auto* question = new ConfirmationAlerts;
+    question->setMessage(text, std::move(onYes), std::move(onNo));
+    question->makeNoTheDefault();
+    confirm = m_layer->open(question);
+}
+
 void PopUpService::displayOrderConfirmation(const OrderSummary& order, Callback<> onYes, Callback<> onNo)
 {
     auto* question = new ConfirmationOrder;

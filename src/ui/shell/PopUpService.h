@@ -29,6 +29,9 @@ public:
     void ShowTriggeredAlert(const QString& text) override;
 
     void displayConfirmation(const QString& text, Callback<> onYes = {}, Callback<> onNo = {});
+    /// A question whose No is the default, which Return and the back key both answer: for a step that may repeat
+    /// one that the broker has not confirmed.
+    void displayCautiousConfirmation(const QString& text, Callback<> onYes, Callback<> onNo = {});
     void displayOrderConfirmation(const OrderSummary& order, Callback<> onYes, Callback<> onNo);
     /// The callback gets six digits, such as "093000".
     void displayTimeSelector(const QString& hours, const QString& minutes, const QString& seconds,

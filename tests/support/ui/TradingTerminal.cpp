@@ -60,6 +60,7 @@ void TradingTerminal::modify(const QString& order, const OrderTerms& terms)
 {
     openDetails(order);
     tapButton(zuno, "Modify");
+    goOnBesideAnOpenChange();
     enter(terms);
     submitAndConfirm();
     EXPECT_TRUE(dismissMessages().contains("Modify Order request sent"));
@@ -69,9 +70,16 @@ void TradingTerminal::cancel(const QString& order)
 {
     openDetails(order);
     tapButton(zuno, "Cancel");
+    goOnBesideAnOpenChange();
     ASSERT_TRUE(shows("Do you want to submit cancel order ? "));
     tapButton(zuno, "Yes");
     EXPECT_TRUE(dismissMessages().contains("Order cancellation request sent"));
+}
+
+void TradingTerminal::goOnBesideAnOpenChange()
+{
+    if (popUpText(zuno).contains("is not confirmed yet and may still be carried out."))
+        tapButton(zuno, "Yes");
 }
 
 ShownBook TradingTerminal::book(Holder holder)

@@ -36,7 +36,8 @@ protected:
     /// order's number once the broker has it.
     QString buy(const QString& symbol, int quantity, const QString& price);
     QString sell(const QString& symbol, int quantity, const QString& price);
-    /// Sends a modification or a cancellation from the order book, and dismisses the boxes that follow.
+    /// Sends a modification or a cancellation from the order book, and dismisses the boxes that follow. Where an
+    /// earlier change of the order is still open, says Yes to sending this one beside it.
     void modify(const QString& order, const OrderTerms& terms);
     void cancel(const QString& order);
 
@@ -85,5 +86,6 @@ protected:
 private:
     QString place(const QString& symbol, const QString& side, int quantity, const QString& price);
     ShownBook book(Holder holder);
+    void goOnBesideAnOpenChange();
     void awaitTraffic();
 };

@@ -1,3 +1,4 @@
+#include "support/Eventually.h"
 #include "support/ui/Stage.h"
 #include "ui/components/Alerts.h"
 #include "ui/components/Confirmations.h"
@@ -79,6 +80,37 @@ TEST_F(SharedPopUps, AConfirmationIsAnsweredOnceAndNeverByAStrayKey)
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return})
         pressKey(&window, key);
     EXPECT_EQ(calls, QStringList({"yes", "no"}));
+}
+
+TEST_F(SharedPopUps, ReturnSaysYesUnlessNoIsMadeTheDefault)
+{
+    struct KeyCase {
+        bool noIsDefault;
+        std::vector<Qt::Key> keys;
+        const char* answer;
+    };
+    const KeyCase cases[]{
+        {false, {Qt::Key_Return}, "yes"},
+        {false, {Qt::Key_Escape}, "no"},
+        {true, {Qt::Key_Return}, "no"},
+        {true, {Qt::Key_Enter}, "no"},
+        {true, {Qt::Key_Escape}, "no"},
+        {true, {Qt::Key_Tab, Qt::Key_Return}, "yes"},
+        {true, {Qt::Key_Space, Qt::Key_A}, nullptr},
+    };
+    for (const KeyCase& keyCase : cases) {
+        SCOPED_TRACE(keyCase.noIsDefault ? "No is the default" : "Yes is the default");
+        calls.clear();
+        auto* question = layer.open(new ConfirmationAlerts);
+        question->setMessage("Send another?", note("yes"), note("no"));
+        if (keyCase.noIsDefault)
+            question->makeNoTheDefault();
+        for (const Qt::Key key : keyCase.keys)
+            pressKey(&window, key);
+        EXPECT_EQ(calls, keyCase.answer ? QStringList{keyCase.answer} : QStringList());
+        layer.removeAll();
+        settle();
+    }
 }
 
 TEST_F(SharedPopUps, TheOrderConfirmationShowsEachFieldBesideItsCaption)

@@ -63,15 +63,20 @@ QString Conversion::caption() const
 
 QString Conversion::sToProduct() const
 {
+    return u"To product type "_s + targetName(m_position.product, segmentId());
+}
+
+QString Conversion::targetName(const QString& product, int segmentId)
+{
     const bool hasCashNames =
-        getProductTypeText(C_S_PRODUCTTYPE_DELIVERY_VALUE, segmentId()) == C_S_PRODUCTTYPE_DELIVERY_TEXT;
+        getProductTypeText(C_S_PRODUCTTYPE_DELIVERY_VALUE, segmentId) == C_S_PRODUCTTYPE_DELIVERY_TEXT;
     // A PTST position goes to delivery in every segment, although its request names PTST.
     QLatin1StringView name = C_S_PRODUCTTYPE_DELIVERY_TEXT;
-    if (m_position.product == C_S_PRODUCTTYPE_DELIVERY_VALUE)
+    if (product == C_S_PRODUCTTYPE_DELIVERY_VALUE)
         name = hasCashNames ? C_S_PRODUCTTYPE_MARGIN_TEXT : C_S_PRODUCTTYPE_INTRADAY_TEXT;
-    else if (m_position.product == C_S_PRODUCTTYPE_MARGIN_VALUE && !hasCashNames)
+    else if (product == C_S_PRODUCTTYPE_MARGIN_VALUE && !hasCashNames)
         name = C_S_PRODUCTTYPE_CARRYFORWARD_TEXT;
-    return u"To product type "_s + name;
+    return name;
 }
 
 qint64 Conversion::bound() const

@@ -21,6 +21,8 @@ public:
     QString caption() const;
     /// "To product type DELIVERY" and so on.
     QString sToProduct() const;
+    /// The name of the product that a position of this product (its wire value) is converted to: "DELIVERY".
+    static QString targetName(const QString& product, int segmentId);
     /// The most that can be converted.
     qint64 bound() const;
 

@@ -5,6 +5,7 @@
 #include "bl/trading/orders/OrderListManager.h"
 #include "bl/trading/orders/OrderManager.h"
 #include "bl/trading/ticket/OrderPermissions.h"
+#include "bl/trading/ticket/SecondRequest.h"
 #include "ui/components/RowList.h"
 #include "ui/renderers/BookRenderer.h"
 #include "ui/renderers/OrderBookDetailsCallout.h"
@@ -79,8 +80,10 @@ void OrderBookGCB::sendModifyOrdReq(const CustomEvent& event)
         m_app.displayPopup(refusal, ALERTYPE_INFO);
         return;
     }
-    m_app.displayOrderEntryPopup(OrderManager::setModifyOrder(record->oIOrder->clone(), record->iPendingQty),
-                                 record->oIOrder->getPrice());
+    askFirst(*record, RequestLife::Kind::Modification, [this, record] {
+        m_app.displayOrderEntryPopup(OrderManager::setModifyOrder(record->oIOrder->clone(), record->iPendingQty),
+                                     record->oIOrder->getPrice());
+    });
 }
 
 void OrderBookGCB::sendCancelOrdReq(const CustomEvent& event)
@@ -90,12 +93,31 @@ void OrderBookGCB::sendCancelOrdReq(const CustomEvent& event)
         m_app.displayPopup(refusal, ALERTYPE_INFO);
         return;
     }
-    const auto onYes = [this, record] {
+    askFirst(*record, RequestLife::Kind::Cancellation, [this, record] {
+        const auto onYes = [this, record] {
+            m_app.confirmSuccessCallback();
+            sendCancelOrderRequest(*record);
+        };
+        m_app.displayConfirmation(u"Do you want to submit cancel order ? "_s, {this, onYes},
+                                  {&m_app, &ZunoCB::confirmFailCallback});
+    });
+}
+
+void OrderBookGCB::askFirst(const OrderDetails& record, RequestLife::Kind kind, const std::function<void()>& go)
+{
+    const auto& store = m_app.session.oOrderList;
+    const RequestLife* open =
+        store ? SecondRequest::changesOf(store->openRequests(), record.oIOrder->getGatewayOrderId()).value(0) : nullptr;
+    if (!open) {
+        go();
+        return;
+    }
+    const auto onYes = [this, go] {
         m_app.confirmSuccessCallback();
-        sendCancelOrderRequest(*record);
+        go();
     };
-    m_app.displayConfirmation(u"Do you want to submit cancel order ? "_s, {this, onYes},
-                              {&m_app, &ZunoCB::confirmFailCallback});
+    m_app.displayCautiousConfirmation(SecondRequest::question(*open, kind), {this, onYes},
+                                      {&m_app, &ZunoCB::confirmFailCallback});
 }
 
 void OrderBookGCB::sendCancelOrderRequest(const OrderDetails& record)

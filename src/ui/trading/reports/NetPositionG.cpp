@@ -2,6 +2,7 @@
 
 #include "bl/trading/orders/OrderListManager.h"
 #include "bl/trading/reports/ReportsBL.h"
+#include "bl/trading/ticket/SecondRequest.h"
 #include "bl/user/Session.h"
 #include "common/MessageCodes.h"
 #include "common/Numbers.h"
@@ -37,7 +38,7 @@ NetPositionG::NetPositionG()
     : ReportPanel(u"Positions"_s)
     , ddlPositionType(addControl(new CallDown))
     , ddlProductrType(addControl(new CallDown))
-    , lstNetPosition(new DrawerList(new NetPositionRenderer(acNetPositionRes)))
+    , lstNetPosition(new DrawerList(new NetPositionRenderer(acNetPositionRes, m_marks)))
 {
     ddlPositionType->setObjectName("ddlPositionType");
     ddlPositionType->setDataProvider({{u"0"_s, u"Daily"_s}, {u"1"_s, u"Expiry"_s}});
@@ -61,6 +62,9 @@ NetPositionG::NetPositionG()
     });
     setReport(lstNetPosition);
     report().showMessage(u"Select desired options."_s);
+
+    if (const auto& store = session().oOrderList)
+        connect(store.get(), &OrderListManager::requestsChanged, this, &NetPositionG::showMarks);
 
     for (const int code : {C_V_MSGCODES_TRADE_RESPONSE, C_V_MSGCODES_POSITION_CONVERSION_ACK,
                            C_V_MSGCODES_POSITION_CONVERSION_RESPONSE, C_V_POSITIONS_UNSETTLED})
@@ -94,7 +98,26 @@ void NetPositionG::showPositions(const QString& answer)
     for (const NetPosition& position : std::as_const(acNetPositionRes))
         descriptions.append(position.oScrip->description());
     lstNetPosition->setRows(descriptions);
+    showMarks();
     showContentUnlessEmpty(answer);
+}
+
+void NetPositionG::showMarks()
+{
+    const auto& store = session().oOrderList;
+    const QList<const RequestLife*> open = store ? store->openRequests() : QList<const RequestLife*>();
+    QList<QStringList> marks;
+    for (const NetPosition& position : std::as_const(acNetPositionRes)) {
+        QStringList lines;
+        for (const RequestLife* life : SecondRequest::onPosition(open, SecondRequest::positionOf(position)))
+            lines << SecondRequest::mark(*life);
+        marks << lines;
+    }
+    if (marks == m_marks)
+        return;
+    m_marks = marks;
+    // A mark adds a line to its row, so the rows below move down.
+    lstNetPosition->doItemsLayout();
 }
 
 void NetPositionG::offerActions(int row)

@@ -7,7 +7,8 @@
 class CallDown;
 class DrawerList;
 
-/// The client's positions in one product group. It asks again after every trade and every completed conversion.
+/// The client's positions in one product group. It asks again after every trade and every completed conversion, and
+/// marks a position on which a square-off or conversion is open.
 class NetPositionG : public ReportPanel, public ResponseListener {
     Q_OBJECT
 
@@ -19,12 +20,16 @@ public:
     void processMessage(const QString& message) override;
 
     const QList<NetPosition>& positions() const { return acNetPositionRes; }
+    /// For each position, what it says of the square-offs and conversions of it whose outcome is open.
+    const QList<QStringList>& marks() const { return m_marks; }
 
 private:
     void showPositions(const QString& answer);
     void offerActions(int row);
+    void showMarks();
 
     QList<NetPosition> acNetPositionRes;
+    QList<QStringList> m_marks;
     CallDown* ddlPositionType;
     CallDown* ddlProductrType;
     DrawerList* lstNetPosition;

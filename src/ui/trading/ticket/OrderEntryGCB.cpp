@@ -28,6 +28,8 @@ OrderEntryGCB::OrderEntryGCB(ZunoCB& app, OrderPtr order, QString value, int sid
     TicketLoader::selectSide(m_context, m_form);
     if (const OrderDetailsPtr row = modifiedRow())
         m_knownRow = row->record();
+    for (const RequestLife* life : openOnTarget())
+        m_openKnown << life->serial();
     EventTarget::of(parent).addEventListener(CustomEvent::SECONDLEVELAUTH_ORDREQ, this, &OrderEntryGCB::AuthStatus);
 }
 

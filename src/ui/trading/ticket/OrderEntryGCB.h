@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bl/trading/orders/OrderDetails.h"
+#include "bl/trading/orders/RequestLife.h"
 #include "bl/trading/ticket/TicketContext.h"
 #include "bl/trading/ticket/TicketForm.h"
 #include "bl/trading/ticket/TicketQuote.h"
@@ -83,6 +84,9 @@ private:
     OrderDetailsPtr modifiedRow() const;
     bool stopsForFill();
     void checkAndConfirm();
+    void askToConfirm();
+    /// The square-offs of the ticket's position, or the changes of its order, that are open now.
+    QList<const RequestLife*> openOnTarget() const;
     void confirmSuccessCallback();
     void confirmFailCallback();
     void submitOrder(const OrderFields& fields);
@@ -101,6 +105,9 @@ private:
     bool bIsBanned = false;
     /// In a modification, the book's row as the user last knew it.
     std::optional<OrderRecord> m_knownRow;
+    /// The serials of the requests of `openOnTarget` that the user has been asked about: those open as the ticket
+    /// opened, which its opener asked about, and those the user has said Yes to here.
+    QList<int> m_openKnown;
     /// The confirmed order, while it waits for the second factor.
     OrderPtr m_awaitingToken;
     LatestRequest m_bannedRequest;

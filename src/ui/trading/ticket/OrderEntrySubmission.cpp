@@ -2,6 +2,7 @@
 #include "bl/trading/orders/OrderListManager.h"
 #include "bl/trading/ticket/MarginPlusLeg.h"
 #include "bl/trading/ticket/OrderWriter.h"
+#include "bl/trading/ticket/SecondRequest.h"
 #include "bl/trading/ticket/TicketChecks.h"
 #include "bl/trading/ticket/TicketLoader.h"
 #include "common/MessageCodes.h"
@@ -127,6 +128,42 @@ void OrderEntryGCB::checkAndConfirm()
     }
 
     setStage(Stage::Confirming);
+    // One that was sent while the ticket was open has not been asked about.
+    const QList<const RequestLife*> open = openOnTarget();
+    const auto unasked =
+        std::ranges::find_if(open, [this](const RequestLife* life) { return !m_openKnown.contains(life->serial()); });
+    if (unasked == open.end()) {
+        askToConfirm();
+        return;
+    }
+    const auto onYes = [this] {
+        m_app.confirmSuccessCallback();
+        if (m_stage != Stage::Confirming)
+            return;
+        for (const RequestLife* life : openOnTarget())
+            m_openKnown << life->serial();
+        askToConfirm();
+    };
+    const auto kind = m_context.isModify() ? RequestLife::Kind::Modification : RequestLife::Kind::SquareOff;
+    m_app.displayCautiousConfirmation(SecondRequest::question(**unasked, kind), {this, onYes},
+                                      {this, &OrderEntryGCB::confirmFailCallback});
+}
+
+QList<const RequestLife*> OrderEntryGCB::openOnTarget() const
+{
+    const auto& store = session().oOrderList;
+    if (!store || (!m_context.isModify() && !m_context.isSquareOff()))
+        return {};
+    const QList<const RequestLife*> open = store->openRequests();
+    if (m_context.isModify())
+        return SecondRequest::changesOf(open, m_context.order.sGatewayOrderId);
+    const RequestLife::Position position{m_context.segment(), m_context.scrip().getTokenNo(),
+                                         m_context.order.sProductType};
+    return SecondRequest::onPosition(open, position);
+}
+
+void OrderEntryGCB::askToConfirm()
+{
     const Callback<> yes{this, &OrderEntryGCB::confirmSuccessCallback};
     const Callback<> no{this, &OrderEntryGCB::confirmFailCallback};
     const User& user = *session().user;
