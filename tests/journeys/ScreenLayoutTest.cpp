@@ -344,7 +344,7 @@ TEST_F(ScreenLayout, TheLongestFiguresStandApartInEveryRowAndLayout)
             const RequestLife::Position where{position.oScrip->getMarketSegmentId(), position.oScrip->getTokenNo(),
                                               position.product};
             store.trackConversion(
-                {.clientOrderId = store.getMaxClientOrderNo(), .position = where, .side = 1, .quantity = most});
+                {.clientOrderId = store.getMaxClientOrderNo().value(), .position = where, .side = 1, .quantity = most});
             hasOpenRequests = true;
         }
         ASSERT_TRUE(hasOpenRequests);

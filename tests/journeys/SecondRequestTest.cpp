@@ -220,7 +220,7 @@ TEST_F(ATicketOfASquareOff, AsksAtSubmissionAboutOneSentWhileItWasOpen)
         launch.order->setQuantity(10);
         launch.order->setPrice("0");
         launch.order->setValidity("DAY");
-        launch.order->setClientOrderId(session().oOrderList->getMaxClientOrderNo());
+        launch.order->setClientOrderId(session().oOrderList->getMaxClientOrderNo().value());
         ASSERT_EQ(ExchangeManager::sendOrderRequest(session(), *launch.order), ExchangeManager::SendResult::Sent);
     });
     const QString question = "A square-off of this position (SELL 10)" + askedAgain + "Do you want to send another?";
@@ -339,6 +339,12 @@ TEST_P(AChangeTwice, IsSentOnlyOnYes)
     pressChange(firstModifies);
     holdBack(121, [this, firstModifies] { sendChange(firstModifies, "100.25"); });
     readOpenBoxes();
+    // Lite mode hears nothing of the change on its way, so its row says "OMS Modify Xmitted" from the sending, and
+    // offers no change, until a look-up shows the broker's values beside the mark.
+    if (road.mode == Mode::Lite) {
+        EXPECT_TRUE(becomes(restingOrder, "OMS Modify Xmitted"));
+        letTimePass(RequestLife::answerTimeLimit, [this] { readOpenBoxes(); });
+    }
 
     pressChange(change.thenModifies);
     const QString first = change.firstModifies ? "A modification" : "A cancellation";

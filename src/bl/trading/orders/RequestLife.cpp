@@ -30,7 +30,10 @@ RequestLife::RequestLife(int serial, const IOrder& sent, Turns turns)
 {
     if (m_kind == Kind::SquareOff && m_order->getScripDetails()) {
         const Scrip& scrip = *m_order->getScripDetails();
-        m_position = Position{scrip.getMarketSegmentId(), scrip.getTokenNo(), m_order->getProductType()};
+        // The ticket names the product as it shows it; the position goes by the wire value.
+        const QString product = Utilities::getShortProductTypeValue(m_order->getProductType());
+        m_position = Position{scrip.getMarketSegmentId(), scrip.getTokenNo(),
+                              product.isEmpty() ? m_order->getProductType() : product};
     }
 }
 

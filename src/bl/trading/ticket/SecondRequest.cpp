@@ -52,9 +52,7 @@ RequestLife::Position positionOf(const NetPosition& position)
 
 bool actsOn(const RequestLife& life, const RequestLife::Position& position)
 {
-    const std::optional<RequestLife::Position>& acted = life.position();
-    return acted && acted->segmentId == position.segmentId && acted->token == position.token
-           && wireValueOf(acted->product) == wireValueOf(position.product);
+    return life.position() == position;
 }
 
 QList<const RequestLife*> onPosition(const QList<const RequestLife*>& open, const RequestLife::Position& position)
