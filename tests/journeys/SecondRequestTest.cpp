@@ -151,10 +151,11 @@ protected:
         return 0;
     }
 
-    /// Whether the panel, asked again, shows the broker's position.
-    bool showsTheBrokersPosition(const QString& product)
+    /// Whether the panel shows the broker's position; asked again first, unless `unasked`.
+    bool showsTheBrokersPosition(const QString& product, bool unasked = false)
     {
-        tapButton(reveal(Holder::NetPositions), "Submit");
+        if (!unasked)
+            tapButton(reveal(Holder::NetPositions), "Submit");
         return webIsIdle() && m_panel->positions().size() == 1
                && m_panel->positions().first().net.quantity() == brokersNet(product);
     }
@@ -201,6 +202,8 @@ TEST_P(ASquareOffTwice, IsSentAgainOnlyOnYes)
     EXPECT_TRUE(eventually([this] { return marks().isEmpty(); })) << marks().join('\n').toStdString();
     EXPECT_EQ(broker.count(121), said == Answer::Yes ? 2 : 1);
     EXPECT_EQ(brokersNet("M"), said == Answer::Yes ? -10 : 0);
+    // The figures under a mark that has gone are the broker's, even in Lite mode, which hears of no trade.
+    EXPECT_TRUE(showsTheBrokersPosition("M", true));
     EXPECT_TRUE(showsTheBrokersPosition("M"));
 }
 

@@ -107,12 +107,19 @@ void NetPositionG::showMarks()
     const auto& store = session().oOrderList;
     const QList<const RequestLife*> open = store ? store->openRequests() : QList<const RequestLife*>();
     QList<QStringList> marks;
+    QSet<int> marked;
     for (const NetPosition& position : std::as_const(acNetPositionRes)) {
         QStringList lines;
-        for (const RequestLife* life : SecondRequest::onPosition(open, SecondRequest::positionOf(position)))
+        for (const RequestLife* life : SecondRequest::onPosition(open, SecondRequest::positionOf(position))) {
             lines << SecondRequest::mark(*life);
+            marked.insert(life->serial());
+        }
         marks << lines;
     }
+    // A square-off or conversion that has just settled may have changed its position, and the figures must not
+    // stay as they were under a mark that has gone: the user would act on them again.
+    if (!std::exchange(m_marked, marked).subtract(marked).isEmpty())
+        SubmitNetPositionRequest();
     if (marks == m_marks)
         return;
     m_marks = marks;

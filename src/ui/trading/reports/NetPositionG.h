@@ -4,6 +4,8 @@
 #include "common/bus/DataManager.h"
 #include "ui/trading/reports/ReportPanel.h"
 
+#include <QSet>
+
 class CallDown;
 class DrawerList;
 
@@ -30,6 +32,8 @@ private:
 
     QList<NetPosition> acNetPositionRes;
     QList<QStringList> m_marks;
+    /// The serials of the requests that the marks speak of.
+    QSet<int> m_marked;
     CallDown* ddlPositionType;
     CallDown* ddlProductrType;
     DrawerList* lstNetPosition;
