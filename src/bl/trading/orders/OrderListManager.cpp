@@ -322,9 +322,12 @@ RequestLife::Turns OrderListManager::turns()
                     lookUp(life);
             },
         .changed =
-            [this, isCurrent](const RequestLife&) {
-                if (isCurrent())
-                    emit requestsChanged();
+            [this, isCurrent](const RequestLife& life) {
+                if (!isCurrent())
+                    return;
+                emit requestsChanged();
+                if (!life.isOpen())
+                    emit requestEnded(life);
             },
     };
 }
@@ -347,9 +350,7 @@ bool OrderListManager::hearPost(int serial, PostVerdict verdict)
             m_toldNotPlaced.insert(life->clientOrderId(), life->order());
         [[fallthrough]];
     case PostVerdict::NotSent:
-        settle(*life);
-        if (life->order())
-            withdrawRequest(*life->order());
+        takeBack(*life);
         break;
     case PostVerdict::Unknown:
         doubt(*life, RequestLife::Doubt::UnclearAnswer);
@@ -385,12 +386,19 @@ void OrderListManager::accept(RequestLife& life)
 
 void OrderListManager::withdraw(int serial)
 {
-    RequestLife* life = m_requests.find(serial);
-    if (!life || !life->isOpen())
-        return;
-    settle(*life);
-    if (life->order())
-        withdrawRequest(*life->order());
+    if (RequestLife* life = m_requests.find(serial); life && life->isOpen())
+        takeBack(*life);
+}
+
+void OrderListManager::takeBack(RequestLife& life)
+{
+    const bool wasUnknown = life.isUnknown();
+    life.withdraw();
+    m_notices.settled(life);
+    if (wasUnknown)
+        clearUnconfirmed(life);
+    if (life.order())
+        withdrawRequest(*life.order());
 }
 
 void OrderListManager::withdrawRequest(const IOrder& order)

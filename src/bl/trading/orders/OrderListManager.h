@@ -88,6 +88,8 @@ public:
 signals:
     /// A request has been sent, or its outcome has become unknown or been settled.
     void requestsChanged();
+    /// A request's outcome has just been settled, or it has come to nothing; only for the length of the call.
+    void requestEnded(const RequestLife& life);
 
 private:
     /// Counts the downloads sent and the messages heard, to tell which of two is the older.
@@ -136,6 +138,8 @@ private:
     void clearUnconfirmed(const RequestLife& life);
     /// The row that shows the request, or null.
     OrderDetailsPtr rowOf(const RequestLife& life) const;
+    /// Ends a request of which nothing came, and undoes what its sending showed.
+    void takeBack(RequestLife& life);
     /// Undoes `updateOrderList` for a request that never reached the broker.
     void withdrawRequest(const IOrder& order);
     void settle(RequestLife& life);

@@ -96,6 +96,14 @@ bool RequestLife::settle()
     return true;
 }
 
+bool RequestLife::withdraw()
+{
+    if (!isOpen())
+        return false;
+    end(Stage::Withdrawn);
+    return true;
+}
+
 bool RequestLife::accept()
 {
     if (!isOpen())

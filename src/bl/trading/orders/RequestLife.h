@@ -28,7 +28,8 @@ public:
     static constexpr std::chrono::seconds lookUpAfterWindow{60};
 
     enum class Kind { Entry, SquareOff, Modification, Cancellation, Conversion };
-    enum class Stage { Awaited, Unknown, Settled, NotPlaced };
+    /// `Withdrawn`: it never reached the broker, or the broker refused it, so nothing came of it.
+    enum class Stage { Awaited, Unknown, Settled, NotPlaced, Withdrawn };
     /// How the outcome came to be unknown.
     enum class Doubt { NoAnswer, UnclearAnswer, ConnectionLost };
 
@@ -103,6 +104,8 @@ public:
     bool markUnknown(Doubt why);
     /// Returns whether the outcome was open.
     bool settle();
+    /// Nothing came of it. Returns whether the outcome was open.
+    bool withdraw();
     /// The answer says that the broker has the request; the book is still to show it. Returns whether the outcome was
     /// open.
     bool accept();

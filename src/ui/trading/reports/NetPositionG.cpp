@@ -63,8 +63,10 @@ NetPositionG::NetPositionG()
     setReport(lstNetPosition);
     report().showMessage(u"Select desired options."_s);
 
-    if (const auto& store = session().oOrderList)
+    if (const auto& store = session().oOrderList) {
         connect(store.get(), &OrderListManager::requestsChanged, this, &NetPositionG::showMarks);
+        connect(store.get(), &OrderListManager::requestEnded, this, &NetPositionG::askAgainAfter);
+    }
 
     for (const int code : {C_V_MSGCODES_TRADE_RESPONSE, C_V_MSGCODES_POSITION_CONVERSION_ACK,
                            C_V_MSGCODES_POSITION_CONVERSION_RESPONSE, C_V_POSITIONS_UNSETTLED})
@@ -107,24 +109,30 @@ void NetPositionG::showMarks()
     const auto& store = session().oOrderList;
     const QList<const RequestLife*> open = store ? store->openRequests() : QList<const RequestLife*>();
     QList<QStringList> marks;
-    QSet<int> marked;
     for (const NetPosition& position : std::as_const(acNetPositionRes)) {
         QStringList lines;
-        for (const RequestLife* life : SecondRequest::onPosition(open, SecondRequest::positionOf(position))) {
+        for (const RequestLife* life : SecondRequest::onPosition(open, SecondRequest::positionOf(position)))
             lines << SecondRequest::mark(*life);
-            marked.insert(life->serial());
-        }
         marks << lines;
     }
-    // A square-off or conversion that has just settled may have changed its position, and the figures must not
-    // stay as they were under a mark that has gone: the user would act on them again.
-    if (!std::exchange(m_marked, marked).subtract(marked).isEmpty())
-        SubmitNetPositionRequest();
     if (marks == m_marks)
         return;
     m_marks = marks;
     // A mark adds a line to its row, so the rows below move down.
     lstNetPosition->doItemsLayout();
+}
+
+// A square-off or conversion that has settled may have changed its position, and the figures must not stay as they
+// were under a mark that has gone: the user would act on them again. Lite mode hears of no trade that would say so.
+void NetPositionG::askAgainAfter(const RequestLife& life)
+{
+    if (!life.position() || life.stage() == RequestLife::Stage::Withdrawn)
+        return;
+    const auto shown = [&life](const NetPosition& position) {
+        return SecondRequest::actsOn(life, SecondRequest::positionOf(position));
+    };
+    if (std::ranges::any_of(acNetPositionRes, shown))
+        SubmitNetPositionRequest();
 }
 
 void NetPositionG::offerActions(int row)

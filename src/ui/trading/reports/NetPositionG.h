@@ -4,9 +4,8 @@
 #include "common/bus/DataManager.h"
 #include "ui/trading/reports/ReportPanel.h"
 
-#include <QSet>
-
 class CallDown;
+class RequestLife;
 class DrawerList;
 
 /// The client's positions in one product group. It asks again after every trade and every completed conversion, and
@@ -29,11 +28,10 @@ private:
     void showPositions(const QString& answer);
     void offerActions(int row);
     void showMarks();
+    void askAgainAfter(const RequestLife& life);
 
     QList<NetPosition> acNetPositionRes;
     QList<QStringList> m_marks;
-    /// The serials of the requests that the marks speak of.
-    QSet<int> m_marked;
     CallDown* ddlPositionType;
     CallDown* ddlProductrType;
     DrawerList* lstNetPosition;
