@@ -203,6 +203,8 @@ void OrderListManager::mergeOrder(const OrderRecord& record, Moment moment)
         // on, as the change may yet be made over them.
         if (OrderUpdates::hasEnded(*row) || showsChangeMade(*life, record))
             stopFollowing(*life);
+        else if (life->isOpen())
+            row->sUnconfirmed = RequestTexts::unconfirmedRow(*life);
     }
     alOrdList.refresh(*row);
 }
@@ -447,7 +449,8 @@ bool OrderListManager::showsChangeMade(const RequestLife& life, const OrderRecor
 void OrderListManager::noticeContradictedVerdict(const OrderDetails& row)
 {
     const int clientOrderId = row.oIOrder->getClientOrderId();
-    if (clientOrderId == 0 || !m_toldNotPlaced.remove(clientOrderId))
+    // A rejected order bears the verdict out.
+    if (clientOrderId == 0 || !m_toldNotPlaced.remove(clientOrderId) || OrderUpdates::wasRejected(row))
         return;
     // This box stands for the confirmation that a response of the order would otherwise bring.
     m_confirmationTold.insert(row.oIOrder->getGatewayOrderId());

@@ -200,6 +200,14 @@ bool hasEnded(const OrderDetails& row)
     return std::ranges::find(ended, row.iOrderStatus) != ended.end();
 }
 
+bool wasRejected(const OrderDetails& row)
+{
+    static constexpr std::array rejected{C_V_ORDERSTATUS_GATEWAYREJECT, C_V_ORDERSTATUS_OMSREJECT,
+                                         C_V_ORDERSTATUS_ORDERERROR, C_V_ORDERSTATUS_ADMINREJECT,
+                                         C_V_ORDERSTATUS_ACKNOWLEDGEERROR};
+    return std::ranges::find(rejected, row.iOrderStatus) != rejected.end();
+}
+
 bool canTakeFill(const OrderDetails& row, qint64 quantity)
 {
     const bool inFlight = row.oBeforeRequest || row.iOrderStatus == C_V_ORDERSTATUS_OMSMODIFYXMITTED

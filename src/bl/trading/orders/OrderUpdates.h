@@ -24,6 +24,8 @@ void applyTrigger(OrderDetails& row, const BookRecord& trigger);
 
 /// Whether the order is beyond any change: executed, cancelled or rejected.
 bool hasEnded(const OrderDetails& row);
+/// Whether the gateway, the exchange or the broker's desk has refused the order.
+bool wasRejected(const OrderDetails& row);
 
 /// The message box for a response that has been applied to `row`.
 QString responseText(const OrderDetails& row, const BookRecord& response, const QString& closingText);
