@@ -158,7 +158,10 @@ TEST_P(BroadcastFaultsOnBothSockets, AnOrderOnItsWayThatNeverArrivesIsWarnedOf)
     strike();
     recover();
     EXPECT_EQ(broker.orders.orders().size(), 1);
-    EXPECT_FALSE(boxes.filter("before your order request was confirmed").isEmpty()) << boxes.join('\n').toStdString();
+    // Where the session ends of it, the box that ends it tells of the order.
+    const bool warned = !boxes.filter("before your order request was confirmed").isEmpty()
+                        || !boxes.filter("is not confirmed yet and may still be placed").isEmpty();
+    EXPECT_TRUE(warned) << boxes.join('\n').toStdString();
 }
 
 } // namespace

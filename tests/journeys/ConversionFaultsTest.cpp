@@ -135,6 +135,13 @@ protected:
         else
             reveal(Holder::NetPositions);
         EXPECT_EQ(shownPositions(), brokersPositions()) << boxes.join('\n').toStdString();
+        // A conversion that the panel marks as open, as one carried over from the session that ended, may still be
+        // carried out: the user waits for its window to close before converting again.
+        if (!m_panel->marks().value(0).isEmpty()) {
+            passTheSettlingWindow();
+            readBoxes();
+            EXPECT_TRUE(m_panel->marks().value(0).isEmpty());
+        }
 
         const bool showsTheConversion = shownPositions().value(0).startsWith(QString("ALPHA D %1 ").arg(held - moved));
         if (boxes.contains(failedToSend) || !showsTheConversion) {

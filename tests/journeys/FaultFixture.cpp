@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QNetworkReply>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -464,7 +465,8 @@ void FaultFixture::expectHonestyAboutOrders()
     const bool takenBack = saidFailed || !boxes.filter("check the order book").isEmpty()
                            || !boxes.filter(Constants::MsgSessionExpired).isEmpty()
                            || boxes.contains("User successfully logout");
-    const qsizetype saidSent = boxes.filter("request sent").size();
+    // The boxes that say so, and not those that speak of a request sent at some time.
+    const qsizetype saidSent = boxes.filter(QRegularExpression("(Order|cancellation) request sent")).size();
     EXPECT_LE(saidSent, arrived);
     EXPECT_TRUE(saidSent == 0 || tookEffect || takenBack) << boxes.join('\n').toStdString();
     // A user who believes the box and sends the order again holds two.

@@ -71,7 +71,8 @@ bool replaceSettings(standin::Broker& broker, const QStringList& replacements)
 /// "page": a posted order or position conversion is carried out, and answered by the kind of page that a proxy or a
 /// captive portal sends.
 /// "silence": no order request is booked or answered; a post is left open.
-/// "late": each order request is booked and answered only after `delay`, as by a slow server.
+/// "late": each order request is booked and answered only after `delay`, as by a slow server, also when the session
+/// that sent it has ended meanwhile.
 bool answerOrdersOtherwise(standin::Broker& broker, const QString& way, std::chrono::seconds delay)
 {
     constexpr int orderRequest = 121;

@@ -191,6 +191,7 @@ bool readBooks(Session& session, QStringList& rows)
     isIntialOrdDN = false;
     for (const QString& trade : *trades)
         session.oOrderList->processTradeDownloadResponse(trade);
+    session.oOrderList->takeOver(session.takeRequestsLeftOpen(session.user->sUserId));
     return true;
 }
 

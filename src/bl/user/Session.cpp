@@ -53,8 +53,19 @@ void Session::setPendingAlerts(QList<PendingAlert> alerts)
     application.dispatchEvent({.type = CustomEvent::PENDING_ALERTS_DATA_CHANGED});
 }
 
+std::unique_ptr<RequestsLeftOpen> Session::takeRequestsLeftOpen(const QString& userId)
+{
+    std::unique_ptr<RequestsLeftOpen> left = std::move(m_leftOpen);
+    return left && left->userId == userId ? std::move(left) : nullptr;
+}
+
 void Session::clear()
 {
+    // Before the channels close, so that no answer that they discard can settle a request.
+    if (oOrderList && user) {
+        if (auto left = oOrderList->leaveOpen(user->sUserId))
+            m_leftOpen = std::move(left);
+    }
     if (Comm)
         Comm->closeConnection();
     Comm.reset();

@@ -10,9 +10,12 @@
 
 #include <QObject>
 
+#include <memory>
+
 class Communicator;
 class MessageManager;
 class OrderListManager;
+struct RequestsLeftOpen;
 
 /// The roots of the current login. There is one for the whole run: a login fills it and `clear` empties it. A logout
 /// can happen inside any handler, so read a root again after every call that may reach the host, the bus or a listener.
@@ -38,8 +41,12 @@ public:
     void setPendingAlerts(QList<PendingAlert> alerts);
 
     /// Closes the channels, discarding their outstanding answers, and drops every root. Raises no event, and leaves
-    /// the settings and the bus's other listeners alone.
+    /// the settings and the bus's other listeners alone. The requests that the broker may still act on are kept, with
+    /// their rows, for the next login.
     void clear();
+    /// For a login of `userId`: the requests that the last session left open if it was of the same user id, else
+    /// null. Those of another user id are dropped.
+    std::unique_ptr<RequestsLeftOpen> takeRequestsLeftOpen(const QString& userId);
 
     AppHost& host;
     /// Where every bubbling event ends up.
@@ -57,4 +64,5 @@ public:
 
 private:
     QList<PendingAlert> m_pendingAlerts;
+    std::unique_ptr<RequestsLeftOpen> m_leftOpen;
 };

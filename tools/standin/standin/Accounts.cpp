@@ -22,8 +22,11 @@ Accounts::Accounts(Server& server, const Market& market)
     : m_server(server)
     , m_accounts(sampleAccounts(market))
 {
+    server.note = [this](Request& request) {
+        request.arrival = Request::Arrival{senderNow(request), isStaleNow(request)};
+    };
     server.admit = [this](const Request& request) {
-        const bool isStale = request.channel == Channel::Web && hasEnded(request.value(4));
+        const bool isStale = request.arrival ? request.arrival->isStale : isStaleNow(request);
         if (isStale)
             request.answer(u"-100"_s);
         return !isStale;
@@ -50,6 +53,16 @@ Account* Accounts::withUserCode(const QString& userCode)
 }
 
 QString Accounts::sender(const Request& request) const
+{
+    return request.arrival ? request.arrival->sender : senderNow(request);
+}
+
+bool Accounts::isStaleNow(const Request& request) const
+{
+    return request.channel == Channel::Web && hasEnded(request.value(4));
+}
+
+QString Accounts::senderNow(const Request& request) const
 {
     if (request.socket && request.socket->isLoggedIn())
         return request.socket->userId();

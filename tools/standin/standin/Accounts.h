@@ -7,8 +7,9 @@
 
 namespace standin {
 
-/// The broker's clients and their sessions. A web request with the token of a session that has ended is answered
-/// "-100" before any desk sees it. A token that was never given out passes, so a test need not log in first.
+/// The broker's clients and their sessions. A web request that arrives with the token of a session that has ended is
+/// answered "-100" before any desk sees it; one that arrived in its session is served for its sender also when its
+/// session has ended since. A token that was never given out passes, so a test need not log in first.
 class Accounts final {
 public:
     Accounts(Server& server, const Market& market);
@@ -20,7 +21,8 @@ public:
     /// The account that a request names by user id, if its member id is right or empty; else null.
     Account* named(const Request& request);
     Account* withUserCode(const QString& userCode);
-    /// The user id that a request's socket or token is logged in under; `usualClient` when it is under none.
+    /// The user id that a request's socket or token was logged in under when it arrived; `usualClient` when it was
+    /// under none.
     QString sender(const Request& request) const;
 
     void beginSession(Account& account);
@@ -31,6 +33,10 @@ public:
     bool hasEnded(const QString& token) const { return m_endedTokens.contains(token); }
 
 private:
+    /// As things stand now.
+    QString senderNow(const Request& request) const;
+    bool isStaleNow(const Request& request) const;
+
     Server& m_server;
     std::vector<Account> m_accounts;
     QSet<QString> m_endedTokens;

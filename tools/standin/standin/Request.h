@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 namespace standin {
 
 class SocketLink;
@@ -27,6 +29,18 @@ struct Request : Fields {
     QPointer<SocketLink> socket;
     /// Null for a socket request.
     QPointer<WebLink> web;
+
+    /// What the broker made of the request's session when it arrived. A request that is kept and served later is
+    /// served as it was then, whatever has become of that session since: a server checks the session as a request
+    /// comes in, and a request that it has taken is not dropped because the client's session ends.
+    struct Arrival {
+        /// The user id that the request came under.
+        QString sender;
+        /// It came with the token of a session that had ended.
+        bool isStale = false;
+    };
+    /// Nothing for a request made up by a test.
+    std::optional<Arrival> arrival;
 
     int code() const { return int(number(64)); }
 

@@ -169,8 +169,10 @@ void Server::accept(Channel channel)
     }
 }
 
-void Server::receive(const Request& request)
+void Server::receive(Request request)
 {
+    if (note)
+        note(request);
     m_requests << request;
     Route& scripts = route(topicOf(request));
     if (const Handler handler = scripts.next.isEmpty() ? scripts.every : scripts.next.takeFirst())

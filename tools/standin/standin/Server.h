@@ -60,6 +60,8 @@ public:
 
     /// Names a topic's desk. Without one, a POST gets an empty answer, a GET 404 and a socket request nothing.
     void serve(const Topic& topic, Handler handler);
+    /// Sees each request as it arrives, before any script, and notes what it needs to know of it then.
+    std::function<void(Request&)> note;
     /// Sees each request on its way to a desk, and keeps it from there by returning false.
     std::function<bool(const Request&)> admit;
 
@@ -104,7 +106,7 @@ private:
     Route& route(const Topic& topic) { return m_routes[topic.toLower()]; }
     Script script(std::function<void(Handler)> install);
     void accept(Channel channel);
-    void receive(const Request& request);
+    void receive(Request request);
 
     std::array<Port, 3> m_ports;
     QHash<QString, Route> m_routes;

@@ -24,6 +24,13 @@ bool hasBooks(const Session& session)
     return session.user && session.oOrderList;
 }
 
+/// Whether a message is the acknowledgement or a response of an order.
+bool speaksOfOrder(const QString& message)
+{
+    const int code = toInt(FindValueInString(message, C_V_TAG_MSGCODE));
+    return code == C_V_MSGCODES_ORDER_ACKNOWLEDGEMENT || code == C_V_MSGCODES_ORDER_RESPONSE;
+}
+
 /// Whether the post left. One that could not is settled, and its row withdrawn, before this returns; the caller tells
 /// the user.
 bool post(Session& session, const QString& request, int serial)
@@ -37,7 +44,10 @@ bool post(Session& session, const QString& request, int serial)
     const auto onOutcome = [&host = session.host, store, serial, sending, mayBeMessage = bORDER_VIA_SOCKET_FOR_ZUNO,
                             hearsStream = session.user->isStreaming()](const PostOutcome& outcome) {
         const PostVerdict verdict = verdictOf(outcome, mayBeMessage);
-        const bool counts = store->hearPost(serial, verdict);
+        // Any other message, such as the notice of a log-off, says nothing of what became of the order; it still goes
+        // to its listeners.
+        const bool answersOrder = verdict != PostVerdict::Message || speaksOfOrder(outcome.text);
+        const bool counts = store->hearPost(serial, answersOrder ? verdict : PostVerdict::Unknown);
         if (!sending->returned && verdict == PostVerdict::NotSent) {
             sending->left = false;
             return;
@@ -45,10 +55,11 @@ bool post(Session& session, const QString& request, int serial)
         switch (verdict) {
         case PostVerdict::Message:
             // The store hears no stream in Lite mode, so the answer is given to its row here.
-            if (counts && !hearsStream)
+            if (counts && !hearsStream && answersOrder)
                 store->processMessage(outcome.text);
             // Lite mode has no stream to show a refusal on a row, so its reason is told here.
-            if (const QString refusal = FindValueInString(outcome.text, C_V_TAG_ERRSTRING); !refusal.isEmpty())
+            if (const QString refusal = FindValueInString(outcome.text, C_V_TAG_ERRSTRING);
+                answersOrder && !refusal.isEmpty())
                 host.displayPopup(refusal, ALERTYPE_INFO);
             DataManager::addResponse(outcome.text);
             DataManager::handleResponse();

@@ -53,7 +53,7 @@ qint64 priceUnits(const QString& price)
 
 OrderListManager::OrderListManager(Session& session)
     : m_session(session)
-    , m_notices(session.host)
+    , m_notices(std::make_unique<RequestNotices>(session.host))
 {
     subscribe();
 }
@@ -380,7 +380,7 @@ void OrderListManager::accept(RequestLife& life)
     }
     const bool wasUnknown = life.isUnknown();
     life.accept();
-    m_notices.settled(life);
+    m_notices->settled(life);
     if (wasUnknown)
         clearUnconfirmed(life);
     lookUpBook();
@@ -396,7 +396,7 @@ void OrderListManager::takeBack(RequestLife& life)
 {
     const bool wasUnknown = life.isUnknown();
     life.withdraw();
-    m_notices.settled(life);
+    m_notices->settled(life);
     if (wasUnknown)
         clearUnconfirmed(life);
     if (life.order())
@@ -417,7 +417,7 @@ void OrderListManager::settle(RequestLife& life)
 {
     const bool wasUnknown = life.isUnknown();
     life.settle();
-    m_notices.settled(life);
+    m_notices->settled(life);
     if (wasUnknown)
         clearUnconfirmed(life);
 }
@@ -454,7 +454,7 @@ void OrderListManager::noticeContradictedVerdict(const OrderDetails& row)
         return;
     // This box stands for the confirmation that a response of the order would otherwise bring.
     m_confirmationTold.insert(row.oIOrder->getGatewayOrderId());
-    m_notices.placedAfterAll(*row.oIOrder);
+    m_notices->placedAfterAll(*row.oIOrder);
 }
 
 void OrderListManager::doubt(RequestLife& life, RequestLife::Doubt why)
@@ -462,7 +462,7 @@ void OrderListManager::doubt(RequestLife& life, RequestLife::Doubt why)
     if (!life.markUnknown(why))
         return;
     markUnconfirmed(life);
-    m_notices.unknown(life);
+    m_notices->unknown(life);
     lookUp(life);
 }
 
@@ -479,7 +479,7 @@ void OrderListManager::doubtUnansweredRequests()
         return;
     // One notice, which goes when the last of them settles, and one look-up of each book, for all of them.
     for (RequestLife* life : doubted) {
-        m_notices.unknown(*life);
+        m_notices->unknown(*life);
         lookUp(*life);
     }
 }
@@ -542,12 +542,12 @@ void OrderListManager::settleByWholeBook(Moment sent)
         // user is told.
         clearUnconfirmed(*life);
         life->markNotPlaced();
-        m_notices.settled(*life);
+        m_notices->settled(*life);
         if (life->placesOrder()) {
             removeFromOrderList(life->clientOrderId());
             m_toldNotPlaced.insert(life->clientOrderId(), life->order());
         }
-        m_notices.notPlaced(*life);
+        m_notices->notPlaced(*life);
     }
     m_requests.prune();
 }
@@ -557,7 +557,7 @@ void OrderListManager::hearFromStream(int code, const BookRecord& message)
     if (RequestLife* life = m_requests.heardOf(code, message)) {
         const bool wasUnknown = life->isUnknown();
         life->hearFromStream();
-        m_notices.settled(*life);
+        m_notices->settled(*life);
         if (wasUnknown)
             clearUnconfirmed(*life);
     }
@@ -587,6 +587,15 @@ void OrderListManager::clearUnconfirmed(const RequestLife& life)
     }
 }
 
+OrderDetailsPtr OrderListManager::listedWith(int clientOrderId) const
+{
+    for (const HeldOrder& held : oOrderList) {
+        if (held.row->oIOrder->getClientOrderId() == clientOrderId)
+            return held.row;
+    }
+    return nullptr;
+}
+
 OrderDetailsPtr OrderListManager::rowOf(const RequestLife& life) const
 {
     if (life.placesOrder())
@@ -596,7 +605,90 @@ OrderDetailsPtr OrderListManager::rowOf(const RequestLife& life) const
 
 QString OrderListManager::unsettledWarning()
 {
-    return m_requests.hasOpen() ? RequestTexts::connectionLost() : QString();
+    return m_requests.hasOpen() ? RequestTexts::leftOpen(openRequests()) : QString();
+}
+
+std::unique_ptr<RequestsLeftOpen> OrderListManager::leaveOpen(const QString& userId)
+{
+    std::list<RequestLife> lives = m_requests.takeFollowed();
+    if (lives.empty())
+        return nullptr;
+    auto left = std::make_unique<RequestsLeftOpen>(userId);
+    for (RequestLife& life : lives) {
+        // From now on no call reaches this store, which goes with its session.
+        life.handTo(left->turns());
+        life.markUnknown(RequestLife::Doubt::ConnectionLost);
+        const int serial = life.serial();
+        if (const auto from = m_changedFrom.constFind(serial); from != m_changedFrom.cend())
+            left->changedFrom.insert(serial, *from);
+        if (const auto from = m_convertedFrom.constFind(serial); from != m_convertedFrom.cend())
+            left->convertedFrom.insert(serial, *from);
+        if (!life.placesOrder())
+            continue;
+        OrderDetailsPtr row = m_placeholders.value(life.clientOrderId());
+        if (row) {
+            left->placeholders.insert(life.clientOrderId(), row);
+        } else if ((row = listedWith(life.clientOrderId()))) {
+            left->numbered.insert(row->oIOrder->getGatewayOrderId(), row);
+        }
+        if (row && life.isUnknown())
+            row->sUnconfirmed = RequestTexts::unconfirmedRow(life);
+    }
+    left->lives = std::move(lives);
+    left->lastSerial = m_requests.lastSerial();
+    left->notices = std::exchange(m_notices, std::make_unique<RequestNotices>(m_session.host));
+    return left;
+}
+
+void OrderListManager::takeOver(std::unique_ptr<RequestsLeftOpen> left)
+{
+    if (!left)
+        return;
+    for (RequestLife& life : left->lives)
+        life.handTo(turns());
+    QList<RequestLife*> lives;
+    for (RequestLife& life : left->lives)
+        lives << &life;
+    m_requests.adopt(left->lives, left->lastSerial);
+    m_changedFrom.insert(left->changedFrom);
+    m_convertedFrom.insert(left->convertedFrom);
+    m_notices = std::move(left->notices);
+    for (RequestLife* life : lives)
+        resume(*life, *left);
+    m_requests.prune();
+    emit requestsChanged();
+}
+
+void OrderListManager::resume(RequestLife& life, const RequestsLeftOpen& left)
+{
+    if (life.placesOrder()) {
+        if (listedWith(life.clientOrderId())) {
+            stopFollowing(life);
+            return;
+        }
+        if (const OrderDetailsPtr row = left.placeholders.value(life.clientOrderId())) {
+            m_placeholders.insert(life.clientOrderId(), row);
+            alOrdList.add(row);
+        }
+        for (const auto& [gatewayOrderId, row] : left.numbered.asKeyValueRange()) {
+            if (row->oIOrder->getClientOrderId() == life.clientOrderId() && !oOrderList.contains(gatewayOrderId)) {
+                oOrderList.insert(gatewayOrderId, {row, 0});
+                alOrdList.add(row);
+            }
+        }
+    } else if (life.changesOrder()) {
+        const OrderDetailsPtr row = findOrder(life.gatewayOrderId());
+        if (!row || OrderUpdates::hasEnded(*row) || showsChangeMade(life, row->record())) {
+            stopFollowing(life);
+            return;
+        }
+    }
+    if (life.isUnknown())
+        markUnconfirmed(life);
+    // A look-up that fell due meanwhile is made now; one after the window has closed also counts the books asked for
+    // from now on, as this store counts them.
+    if (left.lookUpsDue.contains(life.serial()) || life.isWindowClosed())
+        lookUp(life);
 }
 
 void OrderListManager::warnOfUnansweredRequests()

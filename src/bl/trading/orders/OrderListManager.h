@@ -5,6 +5,7 @@
 #include "bl/trading/orders/OutstandingRequests.h"
 #include "bl/trading/orders/PostVerdict.h"
 #include "bl/trading/orders/RequestNotices.h"
+#include "bl/trading/orders/RequestsLeftOpen.h"
 #include "common/Callback.h"
 #include "common/bus/DataManager.h"
 
@@ -75,6 +76,13 @@ public:
     /// unknown outcome, also one warned of before, since the warning will have been taken off the screen; empty when
     /// there is none.
     QString unsettledWarning();
+    /// For the end of the session: gives up the requests that the broker may still act on, with their rows, or null
+    /// when there are none. Those still awaiting an answer will hear none, so their outcome is now unknown.
+    std::unique_ptr<RequestsLeftOpen> leaveOpen(const QString& userId);
+    /// For a login of the user id that left them, once the login's books are in: what these books list settles, as any
+    /// download would; the rest is shown as before and followed on, and the look-ups that fell due meanwhile are made
+    /// now.
+    void takeOver(std::unique_ptr<RequestsLeftOpen> left);
     /// Shows `unsettledWarning`, if there is one.
     void warnOfUnansweredRequests();
     /// Removes the placeholder row with this client order number. An order that the gateway has numbered stays.
@@ -140,6 +148,10 @@ private:
     OrderDetailsPtr rowOf(const RequestLife& life) const;
     /// Ends a request of which nothing came, and undoes what its sending showed.
     void takeBack(RequestLife& life);
+    /// The row of an order that a book lists with this client order number, or null.
+    OrderDetailsPtr listedWith(int clientOrderId) const;
+    /// Whether the books hold what the request meant to do, which settles it; or else shows it as before.
+    void resume(RequestLife& life, const RequestsLeftOpen& left);
     /// Undoes `updateOrderList` for a request that never reached the broker.
     void withdrawRequest(const IOrder& order);
     void settle(RequestLife& life);
@@ -154,20 +166,15 @@ private:
     /// The rows that have none yet, by client order number.
     QHash<int, OrderDetailsPtr> m_placeholders;
     OutstandingRequests m_requests;
-    RequestNotices m_notices;
+    /// Apart, so that it can go on with the requests when the session ends.
+    std::unique_ptr<RequestNotices> m_notices;
     /// The trade number, "*" and the exchange order number of every trade.
     QSet<QString> oTradeList;
     /// The sum of each order's trades, by gateway order number.
     QHash<QString, qint64> m_filled;
     ClientOrderNumbers m_clientOrderNumbers;
 
-    /// What a change replaced, by the serial of its request: the terms and the quantities that the broker had
-    /// confirmed.
-    struct ChangedFrom {
-        OrderFields terms;
-        qint64 pendingQty = 0;
-        qint64 tradedQty = 0;
-    };
+    /// What a change replaced, by the serial of its request.
     QHash<int, ChangedFrom> m_changedFrom;
     /// The bought and the sold quantity of each position, by segment, token and product, as last told.
     QHash<QString, std::pair<qint64, qint64>> m_positions;

@@ -5,6 +5,8 @@
 #include "common/OrderVocabulary.h"
 #include "common/Tags.h"
 
+#include <algorithm>
+
 using namespace Constants;
 
 namespace {
@@ -113,6 +115,24 @@ QList<RequestLife*> OutstandingRequests::open()
 void OutstandingRequests::prune()
 {
     m_lives.remove_if([](const RequestLife& life) { return !life.isFollowed(); });
+}
+
+std::list<RequestLife> OutstandingRequests::takeFollowed()
+{
+    std::list<RequestLife> followed;
+    for (auto life = m_lives.begin(); life != m_lives.end();) {
+        const auto next = std::next(life);
+        if (life->isFollowed())
+            followed.splice(followed.end(), m_lives, life);
+        life = next;
+    }
+    return followed;
+}
+
+void OutstandingRequests::adopt(std::list<RequestLife>& lives, int lastSerial)
+{
+    m_lives.splice(m_lives.begin(), lives);
+    m_lastSerial = std::max(m_lastSerial, lastSerial);
 }
 
 RequestLife* OutstandingRequests::findOpen(const std::function<bool(const RequestLife&)>& matches)

@@ -36,6 +36,13 @@ public:
     /// Lets go of the requests that are no longer followed. Never called from a request's own timer.
     void prune();
 
+    /// Gives up the requests that are still followed, oldest first, which keep running where they are.
+    std::list<RequestLife> takeFollowed();
+    /// Takes on requests given up by `takeFollowed`, as older than any held; the serials of new ones follow
+    /// `lastSerial`.
+    void adopt(std::list<RequestLife>& lives, int lastSerial);
+    int lastSerial() const { return m_lastSerial; }
+
 private:
     RequestLife* findOpen(const std::function<bool(const RequestLife&)>& matches);
     RequestLife* findFollowed(const std::function<bool(const RequestLife&)>& matches);

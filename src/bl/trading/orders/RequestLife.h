@@ -114,6 +114,8 @@ public:
     /// The stream has answered the request.
     bool hearFromStream();
     void markNotPlaced();
+    /// Gives the request to another keeper, whose turns are called from now on. Its times run on from its sending.
+    void handTo(Turns turns) { m_turns = std::move(turns); }
 
 private:
     RequestLife(int serial, Kind kind, int clientOrderId, QString gatewayOrderId, OrderPtr order, Turns turns);

@@ -145,6 +145,18 @@ QString stillOpen(const RequestLife& life)
                                                                                               timeOf(life));
 }
 
+/// "Your 2 orders sent since 10:31:05 are not confirmed yet and may still be placed."
+QString stillOpen(const QList<const RequestLife*>& open)
+{
+    if (open.size() == 1)
+        return stillOpen(*open.first());
+    const bool allPlaceOrders =
+        std::all_of(open.begin(), open.end(), [](const RequestLife* life) { return life->placesOrder(); });
+    return u"Your %1 %2 sent since %3 are not confirmed yet and may still be %4."_s.arg(
+        QString::number(open.size()), allPlaceOrders ? u"orders"_s : u"requests"_s, timeOf(*open.first()),
+        allPlaceOrders ? u"placed"_s : u"carried out"_s);
+}
+
 } // namespace
 
 namespace RequestTexts {
@@ -179,9 +191,16 @@ QString unknown(const QList<Note>& notes)
     return paragraphs.join(u'\n');
 }
 
-QString connectionLost()
+QString leftOpen(const QList<const RequestLife*>& open)
 {
-    return u"The connection was lost before your order request was confirmed. Kindly check the order book."_s;
+    if (open.isEmpty())
+        return {};
+    const auto isConversion = [](const RequestLife* life) { return life->kind() == Kind::Conversion; };
+    const QString where = std::ranges::all_of(open, isConversion)    ? u"The net positions"_s
+                          : std::ranges::none_of(open, isConversion) ? u"The order book"_s
+                                                                     : u"The order book and the net positions"_s;
+    return u"%1 %2 will show %3 when you log in again."_s.arg(stillOpen(open), where,
+                                                              open.size() == 1 ? u"it"_s : u"them"_s);
 }
 
 QString unconfirmedRow(const RequestLife& life)
@@ -226,16 +245,8 @@ QString placedAfterAll(const QList<Note>& notes)
 
 QString logOutQuestion(const QList<const RequestLife*>& open)
 {
-    QString question = u"Do you want to logout?"_s;
-    if (open.isEmpty())
-        return question;
-    if (open.size() == 1)
-        return stillOpen(*open.first()) + u' ' + question;
-    const bool allPlaceOrders =
-        std::all_of(open.begin(), open.end(), [](const RequestLife* life) { return life->placesOrder(); });
-    return u"Your %1 %2 sent since %3 are not confirmed yet and may still be %4. %5"_s.arg(
-        QString::number(open.size()), allPlaceOrders ? u"orders"_s : u"requests"_s, timeOf(*open.first()),
-        allPlaceOrders ? u"placed"_s : u"carried out"_s, question);
+    const QString question = u"Do you want to logout?"_s;
+    return open.isEmpty() ? question : stillOpen(open) + u' ' + question;
 }
 
 } // namespace RequestTexts

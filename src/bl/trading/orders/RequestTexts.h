@@ -23,8 +23,9 @@ Note noteOf(const IOrder& order);
 QString unknown(const RequestLife& life);
 /// One notice for requests whose outcomes became unknown together; it says how many.
 QString unknown(const QList<Note>& notes);
-/// The notice for a connection that went with requests unanswered, also at the end of a session.
-QString connectionLost();
+/// The notice at the end of a session with requests whose outcome is open, oldest first: they may still be carried
+/// out, and the next login shows them.
+QString leftOpen(const QList<const RequestLife*>& open);
 /// What the row says in place of its status.
 QString unconfirmedRow(const RequestLife& life);
 /// The notice when the settling window has closed and the broker's book shows no sign of the request.

@@ -14,12 +14,45 @@ using Constants::C_V_NSE_CASH;
 
 namespace {
 
+using Sent = std::variant<OrderPtr, RequestLife::ConversionSent>;
+
+OrderPtr order(const QString& changes = {})
+{
+    return sampleOrder(C_V_NSE_CASH, "EQUITIES", changes);
+}
+
+RequestLife::ConversionSent conversion()
+{
+    return {.clientOrderId = 9, .side = 1, .quantity = 5};
+}
+
+/// Requests sent a minute apart from 10:07:03 on, oldest first.
+class SentRequests {
+public:
+    explicit SentRequests(ManualClock& clock, const std::vector<Sent>& open)
+    {
+        clock.setNow({QDate(2024, 3, 5), QTime(10, 7, 3)});
+        for (const Sent& sent : open) {
+            const RequestLife::Turns turns{.overdue = [](RequestLife&) {}, .lookUp = [](RequestLife&) {}};
+            if (const auto* sentOrder = std::get_if<OrderPtr>(&sent))
+                m_lives.push_back(std::make_unique<RequestLife>(int(m_lives.size()), **sentOrder, turns));
+            else
+                m_lives.push_back(std::make_unique<RequestLife>(int(m_lives.size()),
+                                                                std::get<RequestLife::ConversionSent>(sent), turns));
+            oldestFirst << m_lives.back().get();
+            clock.setNow(clock.now().addSecs(61));
+        }
+    }
+
+    QList<const RequestLife*> oldestFirst;
+
+private:
+    std::vector<std::unique_ptr<RequestLife>> m_lives;
+};
+
 TEST(LogOutQuestion, TellsOfTheRequestsThatMayStillBeCarriedOut)
 {
     ManualClock clock;
-    const auto order = [](const QString& changes = {}) { return sampleOrder(C_V_NSE_CASH, "EQUITIES", changes); };
-    const auto conversion = [] { return RequestLife::ConversionSent{.clientOrderId = 9, .side = 1, .quantity = 5}; };
-    using Sent = std::variant<OrderPtr, RequestLife::ConversionSent>;
     const struct {
         std::vector<Sent> open;
         QString question;
@@ -46,22 +79,36 @@ TEST(LogOutQuestion, TellsOfTheRequestsThatMayStillBeCarriedOut)
          "Your 3 requests sent since 10:07:03 are not confirmed yet and may still be carried out. Do you want to "
          "logout?"},
     };
-    for (const auto& [open, question] : cases) {
-        clock.setNow({QDate(2024, 3, 5), QTime(10, 7, 3)});
-        std::vector<std::unique_ptr<RequestLife>> lives;
-        QList<const RequestLife*> oldestFirst;
-        for (const Sent& sent : open) {
-            const RequestLife::Turns turns{.overdue = [](RequestLife&) {}, .lookUp = [](RequestLife&) {}};
-            if (const auto* sentOrder = std::get_if<OrderPtr>(&sent))
-                lives.push_back(std::make_unique<RequestLife>(int(lives.size()), **sentOrder, turns));
-            else
-                lives.push_back(std::make_unique<RequestLife>(int(lives.size()),
-                                                              std::get<RequestLife::ConversionSent>(sent), turns));
-            oldestFirst << lives.back().get();
-            clock.setNow(clock.now().addSecs(61));
-        }
-        EXPECT_EQ(RequestTexts::logOutQuestion(oldestFirst), question);
-    }
+    for (const auto& [open, question] : cases)
+        EXPECT_EQ(RequestTexts::logOutQuestion(SentRequests(clock, open).oldestFirst), question);
+}
+
+TEST(LeftOpen, SaysThatTheRequestsMayStillBeCarriedOutAndWhereTheNextLoginShowsThem)
+{
+    ManualClock clock;
+    const struct {
+        std::vector<Sent> open;
+        QString notice;
+    } cases[]{
+        {{}, ""},
+        {{order()},
+         "Your order to BUY 100 ALPHA sent at 10:07:03 is not confirmed yet and may still be placed. The order book "
+         "will show it when you log in again."},
+        {{order("request=2, gateway=G1")},
+         "Your modification of order G1 sent at 10:07:03 is not confirmed yet and may still be made. The order book "
+         "will show it when you log in again."},
+        {{conversion()},
+         "Your position conversion request sent at 10:07:03 is not confirmed yet and may still be carried out. The "
+         "net positions will show it when you log in again."},
+        {{order(), order("side=SELL")},
+         "Your 2 orders sent since 10:07:03 are not confirmed yet and may still be placed. The order book will show "
+         "them when you log in again."},
+        {{order(), conversion()},
+         "Your 2 requests sent since 10:07:03 are not confirmed yet and may still be carried out. The order book and "
+         "the net positions will show them when you log in again."},
+    };
+    for (const auto& [open, notice] : cases)
+        EXPECT_EQ(RequestTexts::leftOpen(SentRequests(clock, open).oldestFirst), notice);
 }
 
 } // namespace

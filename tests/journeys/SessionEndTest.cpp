@@ -1,0 +1,253 @@
+#include "bl/trading/orders/RequestLife.h"
+#include "common/Settings.h"
+#include "standin/WebLink.h"
+#include "support/ui/TradingTerminal.h"
+#include "ui/components/Alerts.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// How an order request goes.
+struct Road {
+    const char* name;
+    Mode mode;
+    /// The order routing of the login answer.
+    const char* bySocket;
+};
+
+void PrintTo(const Road& road, std::ostream* out)
+{
+    *out << road.name;
+}
+
+constexpr std::array roads{Road{"OnTheSocket", Mode::Streaming, "Y"}, Road{"Posted", Mode::Streaming, "N"},
+                           Road{"PostedInLiteMode", Mode::Lite, "Y"}};
+
+enum class Ending { TheUserLogsOut, TheSessionExpires, TheDealerLogsTheClientOff };
+
+void PrintTo(Ending ending, std::ostream* out)
+{
+    switch (ending) {
+    case Ending::TheUserLogsOut:
+        *out << "TheUserLogsOut";
+        break;
+    case Ending::TheSessionExpires:
+        *out << "TheSessionExpires";
+        break;
+    case Ending::TheDealerLogsTheClientOff:
+        *out << "TheDealerLogsTheClientOff";
+        break;
+    }
+}
+
+/// A session that ends while the broker holds an order of it without a word.
+class AnEndedSession : public TradingTerminal {
+protected:
+    void logInBy(const Road& road, const QString& account = "TRADER")
+    {
+        broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = road.bySocket;
+        broker.accounts[account].vendor = standin::Account::NoSecondFactor;
+        logIn(road.mode, account);
+    }
+
+    /// Sends an order to buy 25 ALPHA that the broker keeps to itself until `bookHeldOrder`, and reads the boxes that
+    /// come at once; a posted one stays open meanwhile.
+    void sendAnOrderThatIsHeld()
+    {
+        broker.next(121).run([this](const standin::Request& request) { m_held = request; });
+        openTicket("ALPHA");
+        enter({.quantity = "25", .price = "85.05"});
+        submitAndConfirm();
+        ASSERT_TRUE(eventually([this] { return m_held.web || m_held.socket; }));
+        sentAt = clock.now();
+        readOpenBoxes();
+        EXPECT_TRUE(boxes.contains("New Order request sent"));
+    }
+
+    void bookHeldOrder() { broker.handToDesk(m_held); }
+
+    void end(Ending ending)
+    {
+        switch (ending) {
+        case Ending::TheUserLogsOut:
+            chooseFromMenu("Log Out");
+            tapButton(zuno, "Yes");
+            break;
+        case Ending::TheSessionExpires:
+            broker.accounts.expire();
+            // The terminal hears of it from its next web request.
+            tapButton(reveal(Holder::OrderBook), "Refresh");
+            break;
+        case Ending::TheDealerLogsTheClientOff:
+            broker.accounts.logOff(standin::usualClient, "Closed by the dealer");
+            // Without a socket the terminal hears of it as of an expired session.
+            if (session().user && !session().user->isStreaming())
+                tapButton(reveal(Holder::OrderBook), "Refresh");
+            break;
+        }
+        EXPECT_TRUE(eventually([this] { return !session().user || dynamic_cast<Alerts*>(topPopUp(zuno)); }));
+        readOpenBoxes();
+        ASSERT_TRUE(atLoginScreen()) << boxes.join('\n').toStdString();
+        // The post of a session that has gone is answered to nobody; the broker keeps the order all the same.
+        if (m_held.web) {
+            const standin::Request kept = std::exchange(m_held, {});
+            kept.drop();
+            m_held = kept;
+            m_held.web = nullptr;
+        }
+    }
+
+    void readOpenBoxes()
+    {
+        QStringList read;
+        while (dynamic_cast<Alerts*>(topPopUp(zuno))) {
+            read.prepend(popUpText(zuno));
+            tapButton(zuno, "OK");
+        }
+        boxes += read;
+    }
+
+    /// Moves the clock on to this long after the held order was sent.
+    void passUntil(std::chrono::seconds since)
+    {
+        const auto passed =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::milliseconds(sentAt.msecsTo(clock.now())));
+        ASSERT_LE(passed, since);
+        letTimePass(since - passed, [this] { readOpenBoxes(); });
+        readOpenBoxes();
+    }
+
+    QDateTime sentAt;
+    QStringList boxes;
+
+private:
+    standin::Request m_held;
+};
+
+class TheSessionTable : public AnEndedSession, public testing::WithParamInterface<std::tuple<Road, Ending>> {};
+INSTANTIATE_TEST_SUITE_P(Every, TheSessionTable,
+                         testing::Combine(testing::ValuesIn(roads),
+                                          testing::Values(Ending::TheUserLogsOut, Ending::TheSessionExpires,
+                                                          Ending::TheDealerLogsTheClientOff)),
+                         [](const testing::TestParamInfo<TheSessionTable::ParamType>& cell) {
+                             return testing::PrintToString(std::get<Road>(cell.param)) + "_"
+                                    + testing::PrintToString(std::get<Ending>(cell.param));
+                         });
+
+TEST_P(TheSessionTable, AnOrderThatTheBrokerBooksAfterTheEndIsShownByTheNextLogin)
+{
+    const auto& [road, ending] = GetParam();
+    logInBy(road);
+    sendAnOrderThatIsHeld();
+    ASSERT_FALSE(HasFatalFailure());
+    end(ending);
+    ASSERT_FALSE(HasFatalFailure());
+    if (ending != Ending::TheUserLogsOut) {
+        EXPECT_EQ(boxes
+                      .filter("Your order to BUY 25 ALPHA sent at " + sentAt.toString("HH:mm:ss")
+                              + " is not confirmed yet and may still be placed. The order book will show it when you "
+                                "log in again.")
+                      .size(),
+                  1)
+            << boxes.join('\n').toStdString();
+    }
+
+    logInBy(road);
+    readOpenBoxes();
+    ASSERT_EQ(orderBook().rows.size(), 1);
+    EXPECT_EQ(orderBook().row("").quantity, "25");
+    EXPECT_EQ(orderBook().row("").status, "NOT CONFIRMED");
+
+    passUntil(60s);
+    // The user sends it again only where the book shows no sign of it.
+    if (orderBook().rows.isEmpty())
+        buy("ALPHA", 25, "85.05");
+    bookHeldOrder();
+    passUntil(RequestLife::lookUpTimes.at(1));
+    ASSERT_EQ(broker.orders.orders().size(), 1u);
+    const standin::Order& booked = broker.orders.orders().front();
+    EXPECT_EQ(booked.client, standin::usualClient);
+    EXPECT_EQ(orderBook().rows.size(), 1);
+    EXPECT_EQ(orderBook().row(booked.gatewayNo).quantity, "25");
+    EXPECT_FALSE(showsUnconfirmed());
+
+    passUntil(RequestLife::settlingWindow + 1min);
+    EXPECT_EQ(shownBooks(), brokersBooks());
+    EXPECT_TRUE(boxes.filter("not placed").isEmpty()) << boxes.join('\n').toStdString();
+    EXPECT_EQ(broker.orders.orders().size(), 1u);
+}
+
+TEST_F(AnEndedSession, ASecondUserIdSeesNoRowOfTheFirst)
+{
+    logInBy(roads.front());
+    sendAnOrderThatIsHeld();
+    ASSERT_FALSE(HasFatalFailure());
+    end(Ending::TheUserLogsOut);
+
+    logInBy(roads.front(), "TOKEN");
+    readOpenBoxes();
+    EXPECT_TRUE(orderBook().rows.isEmpty());
+    passUntil(60s);
+    bookHeldOrder();
+    passUntil(RequestLife::settlingWindow + 1min);
+    EXPECT_TRUE(orderBook().rows.isEmpty());
+    EXPECT_EQ(boxes.filter("BUY 25 ALPHA").size(), 0) << boxes.join('\n').toStdString();
+
+    // The broker booked it for the user id that sent it, whose next login lists it.
+    chooseFromMenu("Log Out");
+    tapButton(zuno, "Yes");
+    ASSERT_TRUE(atLoginScreen());
+    logInBy(roads.front());
+    EXPECT_EQ(shownBooks(), brokersBooks());
+    EXPECT_EQ(orderBook().rows.size(), 1);
+}
+
+/// When the user logs in again, and whether the settling window is still open then.
+struct Return {
+    const char* name;
+    std::chrono::seconds after;
+};
+
+void PrintTo(const Return& back, std::ostream* out)
+{
+    *out << back.name;
+}
+
+class AnOrderNeverBooked : public AnEndedSession, public testing::WithParamInterface<Return> {};
+INSTANTIATE_TEST_SUITE_P(AcrossARelogin, AnOrderNeverBooked,
+                         testing::Values(Return{"WithinItsWindow", 2min}, Return{"AfterItsWindow", 7min}),
+                         testing::PrintToStringParamName());
+
+TEST_P(AnOrderNeverBooked, IsToldAsNotPlacedFiveMinutesAfterItsSending)
+{
+    const QString notPlaced = "Your order to BUY 25 ALPHA was not placed";
+    logInBy(roads.front());
+    sendAnOrderThatIsHeld();
+    ASSERT_FALSE(HasFatalFailure());
+    passUntil(30s);
+    end(Ending::TheUserLogsOut);
+    passUntil(GetParam().after);
+    ASSERT_TRUE(boxes.filter(notPlaced).isEmpty());
+
+    logInBy(roads.front());
+    readOpenBoxes();
+    if (GetParam().after > RequestLife::settlingWindow) {
+        // Its last look-up fell due while nobody was logged in, and is made at once.
+        EXPECT_TRUE(eventually([&] {
+            readOpenBoxes();
+            return !boxes.filter(notPlaced).isEmpty();
+        }));
+        EXPECT_TRUE(orderBook().rows.isEmpty());
+        return;
+    }
+    EXPECT_EQ(orderBook().row("").status, "NOT CONFIRMED");
+    passUntil(RequestLife::settlingWindow - 5s);
+    EXPECT_TRUE(boxes.filter(notPlaced).isEmpty()) << boxes.join('\n').toStdString();
+    EXPECT_EQ(orderBook().rows.size(), 1);
+    passUntil(RequestLife::settlingWindow + 5s);
+    EXPECT_EQ(boxes.filter(notPlaced).size(), 1) << boxes.join('\n').toStdString();
+    EXPECT_TRUE(orderBook().rows.isEmpty());
+}
+
+} // namespace
