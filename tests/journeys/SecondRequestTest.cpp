@@ -207,6 +207,58 @@ TEST_P(ASquareOffTwice, IsSentAgainOnlyOnYes)
     EXPECT_TRUE(showsTheBrokersPosition("M"));
 }
 
+/// The panel must never show a position as open, with no mark on it, once the broker has squared it off: the user
+/// would square it off again.
+class ASettledSquareOff : public SecondRequests, public testing::WithParamInterface<Road> {
+protected:
+    qint64 shownNet() const
+    {
+        return m_panel->positions().isEmpty() ? -1 : m_panel->positions().first().net.quantity();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, ASettledSquareOff, testing::ValuesIn(roads),
+                         [](const auto& cell) { return nameOf(cell.param); });
+
+TEST_F(ASettledSquareOff, WhoseWordIsLostWithTheSocketShowsThePositionAsTheBrokerHoldsIt)
+{
+    logInWithPositions(roads[0], "MARGIN / INTRADAY");
+    pressSquareOff();
+    holdBack(121, [this] { squareOffInTheTicket(); });
+    broker.orders.loseMessagesOfNextRequest();
+    broker.handToDesk(heldRequest());
+    broker.closeSockets(standin::Channel::Interactive);
+    broker.closeSockets(standin::Channel::Broadcast);
+    ASSERT_TRUE(eventually([this] { return !session().user->bIntractivePortConnect; }));
+    letTimePass(10s, [this] { readOpenBoxes(); });
+    ASSERT_TRUE(eventually([this] { return session().user->bIntractivePortConnect; }));
+    // The look-up that follows the reconnection finds the square-off executed.
+    letTimePass(RequestLife::lookUpTimes.front(), [this] { readOpenBoxes(); });
+    EXPECT_EQ(brokersNet("M"), 0);
+    EXPECT_TRUE(marks().isEmpty()) << marks().join('\n').toStdString();
+    EXPECT_TRUE(eventually([this] { return shownNet() == 0; })) << shownNet();
+}
+
+TEST_P(ASettledSquareOff, ThatWasNotPlacedAndIsBookedAt310sIsToldAndShown)
+{
+    logInWithPositions(GetParam(), "MARGIN / INTRADAY");
+    pressSquareOff();
+    holdBack(121, [this] { squareOffInTheTicket(); });
+    waitUntil(RequestLife::settlingWindow + 5s);
+    EXPECT_EQ(boxes.filter("not placed").size(), 1) << boxes.join('\n').toStdString();
+    EXPECT_TRUE(marks().isEmpty()) << marks().join('\n').toStdString();
+
+    broker.handToDesk(heldRequest());
+    settle();
+    if (!session().user->isStreaming())
+        tapButton(reveal(Holder::OrderBook), "Refresh");
+    ASSERT_TRUE(webIsIdle());
+    readOpenBoxes();
+    EXPECT_EQ(boxes.filter("placed after all").size(), 1) << boxes.join('\n').toStdString();
+    EXPECT_EQ(brokersNet("M"), 0);
+    EXPECT_TRUE(eventually([this] { return shownNet() == 0; })) << shownNet();
+}
+
 using ATicketOfASquareOff = SecondRequests;
 
 TEST_F(ATicketOfASquareOff, AsksAtSubmissionAboutOneSentWhileItWasOpen)

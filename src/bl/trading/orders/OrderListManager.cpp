@@ -455,6 +455,8 @@ void OrderListManager::noticeContradictedVerdict(const OrderDetails& row)
     // This box stands for the confirmation that a response of the order would otherwise bring.
     m_confirmationTold.insert(row.oIOrder->getGatewayOrderId());
     m_notices->placedAfterAll(*row.oIOrder);
+    // Its fills may have changed a position that the panel shows; in Lite mode no trade says so.
+    lookUpPositions();
 }
 
 void OrderListManager::doubt(RequestLife& life, RequestLife::Doubt why)
