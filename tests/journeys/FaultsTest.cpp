@@ -211,22 +211,6 @@ TEST_P(FaultsInATicket, TheTokenIsChecked)
     EXPECT_EQ(broker.count(121), GetParam() == Fault::CorruptFrame ? 1 : 0);
 }
 
-/// How an order request goes.
-struct Road {
-    const char* name;
-    Mode mode;
-    /// The order routing of the login answer.
-    const char* bySocket;
-};
-
-void PrintTo(const Road& road, std::ostream* out)
-{
-    *out << road.name;
-}
-
-constexpr std::array roads{Road{"OnTheSocket", Mode::Streaming, "Y"}, Road{"Posted", Mode::Streaming, "N"},
-                           Road{"PostedInLiteMode", Mode::Lite, "Y"}};
-
 /// A modification or a cancellation from the order book.
 struct Change {
     const char* name;

@@ -23,24 +23,6 @@ const QString askedAgain = " sent at 10:31:05 is not confirmed yet and may still
 
 enum class Answer { NoByReturn, Yes };
 
-struct Road {
-    Mode mode;
-    /// How orders go in Streaming mode: "Y" by socket, "N" by post. Lite mode posts them.
-    const char* bySocket = "Y";
-};
-
-const std::array roads{Road{Mode::Streaming, "Y"}, Road{Mode::Streaming, "N"}, Road{Mode::Lite}};
-
-void PrintTo(const Road& road, std::ostream* out)
-{
-    *out << (road.mode == Mode::Lite ? "Lite" : "Streaming routing orders by ") << road.bySocket;
-}
-
-std::string nameOf(const Road& road)
-{
-    return road.mode == Mode::Lite ? "Lite" : road.bySocket == std::string("Y") ? "BySocket" : "ByPost";
-}
-
 std::string nameOf(Answer answer)
 {
     return answer == Answer::Yes ? "Yes" : "NoByReturn";
@@ -170,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Roads, ASquareOffTwice,
                          testing::Combine(testing::ValuesIn(roads), testing::Values(10s, 31s),
                                           testing::Values(Answer::NoByReturn, Answer::Yes)),
                          [](const auto& cell) {
-                             return nameOf(std::get<Road>(cell.param)) + "_At"
+                             return std::string(std::get<Road>(cell.param).name) + "_At"
                                     + std::to_string(std::get<std::chrono::seconds>(cell.param).count()) + "s_"
                                     + nameOf(std::get<Answer>(cell.param));
                          });
@@ -218,7 +200,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Roads, ASettledSquareOff, testing::ValuesIn(roads),
-                         [](const auto& cell) { return nameOf(cell.param); });
+                         [](const auto& cell) { return std::string(cell.param.name); });
 
 TEST_F(ASettledSquareOff, WhoseWordIsLostWithTheSocketShowsThePositionAsTheBrokerHoldsIt)
 {
@@ -263,7 +245,7 @@ using ATicketOfASquareOff = SecondRequests;
 
 TEST_F(ATicketOfASquareOff, AsksAtSubmissionAboutOneSentWhileItWasOpen)
 {
-    logInWithPositions({Mode::Streaming}, "MARGIN / INTRADAY");
+    logInWithPositions(roads[0], "MARGIN / INTRADAY");
     pressSquareOff();
     ASSERT_TRUE(eventually([this] { return ticket() != nullptr; }));
     enter({.type = "RL MKT"});
@@ -315,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, AConversionTwice,
 TEST_P(AConversionTwice, RetriedAfterTheNoticeIsSentOnlyOnYes)
 {
     const auto& [mode, late, said] = GetParam();
-    logInWithPositions({mode}, "DELIVERY / CARRYFORWARD", held);
+    logInWithPositions(mode == Mode::Lite ? roads[2] : roads[0], "DELIVERY / CARRYFORWARD", held);
     holdBack(250, [this] { pressConvert(moved); });
     EXPECT_EQ(marks(), QStringList{"CONVERSION NOT CONFIRMED: 40 TO MARGIN"});
 
@@ -383,7 +365,8 @@ INSTANTIATE_TEST_SUITE_P(Roads, AChangeTwice,
                                           testing::Values(Answer::NoByReturn, Answer::Yes)),
                          [](const auto& cell) {
                              return std::string(std::get<Change>(cell.param).name) + "_"
-                                    + nameOf(std::get<Road>(cell.param)) + "_" + nameOf(std::get<Answer>(cell.param));
+                                    + std::string(std::get<Road>(cell.param).name) + "_"
+                                    + nameOf(std::get<Answer>(cell.param));
                          });
 
 TEST_P(AChangeTwice, IsSentOnlyOnYes)

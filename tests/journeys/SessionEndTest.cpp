@@ -8,22 +8,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// How an order request goes.
-struct Road {
-    const char* name;
-    Mode mode;
-    /// The order routing of the login answer.
-    const char* bySocket;
-};
-
-void PrintTo(const Road& road, std::ostream* out)
-{
-    *out << road.name;
-}
-
-constexpr std::array roads{Road{"OnTheSocket", Mode::Streaming, "Y"}, Road{"Posted", Mode::Streaming, "N"},
-                           Road{"PostedInLiteMode", Mode::Lite, "Y"}};
-
 enum class Ending { TheUserLogsOut, TheSessionExpires, TheDealerLogsTheClientOff };
 
 void PrintTo(Ending ending, std::ostream* out)

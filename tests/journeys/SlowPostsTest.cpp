@@ -15,19 +15,6 @@ namespace {
 constexpr int orderRequest = 121;
 constexpr int bookDownload = -23;
 
-/// A way for orders to be posted.
-struct Road {
-    const char* name;
-    Mode mode;
-    /// The order routing of the login answer.
-    const char* bySocket;
-};
-
-void PrintTo(const Road& road, std::ostream* out)
-{
-    *out << road.name;
-}
-
 class SlowPosts : public TradingTerminal, public testing::WithParamInterface<std::tuple<Road, int>> {
 protected:
     /// Dismisses the message boxes that are open, without waiting for the posts that the broker holds.

@@ -28,6 +28,11 @@ void tapArea(RowList* list, int row, const QString& area)
 
 } // namespace
 
+void PrintTo(const Road& road, std::ostream* out)
+{
+    *out << road.name;
+}
+
 int ShownBook::placeOf(const QString& orderNo) const
 {
     const auto found = std::ranges::find(rows, orderNo, &BookRow::orderNo);

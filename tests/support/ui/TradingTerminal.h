@@ -3,6 +3,7 @@
 #include "support/ui/Terminal.h"
 #include "ui/renderers/BookRenderer.h"
 
+#include <array>
 #include <chrono>
 #include <functional>
 
@@ -28,6 +29,20 @@ struct ShownBook {
     /// From the top.
     QList<BookRow> rows;
 };
+
+/// How an order request goes.
+struct Road {
+    const char* name;
+    Mode mode;
+    /// The order routing of the login answer: "Y" by the interactive socket, "N" posted. Lite mode posts them.
+    const char* bySocket;
+};
+
+void PrintTo(const Road& road, std::ostream* out);
+
+/// On the interactive socket, posted in Streaming mode, and posted in Lite mode.
+inline constexpr std::array roads{Road{"OnTheSocket", Mode::Streaming, "Y"}, Road{"Posted", Mode::Streaming, "N"},
+                                  Road{"PostedInLiteMode", Mode::Lite, "Y"}};
 
 /// The terminal, with the steps of trading as a user takes them. An order is known by its gateway number.
 class TradingTerminal : public Terminal {

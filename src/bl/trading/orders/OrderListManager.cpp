@@ -506,32 +506,27 @@ void OrderListManager::lookUp(RequestLife& life)
 
 void OrderListManager::lookUpBook()
 {
-    if (std::exchange(m_bookLookUpDue, true))
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_bookLookUpDue = false;
-            if (isCurrent())
-                downloadOrderDetails();
-        },
-        Qt::QueuedConnection);
+    gather(m_bookLookUpDue, [this] { downloadOrderDetails(); });
 }
 
 void OrderListManager::lookUpPositions()
 {
-    if (std::exchange(m_positionsLookUpDue, true))
+    gather(m_positionsLookUpDue, [] {
+        DataManager::addResponse(Request::web(C_V_POSITIONS_UNSETTLED).dropBar().text());
+        DataManager::handleResponse();
+    });
+}
+
+void OrderListManager::gather(bool& due, std::function<void()> action)
+{
+    if (std::exchange(due, true))
         return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_positionsLookUpDue = false;
-            if (!isCurrent())
-                return;
-            DataManager::addResponse(Request::web(C_V_POSITIONS_UNSETTLED).dropBar().text());
-            DataManager::handleResponse();
-        },
-        Qt::QueuedConnection);
+    const auto run = [this, &due, action = std::move(action)] {
+        due = false;
+        if (isCurrent())
+            action();
+    };
+    QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
 }
 
 void OrderListManager::settleByWholeBook(Moment sent)

@@ -131,6 +131,9 @@ private:
     /// Asks for the order book, or for the positions, once for all that ask before the event loop turns again.
     void lookUpBook();
     void lookUpPositions();
+    /// Runs `action` once the event loop turns, however often it is asked for before then, so that what falls due
+    /// together is done once; `due` is the flag that says it is asked for.
+    void gather(bool& due, std::function<void()> action);
     /// Whether a record of the order shows the modification or cancellation as the broker has made it.
     bool showsChangeMade(const RequestLife& life, const OrderRecord& record) const;
     /// Tells the user that an order told as not placed, or as failed, is held by the broker after all.
