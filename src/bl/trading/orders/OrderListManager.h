@@ -124,6 +124,8 @@ private:
     void processTradeResponse(const BookRecord& message);
     void processTriggerOrderResponse(const BookRecord& message);
 
+    /// Whether the row can stand in the books: an order whose product has no text cannot.
+    static bool isAdmitted(const OrderDetailsPtr& row);
     RequestLife::Turns turns();
     bool isCurrent() const;
     /// The answer says that the broker has the request: it is settled, and the book is looked up until it shows it.
