@@ -3,8 +3,11 @@
 #include "bl/trading/orders/OrderListManager.h"
 #include "bl/user/Session.h"
 #include "common/Clock.h"
+#include "common/Environment.h"
 #include "common/OrderVocabulary.h"
 #include "common/Settings.h"
+
+#include <QTemporaryDir>
 
 using namespace Constants;
 
@@ -39,8 +42,12 @@ void request(OrderListManager& store, int requestType, bool fails)
         return;
     const OrderPtr order = newest->oIOrder->clone();
     order->setOrderRequestType(requestType);
-    if (requestType == C_V_ORDER_REQUEST_ENTRY)
-        order->setClientOrderId(store.getMaxClientOrderNo());
+    if (requestType == C_V_ORDER_REQUEST_ENTRY) {
+        const std::optional<int> number = store.getMaxClientOrderNo();
+        if (!number)
+            return;
+        order->setClientOrderId(*number);
+    }
     store.updateOrderList(*order);
     const int serial = store.track(*order);
     if (fails)
@@ -52,6 +59,9 @@ void request(OrderListManager& store, int requestType, bool fails)
 // Each line is one event, and its first character says which.
 void fuzz(QByteArrayView input)
 {
+    // The numbers handed out are kept in a local store of the run's own.
+    static const QTemporaryDir stores;
+    environment().storeDirectory = stores.path();
     const StillClock clock;
     RecordingHost host;
     Session session(host);
