@@ -235,3 +235,52 @@ TEST_P(AnOrderNeverBooked, IsToldAsNotPlacedFiveMinutesAfterItsSending)
 }
 
 } // namespace
+
+namespace {
+
+struct Booking {
+    const char* name;
+    /// Whether the broker books the order before the new login, or after it.
+    bool beforeTheLogin;
+};
+
+void PrintTo(const Booking& booking, std::ostream* out)
+{
+    *out << booking.name;
+}
+
+class AnOrderToldNotPlaced : public AnEndedSession, public testing::WithParamInterface<std::tuple<Road, Booking>> {};
+INSTANTIATE_TEST_SUITE_P(AcrossARelogin, AnOrderToldNotPlaced,
+                         testing::Combine(testing::ValuesIn(roads),
+                                          testing::Values(Booking{"BookedBeforeTheLogin", true},
+                                                          Booking{"BookedAfterTheLogin", false})),
+                         [](const auto& cell) {
+                             return testing::PrintToString(std::get<Road>(cell.param)) + "_"
+                                    + std::get<Booking>(cell.param).name;
+                         });
+
+TEST_P(AnOrderToldNotPlaced, IsToldAsPlacedAfterAllWhenTheBrokerListsItInTheNextSession)
+{
+    const auto& [road, booking] = GetParam();
+    logInBy(road);
+    sendAnOrderThatIsHeld();
+    ASSERT_FALSE(HasFatalFailure());
+    passUntil(RequestLife::settlingWindow + 10s);
+    ASSERT_EQ(boxes.filter("Your order to BUY 25 ALPHA was not placed").size(), 1) << boxes.join('\n').toStdString();
+    end(Ending::TheUserLogsOut);
+
+    if (booking.beforeTheLogin)
+        bookHeldOrder();
+    logInBy(road);
+    if (!booking.beforeTheLogin)
+        bookHeldOrder();
+    if (road.mode == Mode::Lite)
+        tapButton(reveal(Holder::OrderBook), "Refresh");
+    ASSERT_TRUE(webIsIdle());
+    readOpenBoxes();
+    EXPECT_EQ(boxes.filter("Your order to BUY 25 ALPHA has been placed after all").size(), 1)
+        << boxes.join('\n').toStdString();
+    EXPECT_EQ(orderBook().rows.size(), 1);
+}
+
+} // namespace

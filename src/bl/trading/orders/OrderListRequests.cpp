@@ -386,9 +386,10 @@ QString OrderListManager::unsettledWarning()
 std::unique_ptr<RequestsLeftOpen> OrderListManager::leaveOpen(const QString& userId)
 {
     std::list<RequestLife> lives = m_requests.takeFollowed();
-    if (lives.empty())
+    if (lives.empty() && m_toldNotPlaced.isEmpty())
         return nullptr;
     auto left = std::make_unique<RequestsLeftOpen>(userId);
+    left->toldNotPlaced = m_toldNotPlaced;
     for (RequestLife& life : lives) {
         // From now on no call reaches this store, which goes with its session.
         life.handTo(left->turns());
@@ -428,6 +429,12 @@ void OrderListManager::takeOver(std::unique_ptr<RequestsLeftOpen> left)
     m_changedFrom.insert(left->changedFrom);
     m_convertedFrom.insert(left->convertedFrom);
     m_notices = std::move(left->notices);
+    // A verdict that the broker has contradicted while nobody was logged in is corrected by the books just in.
+    m_toldNotPlaced.insert(left->toldNotPlaced);
+    for (const int clientOrderId : left->toldNotPlaced.keys()) {
+        if (const OrderDetailsPtr row = listedWith(clientOrderId))
+            noticeContradictedVerdict(*row);
+    }
     for (RequestLife* life : lives)
         resume(*life, *left);
     m_requests.prune();

@@ -141,8 +141,10 @@ QString stillOpen(const RequestLife& life)
         return u"Your position conversion request sent at %1 is not confirmed yet and may still be carried out."_s.arg(
             timeOf(life));
     }
-    return u"Your order to %1 sent at %2 is not confirmed yet and may still be placed."_s.arg(orderWords(*life.order()),
-                                                                                              timeOf(life));
+    // A square-off is named so, as the positions panel names it.
+    const QString order = life.kind() == RequestLife::Kind::SquareOff ? u"square-off order"_s : u"order"_s;
+    return u"Your %1 to %2 sent at %3 is not confirmed yet and may still be placed."_s.arg(
+        order, orderWords(*life.order()), timeOf(life));
 }
 
 /// "Your 2 orders sent since 10:31:05 are not confirmed yet and may still be placed."

@@ -55,4 +55,7 @@ struct RequestsLeftOpen {
     std::unique_ptr<RequestNotices> notices;
     /// The serials of the requests whose look-up fell due while they were left.
     QSet<int> lookUpsDue;
+    /// The orders that the user was told were not placed, or had failed, by client order number: should the broker
+    /// list one later, the next login tells so.
+    QHash<int, OrderPtr> toldNotPlaced;
 };

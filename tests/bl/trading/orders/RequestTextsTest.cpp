@@ -62,8 +62,9 @@ TEST(LogOutQuestion, TellsOfTheRequestsThatMayStillBeCarriedOut)
          "Your order to BUY 100 ALPHA sent at 10:07:03 is not confirmed yet and may still be placed. Do you want to "
          "logout?"},
         {{order("side=SELL, request=4")},
-         "Your order to SELL 100 ALPHA sent at 10:07:03 is not confirmed yet and may still be placed. Do you want to "
-         "logout?"},
+         "Your square-off order to SELL 100 ALPHA sent at 10:07:03 is not confirmed yet and may still be placed. Do "
+         "you "
+         "want to logout?"},
         {{order("request=2, gateway=G1")},
          "Your modification of order G1 sent at 10:07:03 is not confirmed yet and may still be made. Do you want to "
          "logout?"},
