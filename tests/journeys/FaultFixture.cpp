@@ -110,6 +110,18 @@ void FaultFixture::actWithoutAnswering()
     m_actedOn = true;
 }
 
+void FaultFixture::changeHeldBack(bool isModification)
+{
+    if (isModification) {
+        tapButton(zuno, "Modify");
+        enter({.price = "100.25"});
+        holdBack(121, [this] { submit(); });
+    } else {
+        tapButton(zuno, "Cancel");
+        holdBack(121, [this] { confirm(); });
+    }
+}
+
 void FaultFixture::fillInATicket()
 {
     openTicket("ALPHA");

@@ -62,6 +62,8 @@ protected:
     /// The request that `holdBack` caught, for a journey that answers it in a way of its own.
     const standin::Request& heldRequest() const { return m_held; }
 
+    /// In the open details of an order, modifies its price to 100.25 or cancels it; the broker holds the request.
+    void changeHeldBack(bool isModification);
     void fillInATicket();
     void confirm();
     void submit();

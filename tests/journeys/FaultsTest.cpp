@@ -289,14 +289,7 @@ TEST_P(FaultsUnderAChange, ItIsSent)
 {
     logInByTheRoad();
     openDetails(restingOrder);
-    if (std::get<Change>(GetParam()).isModification) {
-        tapButton(zuno, "Modify");
-        enter({.price = "100.25"});
-        holdBack(121, [this] { submit(); });
-    } else {
-        tapButton(zuno, "Cancel");
-        holdBack(121, [this] { confirm(); });
-    }
+    changeHeldBack(std::get<Change>(GetParam()).isModification);
     strike();
     recover();
     if (broker.orders.order(restingOrder).isOpen()) {
@@ -469,14 +462,7 @@ TEST_P(ALiteChange, AnsweredLateShowsOnItsWayAndThenTheBrokersValuesWithoutARefr
     logIn(Mode::Lite);
     const QString priceBefore = orderBook().row(restingOrder).price;
     openDetails(restingOrder);
-    if (isModification) {
-        tapButton(zuno, "Modify");
-        enter({.price = "100.25"});
-        holdBack(121, [this] { submit(); });
-    } else {
-        tapButton(zuno, "Cancel");
-        holdBack(121, [this] { confirm(); });
-    }
+    changeHeldBack(isModification);
     clock.advance(10s);
     BookRow row = orderBook().row(restingOrder);
     EXPECT_EQ(row.status, isModification ? "OMS Modify Xmitted" : "OMS Cancel Xmitted");

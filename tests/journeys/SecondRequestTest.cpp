@@ -112,6 +112,19 @@ protected:
         return testing::AssertionSuccess();
     }
 
+    /// After the question, sends the second order request on Yes; on No, checks that nothing has opened. Then whether
+    /// the broker has one order request, or two after a Yes.
+    testing::AssertionResult goOn(Answer said, const std::function<void()>& sendAnother)
+    {
+        if (said == Answer::Yes) {
+            sendAnother();
+        } else {
+            EXPECT_EQ(ticket(), nullptr);
+            EXPECT_FALSE(topPopUp(zuno)) << popUpText(zuno).toStdString();
+        }
+        return reaches(121, said == Answer::Yes ? 2 : 1);
+    }
+
     /// Whether the broker has received so many requests of this code, and no more, once what was sent has come.
     testing::AssertionResult reaches(int code, qsizetype count)
     {
@@ -169,15 +182,11 @@ TEST_P(ASquareOffTwice, IsSentAgainOnlyOnYes)
     EXPECT_EQ(marks(), QStringList{"SQUARE-OFF NOT CONFIRMED: SELL 10"});
     pressSquareOff();
     ASSERT_TRUE(answer(said, "A square-off of this position (SELL 10)" + askedAgain + "Do you want to send another?"));
-    if (said == Answer::Yes) {
+    EXPECT_TRUE(goOn(said, [this] {
         // The ticket does not ask again about what the user has just said Yes to.
         squareOffInTheTicket();
         EXPECT_TRUE(acknowledge("Square off Order request sent"));
-    } else {
-        EXPECT_EQ(ticket(), nullptr);
-        EXPECT_FALSE(topPopUp(zuno)) << popUpText(zuno).toStdString();
-    }
-    EXPECT_TRUE(reaches(121, said == Answer::Yes ? 2 : 1));
+    }));
 
     broker.handToDesk(heldRequest());
     readBoxes();
@@ -387,14 +396,10 @@ TEST_P(AChangeTwice, IsSentOnlyOnYes)
     pressChange(change.thenModifies);
     const QString first = change.firstModifies ? "A modification" : "A cancellation";
     ASSERT_TRUE(answer(said, first + " of order " + restingOrder + askedAgain + change.question));
-    if (said == Answer::Yes) {
-        sendChange(change.thenModifies, "100.00");
+    EXPECT_TRUE(goOn(said, [this, thenModifies = change.thenModifies] {
+        sendChange(thenModifies, "100.00");
         readOpenBoxes();
-    } else {
-        EXPECT_EQ(ticket(), nullptr);
-        EXPECT_FALSE(topPopUp(zuno)) << popUpText(zuno).toStdString();
-    }
-    EXPECT_TRUE(reaches(121, said == Answer::Yes ? 2 : 1));
+    }));
 
     broker.handToDesk(heldRequest());
     readBoxes();

@@ -159,7 +159,9 @@ private:
     void resume(RequestLife& life, const RequestsLeftOpen& left);
     /// Undoes `updateOrderList` for a request that never reached the broker.
     void withdrawRequest(const IOrder& order);
-    void settle(RequestLife& life);
+    /// Whether a request that ends has had its effect, as far as anyone can tell, or none.
+    enum class Outcome { Settled, CameToNothing };
+    void settle(RequestLife& life, Outcome outcome = Outcome::Settled);
     /// A request that the broker's book has shown is followed no further.
     void stopFollowing(RequestLife& life);
 

@@ -172,11 +172,7 @@ void OrderListManager::withdraw(int serial)
 
 void OrderListManager::takeBack(RequestLife& life)
 {
-    const bool wasUnknown = life.isUnknown();
-    life.withdraw();
-    m_notices->settled(life);
-    if (wasUnknown)
-        clearUnconfirmed(life);
+    settle(life, Outcome::CameToNothing);
     if (life.order())
         withdrawRequest(*life.order());
 }
@@ -191,10 +187,13 @@ void OrderListManager::withdrawRequest(const IOrder& order)
     }
 }
 
-void OrderListManager::settle(RequestLife& life)
+void OrderListManager::settle(RequestLife& life, Outcome outcome)
 {
     const bool wasUnknown = life.isUnknown();
-    life.settle();
+    if (outcome == Outcome::CameToNothing)
+        life.withdraw();
+    else
+        life.settle();
     m_notices->settled(life);
     if (wasUnknown)
         clearUnconfirmed(life);
