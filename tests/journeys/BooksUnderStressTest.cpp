@@ -1,4 +1,4 @@
-#include "bl/trading/orders/RequestLife.h"
+#include "bl/trading/requests/RequestLife.h"
 #include "common/Settings.h"
 #include "support/ui/TradingTerminal.h"
 #include "ui/components/Alerts.h"

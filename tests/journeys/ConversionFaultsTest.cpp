@@ -2,7 +2,7 @@
 // ends with one conversion at the broker, and the panel shows the positions that the broker holds.
 
 #include "bl/trading/orders/OrderListManager.h"
-#include "bl/trading/orders/RequestLife.h"
+#include "bl/trading/requests/RequestLife.h"
 #include "journeys/FaultFixture.h"
 #include "ui/components/Alerts.h"
 #include "ui/components/DrawerList.h"

@@ -1,6 +1,6 @@
 #include "journeys/FaultFixture.h"
 
-#include "bl/trading/orders/RequestLife.h"
+#include "bl/trading/requests/RequestLife.h"
 #include "common/Settings.h"
 #include "standin/WebLink.h"
 #include "ui/components/Alerts.h"

@@ -1,6 +1,6 @@
 // Every situation meets every fault. What must hold in all of them is in `FaultFixture::recover`.
 
-#include "bl/trading/orders/RequestLife.h"
+#include "bl/trading/requests/RequestLife.h"
 #include "common/Settings.h"
 #include "journeys/FaultFixture.h"
 #include "support/ui/Lookup.h"

@@ -4,7 +4,7 @@
 
 #include "bl/trading/orders/ExchangeManager.h"
 #include "bl/trading/orders/OrderListManager.h"
-#include "bl/trading/orders/RequestLife.h"
+#include "bl/trading/requests/RequestLife.h"
 #include "bl/trading/watch/OrderLaunch.h"
 #include "journeys/FaultFixture.h"
 #include "ui/components/Alerts.h"

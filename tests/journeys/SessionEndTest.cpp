@@ -1,4 +1,4 @@
-#include "bl/trading/orders/RequestLife.h"
+#include "bl/trading/requests/RequestLife.h"
 #include "common/Settings.h"
 #include "standin/WebLink.h"
 #include "support/ui/TradingTerminal.h"

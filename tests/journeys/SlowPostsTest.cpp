@@ -1,6 +1,6 @@
 // A slow server holds every order's post. The terminal's other requests, and its next orders, go around them.
 
-#include "bl/trading/orders/RequestLife.h"
+#include "bl/trading/requests/RequestLife.h"
 #include "common/Settings.h"
 #include "support/ui/TradingTerminal.h"
 #include "ui/components/Alerts.h"

@@ -1,7 +1,7 @@
 #include "ui/renderers/PositionActions.h"
 
 #include "bl/trading/orders/OrderListManager.h"
-#include "bl/trading/ticket/SecondRequest.h"
+#include "bl/trading/requests/SecondRequest.h"
 #include "bl/trading/watch/OrderLaunch.h"
 #include "common/Numbers.h"
 #include "common/ScreenValues.h"

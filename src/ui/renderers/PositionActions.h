@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bl/trading/orders/RequestLife.h"
 #include "bl/trading/reports/Conversion.h"
+#include "bl/trading/requests/RequestLife.h"
 
 #include <QWidget>
 

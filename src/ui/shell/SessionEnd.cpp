@@ -1,7 +1,7 @@
 // The ways in which ZunoCB ends a session.
 
 #include "bl/trading/orders/OrderListManager.h"
-#include "bl/trading/orders/RequestTexts.h"
+#include "bl/trading/requests/RequestTexts.h"
 #include "bl/user/Logoff.h"
 #include "common/Clock.h"
 #include "common/MessageCodes.h"

@@ -1,7 +1,7 @@
 #include "support/ui/TradingTerminal.h"
 
 #include "bl/trading/orders/BookModel.h"
-#include "bl/trading/orders/RequestLife.h"
+#include "bl/trading/requests/RequestLife.h"
 #include "common/OrderVocabulary.h"
 #include "communication/Communicator.h"
 #include "support/BusRecorder.h"

@@ -2,8 +2,8 @@
 
 #include "bl/trading/orders/OrderManager.h"
 #include "bl/trading/orders/OrderUpdates.h"
-#include "bl/trading/orders/RequestTexts.h"
 #include "bl/trading/reports/NetPosition.h"
+#include "bl/trading/requests/RequestTexts.h"
 #include "bl/user/Session.h"
 #include "common/MessageCodes.h"
 #include "common/Numbers.h"

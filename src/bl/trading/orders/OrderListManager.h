@@ -1,11 +1,11 @@
 #pragma once
 
 #include "bl/trading/orders/BookModel.h"
-#include "bl/trading/orders/ClientOrderNumbers.h"
-#include "bl/trading/orders/OutstandingRequests.h"
-#include "bl/trading/orders/PostVerdict.h"
-#include "bl/trading/orders/RequestNotices.h"
-#include "bl/trading/orders/RequestsLeftOpen.h"
+#include "bl/trading/requests/ClientOrderNumbers.h"
+#include "bl/trading/requests/OutstandingRequests.h"
+#include "bl/trading/requests/PostVerdict.h"
+#include "bl/trading/requests/RequestNotices.h"
+#include "bl/trading/requests/RequestsLeftOpen.h"
 #include "common/Callback.h"
 #include "common/bus/DataManager.h"
 

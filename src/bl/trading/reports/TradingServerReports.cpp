@@ -1,6 +1,6 @@
 #include "bl/trading/orders/OrderListManager.h"
-#include "bl/trading/orders/PostVerdict.h"
 #include "bl/trading/reports/ReportsBL.h"
+#include "bl/trading/requests/PostVerdict.h"
 #include "bl/user/Session.h"
 #include "common/Delimiters.h"
 #include "common/MessageCodes.h"

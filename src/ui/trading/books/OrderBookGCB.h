@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bl/trading/orders/OrderDetails.h"
-#include "bl/trading/orders/RequestLife.h"
+#include "bl/trading/requests/RequestLife.h"
 #include "ui/trading/books/BookPanel.h"
 
 struct CustomEvent;

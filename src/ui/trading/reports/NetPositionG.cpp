@@ -2,7 +2,7 @@
 
 #include "bl/trading/orders/OrderListManager.h"
 #include "bl/trading/reports/ReportsBL.h"
-#include "bl/trading/ticket/SecondRequest.h"
+#include "bl/trading/requests/SecondRequest.h"
 #include "bl/user/Session.h"
 #include "common/MessageCodes.h"
 #include "common/Numbers.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bl/trading/orders/OrderDetails.h"
-#include "bl/trading/orders/RequestLife.h"
+#include "bl/trading/requests/RequestLife.h"
 #include "bl/trading/ticket/TicketContext.h"
 #include "bl/trading/ticket/TicketForm.h"
 #include "bl/trading/ticket/TicketQuote.h"

@@ -1,6 +1,6 @@
 #include "bl/trading/orders/ExchangeManager.h"
 #include "bl/trading/orders/OrderManager.h"
-#include "bl/trading/orders/RequestLife.h"
+#include "bl/trading/requests/RequestLife.h"
 #include "common/Numbers.h"
 #include "common/OrderVocabulary.h"
 #include "common/Segments.h"

@@ -1,4 +1,4 @@
-#include "bl/trading/orders/RequestLife.h"
+#include "bl/trading/requests/RequestLife.h"
 #include "common/OrderVocabulary.h"
 #include "common/Segments.h"
 #include "common/Settings.h"

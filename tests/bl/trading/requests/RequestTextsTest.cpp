@@ -1,4 +1,4 @@
-#include "bl/trading/orders/RequestTexts.h"
+#include "bl/trading/requests/RequestTexts.h"
 #include "common/Segments.h"
 #include "support/ManualClock.h"
 #include "support/SampleOrders.h"

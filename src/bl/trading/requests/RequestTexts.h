@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bl/trading/orders/RequestLife.h"
+#include "bl/trading/requests/RequestLife.h"
 
 #include <QList>
 

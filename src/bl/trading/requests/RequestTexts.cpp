@@ -1,4 +1,4 @@
-#include "bl/trading/orders/RequestTexts.h"
+#include "bl/trading/requests/RequestTexts.h"
 
 #include "bl/trading/instruments/Scrip.h"
 

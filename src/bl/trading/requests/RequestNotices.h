@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bl/trading/orders/RequestLife.h"
-#include "bl/trading/orders/RequestTexts.h"
+#include "bl/trading/requests/RequestLife.h"
+#include "bl/trading/requests/RequestTexts.h"
 
 #include <QList>
 #include <QObject>

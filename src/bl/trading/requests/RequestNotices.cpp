@@ -1,4 +1,4 @@
-#include "bl/trading/orders/RequestNotices.h"
+#include "bl/trading/requests/RequestNotices.h"
 
 #include "common/AppHost.h"
 

@@ -2,8 +2,8 @@
 
 #include "bl/trading/orders/OrderDetails.h"
 #include "bl/trading/orders/OrderFields.h"
-#include "bl/trading/orders/RequestLife.h"
-#include "bl/trading/orders/RequestNotices.h"
+#include "bl/trading/requests/RequestLife.h"
+#include "bl/trading/requests/RequestNotices.h"
 
 #include <QHash>
 #include <QSet>

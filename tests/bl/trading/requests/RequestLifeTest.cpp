@@ -1,4 +1,4 @@
-#include "bl/trading/orders/RequestLife.h"
+#include "bl/trading/requests/RequestLife.h"
 #include "common/Segments.h"
 #include "support/ManualClock.h"
 #include "support/SampleOrders.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bl/trading/orders/RequestLife.h"
 #include "bl/trading/reports/NetPosition.h"
+#include "bl/trading/requests/RequestLife.h"
 
 #include <QList>
 

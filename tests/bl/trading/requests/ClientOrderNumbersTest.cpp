@@ -1,6 +1,6 @@
-#include "bl/trading/orders/ClientOrderNumbers.h"
 #include "bl/trading/orders/ExchangeManager.h"
 #include "bl/trading/reports/Conversion.h"
+#include "bl/trading/requests/ClientOrderNumbers.h"
 #include "common/Environment.h"
 #include "common/Segments.h"
 #include "support/FreshEnvironment.h"

@@ -1,4 +1,4 @@
-#include "bl/trading/ticket/SecondRequest.h"
+#include "bl/trading/requests/SecondRequest.h"
 
 #include "bl/trading/reports/Conversion.h"
 #include "common/OrderVocabulary.h"

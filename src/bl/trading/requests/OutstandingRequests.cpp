@@ -1,4 +1,4 @@
-#include "bl/trading/orders/OutstandingRequests.h"
+#include "bl/trading/requests/OutstandingRequests.h"
 
 #include "bl/trading/orders/BookRecord.h"
 #include "common/MessageCodes.h"

@@ -1,4 +1,4 @@
-#include "bl/trading/orders/ClientOrderNumbers.h"
+#include "bl/trading/requests/ClientOrderNumbers.h"
 
 #include "common/Clock.h"
 #include "common/LocalStore.h"

@@ -1,4 +1,4 @@
-#include "bl/trading/orders/PostVerdict.h"
+#include "bl/trading/requests/PostVerdict.h"
 
 #include "common/MessageCodes.h"
 #include "common/Numbers.h"

@@ -1,8 +1,8 @@
 // The store's side of the requests that it follows from their sending until the broker settles them.
 #include "bl/trading/orders/OrderListManager.h"
 #include "bl/trading/orders/OrderUpdates.h"
-#include "bl/trading/orders/RequestTexts.h"
 #include "bl/trading/reports/NetPosition.h"
+#include "bl/trading/requests/RequestTexts.h"
 #include "bl/user/Session.h"
 #include "common/MessageCodes.h"
 #include "common/Numbers.h"
