@@ -35,7 +35,7 @@ void requireSorted(const BookModel& book)
 }
 
 /// Enters an order like the newest one, or changes that.
-void request(OrderListManager& store, int requestType, bool fails)
+void request(Session& session, OrderListManager& store, int requestType, bool fails)
 {
     const OrderDetailsPtr newest = store.getOrderList().at(0);
     if (!newest)
@@ -48,10 +48,9 @@ void request(OrderListManager& store, int requestType, bool fails)
             return;
         order->setClientOrderId(*number);
     }
-    store.updateOrderList(*order);
-    const int serial = store.track(*order);
+    const int serial = session.requests.send(*order, store.updateOrderList(*order));
     if (fails)
-        store.withdraw(serial);
+        session.requests.withdraw(serial);
 }
 
 } // namespace
@@ -67,6 +66,7 @@ void fuzz(QByteArrayView input)
     Session session(host);
     session.user = makeOwned<User>();
     OrderListManager store(session);
+    session.requests.takeOver(session.user->sUserId, store);
 
     for (const QString& line : QString::fromUtf8(input).split(u'\n', Qt::SkipEmptyParts)) {
         const char16_t event = line.front().unicode();
@@ -82,11 +82,12 @@ void fuzz(QByteArrayView input)
         } else if (event == u'I') {
             store.processOrderDownloadResponseWithGatewayOrderId(text, QStringLiteral("G1"));
         } else if (event >= u'1' && event <= u'3') {
-            request(store, event - u'0', !text.isEmpty());
+            request(session, store, event - u'0', !text.isEmpty());
         } else {
             store.processMessage(text);
         }
     }
     requireSorted(store.getOrderList());
     requireSorted(store.getTradeList());
+    session.requests.leave();
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QLockFile>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
@@ -16,6 +17,9 @@ QString pathOf(QLatin1StringView name)
     return QDir(environment().storeDirectory).filePath(name + u".json"_s);
 }
 
+/// Another terminal holds a store only for one read and one write.
+constexpr int lockWait = 5000;
+
 } // namespace
 
 QJsonObject LocalStore::read(QLatin1StringView name)
@@ -26,6 +30,19 @@ QJsonObject LocalStore::read(QLatin1StringView name)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+bool LocalStore::update(QLatin1StringView name, const std::function<void(QJsonObject& entries)>& change)
+{
+    if (environment().storeDirectory.isEmpty() || !QDir().mkpath(environment().storeDirectory))
+        return false;
+    // A lock left by a program that has died is taken over once it is older than Qt's stale time.
+    QLockFile lock(pathOf(name) + u".lock"_s);
+    if (!lock.tryLock(lockWait))
+        return false;
+    QJsonObject entries = read(name);
+    change(entries);
+    return write(name, entries);
 }
 
 bool LocalStore::write(QLatin1StringView name, const QJsonObject& entries)

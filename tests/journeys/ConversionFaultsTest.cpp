@@ -122,8 +122,7 @@ protected:
         // not known, unless a look-up has already shown the conversion made, which takes the notice down.
         const bool toldUnknown = !boxes.filter(checkThePositions).isEmpty();
         if (!wasAnswered() && !hasNewPanel()) {
-            EXPECT_TRUE(toldUnknown || session().oOrderList->openRequests().isEmpty())
-                << boxes.join('\n').toStdString();
+            EXPECT_TRUE(toldUnknown || session().requests.open().isEmpty()) << boxes.join('\n').toStdString();
         }
         if (toldUnknown && !hasNewPanel()) {
             passTheSettlingWindow();
@@ -257,7 +256,7 @@ TEST_F(AStreamingConversion, AcknowledgedAtOnceAndMadeAt60sIsShownAsTheBrokerHol
     letTimePass(5s, [this] { readOpenBoxes(); });
     EXPECT_TRUE(eventually([this] { return shownPositions() == brokersPositions(); }))
         << shownPositions().join('\n').toStdString();
-    EXPECT_TRUE(session().oOrderList->openRequests().isEmpty());
+    EXPECT_TRUE(session().requests.open().isEmpty());
     EXPECT_EQ(conversionsAtTheBroker(), 1);
     EXPECT_FALSE(boxes.contains(failedToSend));
 }
@@ -275,7 +274,7 @@ TEST_F(ALiteConversion, AnsweredByAnErrorPageShowsTheBrokersPositionsWithNoFaile
     // The look-up shows the conversion made, which settles it, and so takes its notice down.
     EXPECT_GT(broker.count(-21), asked);
     EXPECT_EQ(shownPositions(), brokersPositions());
-    EXPECT_TRUE(session().oOrderList->openRequests().isEmpty());
+    EXPECT_TRUE(session().requests.open().isEmpty());
     EXPECT_FALSE(boxes.contains(failedToSend));
 
     passTheSettlingWindow();

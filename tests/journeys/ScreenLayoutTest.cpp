@@ -340,10 +340,10 @@ TEST_F(ScreenLayout, TheLongestFiguresStandApartInEveryRowAndLayout)
                                                             SquareOff{.ProductType = position.product});
             ASSERT_TRUE(launch.order);
             launch.order->setQuantity(most);
-            store.track(*launch.order);
+            session().requests.send(*launch.order, nullptr);
             const RequestLife::Position where{position.oScrip->getMarketSegmentId(), position.oScrip->getTokenNo(),
                                               position.product};
-            store.trackConversion(
+            session().requests.sendConversion(
                 {.clientOrderId = store.getMaxClientOrderNo().value(), .position = where, .side = 1, .quantity = most});
             hasOpenRequests = true;
         }

@@ -19,6 +19,7 @@ TradingFixture::TradingFixture()
 {
     session.oOrderList = makeOwnedListener<OrderListManager>(session);
     isIntialOrdDN = false;
+    session.requests.takeOver(user().sUserId, store());
     broker.serve(echo, [](const standin::Request& request) { request.answer(standin::message(echo)); });
 }
 

@@ -191,7 +191,7 @@ bool readBooks(Session& session, QStringList& rows)
     isIntialOrdDN = false;
     for (const QString& trade : *trades)
         session.oOrderList->processTradeDownloadResponse(trade);
-    session.oOrderList->takeOver(session.takeRequestsLeftOpen(session.user->sUserId));
+    session.requests.takeOver(session.user->sUserId, *session.oOrderList);
     return true;
 }
 

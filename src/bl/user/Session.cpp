@@ -8,6 +8,7 @@
 
 Session::Session(AppHost& appHost)
     : host(appHost)
+    , requests(appHost)
 {
     application.setEventParent(&root);
 }
@@ -53,19 +54,10 @@ void Session::setPendingAlerts(QList<PendingAlert> alerts)
     application.dispatchEvent({.type = CustomEvent::PENDING_ALERTS_DATA_CHANGED});
 }
 
-std::unique_ptr<RequestsLeftOpen> Session::takeRequestsLeftOpen(const QString& userId)
-{
-    std::unique_ptr<RequestsLeftOpen> left = std::move(m_leftOpen);
-    return left && left->userId == userId ? std::move(left) : nullptr;
-}
-
 void Session::clear()
 {
     // Before the channels close, so that no answer that they discard can settle a request.
-    if (oOrderList && user) {
-        if (auto left = oOrderList->leaveOpen(user->sUserId))
-            m_leftOpen = std::move(left);
-    }
+    requests.leave();
     if (Comm)
         Comm->closeConnection();
     Comm.reset();

@@ -2,6 +2,7 @@
 
 #include "bl/trading/alerts/PendingAlert.h"
 #include "bl/trading/instruments/Market.h"
+#include "bl/trading/requests/RequestKeeper.h"
 #include "bl/user/User.h"
 #include "common/AppHost.h"
 #include "common/Owned.h"
@@ -15,7 +16,6 @@
 class Communicator;
 class MessageManager;
 class OrderListManager;
-struct RequestsLeftOpen;
 
 /// The roots of the current login. There is one for the whole run: a login fills it and `clear` empties it. A logout
 /// can happen inside any handler, so read a root again after every call that may reach the host, the bus or a listener.
@@ -42,13 +42,12 @@ public:
 
     /// Closes the channels, discarding their outstanding answers, and drops every root. Raises no event, and leaves
     /// the settings and the bus's other listeners alone. The requests that the broker may still act on are kept, with
-    /// their rows, for the next login.
+    /// their rows, for the next login of the user id.
     void clear();
-    /// For a login of `userId`: the requests that the last session left open if it was of the same user id, else
-    /// null. Those of another user id are dropped.
-    std::unique_ptr<RequestsLeftOpen> takeRequestsLeftOpen(const QString& userId);
 
     AppHost& host;
+    /// Every request to the broker until the broker settles it, across the logins of the run.
+    RequestKeeper requests;
     /// Where every bubbling event ends up.
     EventTarget root;
     /// The application's own events; those that bubble go on to `root`.
@@ -64,5 +63,4 @@ public:
 
 private:
     QList<PendingAlert> m_pendingAlerts;
-    std::unique_ptr<RequestsLeftOpen> m_leftOpen;
 };

@@ -1,7 +1,6 @@
 #include "ui/renderers/PositionActions.h"
 
 #include "bl/trading/orders/OrderListManager.h"
-#include "bl/trading/requests/SecondRequest.h"
 #include "bl/trading/watch/OrderLaunch.h"
 #include "common/Numbers.h"
 #include "common/ScreenValues.h"
@@ -9,6 +8,7 @@
 #include "ui/components/Button.h"
 #include "ui/components/Label.h"
 #include "ui/components/TextInput.h"
+#include "ui/shell/SecondRequestQuestion.h"
 #include "ui/shell/ZunoCB.h"
 
 #include <QBoxLayout>
@@ -156,18 +156,6 @@ void PositionActions::squareOff()
 void PositionActions::askFirst(RequestLife::Kind kind, const std::function<void(bool send)>& go)
 {
     ZunoCB& zuno = *ZunoCB::getInstance();
-    const auto& store = zuno.session.oOrderList;
-    const RequestLife* open =
-        store ? SecondRequest::onPosition(store->openRequests(), SecondRequest::positionOf(m_position)).value(0)
-              : nullptr;
-    if (!open) {
-        go(true);
-        return;
-    }
-    const auto answer = [&zuno, go](bool send) {
-        zuno.confirmSuccessCallback();
-        go(send);
-    };
-    zuno.displayCautiousConfirmation(SecondRequest::question(*open, kind), {&zuno, [answer] { answer(true); }},
-                                     {&zuno, [answer] { answer(false); }});
+    const RequestLife* open = zuno.session.requests.openOn(RequestKeeper::positionOf(m_position)).value(0);
+    SecondRequestQuestion::ask(zuno, &zuno, open, kind, go);
 }

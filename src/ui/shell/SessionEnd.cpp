@@ -65,8 +65,7 @@ void ZunoCB::sendLogoutRequest()
 
 QString ZunoCB::logOutQuestion()
 {
-    return RequestTexts::logOutQuestion(session.oOrderList ? session.oOrderList->openRequests()
-                                                           : QList<const RequestLife*>());
+    return RequestTexts::logOutQuestion(session.isLoggedOn() ? session.requests.open() : QList<const RequestLife*>());
 }
 
 void ZunoCB::sessionExpired()
@@ -98,7 +97,7 @@ void ZunoCB::processMessage(const QString& message)
 // user.
 QString ZunoCB::unsettledOrdersWarning() const
 {
-    return session.oOrderList ? session.oOrderList->unsettledWarning() : QString();
+    return session.isLoggedOn() ? session.requests.unsettledWarning() : QString();
 }
 
 void ZunoCB::handleHTTPException(int code)

@@ -41,13 +41,14 @@ bool post(Session& session, const QString& request, int serial)
         bool left = true;
     };
     const auto sending = std::make_shared<Sending>();
-    const auto onOutcome = [&host = session.host, store, serial, sending, mayBeMessage = bORDER_VIA_SOCKET_FOR_ZUNO,
+    const auto onOutcome = [&host = session.host, &requests = session.requests, store, serial, sending,
+                            mayBeMessage = bORDER_VIA_SOCKET_FOR_ZUNO,
                             hearsStream = session.user->isStreaming()](const PostOutcome& outcome) {
         const PostVerdict verdict = verdictOf(outcome, mayBeMessage);
         // Any other message, such as the notice of a log-off, says nothing of what became of the order; it still goes
         // to its listeners.
         const bool answersOrder = verdict != PostVerdict::Message || speaksOfOrder(outcome.text);
-        const bool counts = store->hearPost(serial, answersOrder ? verdict : PostVerdict::Unknown);
+        const bool counts = requests.hearPost(serial, answersOrder ? verdict : PostVerdict::Unknown);
         if (!sending->returned && verdict == PostVerdict::NotSent) {
             sending->left = false;
             return;
@@ -99,7 +100,7 @@ CheckResult ExchangeManager::SubmitOrder(Session& session, IOrder& order)
     if (!order.fields().changesPlacedOrder()) {
         const std::optional<int> number = session.oOrderList->getMaxClientOrderNo();
         if (!number)
-            return CheckResult::refused(ClientOrderNumbers::noneLeft);
+            return CheckResult::refused(session.oOrderList->clientOrderNumberRefusal());
         order.setClientOrderId(*number);
     }
     switch (sendOrderRequest(session, order)) {
@@ -124,15 +125,13 @@ ExchangeManager::SendResult ExchangeManager::sendOrderRequest(Session& session, 
 
     // The row comes first, so that it is there for the first answer, and in either mode, so that the request is in
     // sight until the broker settles it.
-    session.oOrderList->updateOrderList(*sent);
-    const int serial = session.oOrderList->track(*sent);
+    const int serial = session.requests.send(*sent, session.oOrderList->updateOrderList(*sent));
     // The interactive channel of Lite mode is the same post, but could not tell which request had failed.
     if (!bORDER_VIA_SOCKET_FOR_ZUNO || !session.user->isStreaming()) {
         if (!post(session, request, serial))
             return SendResult::NotSent;
     } else if (!session.Comm->sendInteractiveRequest(request)) {
-        if (session.oOrderList)
-            session.oOrderList->withdraw(serial);
+        session.requests.withdraw(serial);
         return SendResult::NotConnected;
     }
     order.setFields(sent->fields());

@@ -2,8 +2,6 @@
 
 #include "bl/trading/orders/OrderManager.h"
 #include "bl/trading/orders/OrderUpdates.h"
-#include "bl/trading/reports/NetPosition.h"
-#include "bl/trading/requests/RequestTexts.h"
 #include "bl/user/Session.h"
 #include "common/MessageCodes.h"
 #include "common/Numbers.h"
@@ -43,7 +41,6 @@ bool OrderListManager::isAdmitted(const OrderDetailsPtr& row)
 
 OrderListManager::OrderListManager(Session& session)
     : m_session(session)
-    , m_notices(std::make_unique<RequestNotices>(session.host))
 {
     subscribe();
 }
@@ -87,8 +84,13 @@ void OrderListManager::downloadOrderDetails(const Callback<>& onFinished)
     const auto merge = [this, sent = ++m_now](const QString& reply) {
         const QList<QStringView> records = BookRecord::split(reply);
         bool isWholeBook = reply.isEmpty() || !records.isEmpty();
-        // The day's orders never leave the book, so a reply that leaves out one that we hold is not all of it.
-        QSet<QString> unlisted(oOrderList.keyBegin(), oOrderList.keyEnd());
+        // The day's orders never leave the book, so a reply that leaves out one that it listed before is not all of it.
+        // An order that only an acknowledgement has numbered may never have reached the book.
+        QSet<QString> unlisted;
+        for (const auto& [gatewayOrderId, held] : oOrderList.asKeyValueRange()) {
+            if (held.listed)
+                unlisted.insert(gatewayOrderId);
+        }
         for (const QStringView text : records) {
             const OrderRecord record = readOrder(BookRecord(text));
             isWholeBook &= !record.order.sGatewayOrderId.isEmpty();
@@ -96,7 +98,7 @@ void OrderListManager::downloadOrderDetails(const Callback<>& onFinished)
             mergeOrder(record, sent);
         }
         if (isWholeBook && unlisted.isEmpty())
-            settleByWholeBook(sent);
+            m_session.requests.hearWholeBook(sent);
     };
     const auto finish = [this, onFinished] {
         finishOrderDownload();
@@ -168,44 +170,40 @@ void OrderListManager::mergeOrder(const OrderRecord& record, Moment moment)
 
     const QString& gatewayOrderId = record.order.sGatewayOrderId;
     const int clientOrderId = record.order.iClientOrderId;
-    if (!oOrderList.contains(gatewayOrderId) && m_placeholders.contains(clientOrderId)) {
-        // The broker has the order, so its request is settled, whatever became of its answer, and the row that
-        // showed the request is the order's.
-        if (RequestLife* life = m_requests.followedEntry(clientOrderId))
-            stopFollowing(*life);
-        rekey(clientOrderId, gatewayOrderId, moment);
-    }
+    // The row that showed the request is the order's.
+    if (!oOrderList.contains(gatewayOrderId) && m_placeholders.contains(clientOrderId))
+        rekey(clientOrderId, gatewayOrderId, moment, true);
 
     const auto held = oOrderList.find(gatewayOrderId);
     if (held == oOrderList.end()) {
         addOrder(record, moment);
         if (const OrderDetailsPtr row = findOrder(gatewayOrderId))
-            noticeContradictedVerdict(*row);
+            listed(*row, true);
         return;
     }
     m_replyWasLate |= held->heard > moment;
     held->heard = std::max(held->heard, moment);
+    held->listed = true;
     const OrderDetailsPtr row = held->row;
     row->updateOrderDetails(record);
-    if (RequestLife* life = m_requests.followedChange(gatewayOrderId)) {
-        // Nothing more can come of a change to an order that has ended, or of one that the record shows made.
-        // Otherwise the row shows the broker's values, still marked while the outcome is unknown, and the look-ups go
-        // on, as the change may yet be made over them.
-        if (OrderUpdates::hasEnded(*row) || showsChangeMade(*life, record))
-            stopFollowing(*life);
-        else if (life->isOpen())
-            row->sUnconfirmed = RequestTexts::unconfirmedRow(*life);
-    }
     alOrdList.refresh(*row);
+    listed(*row, false);
 }
 
-void OrderListManager::rekey(int clientOrderId, const QString& gatewayOrderId, Moment moment)
+void OrderListManager::listed(const OrderDetails& row, bool isNew)
+{
+    // This box stands for the confirmation that a response of the order would otherwise bring.
+    if (m_session.requests.hearListing(row, isNew))
+        m_confirmationTold.insert(row.oIOrder->getGatewayOrderId());
+}
+
+void OrderListManager::rekey(int clientOrderId, const QString& gatewayOrderId, Moment moment, bool listed)
 {
     const OrderDetailsPtr row = m_placeholders.take(clientOrderId);
     if (!row)
         return;
     row->oIOrder->setGatewayOrderId(gatewayOrderId);
-    oOrderList.insert(gatewayOrderId, {row, moment});
+    oOrderList.insert(gatewayOrderId, {row, moment, listed});
 }
 
 /// Null for a trade that is known already, or whose instrument cannot be traded.
@@ -221,24 +219,28 @@ OrderDetailsPtr OrderListManager::addTrade(const BookRecord& record)
     return trade;
 }
 
-void OrderListManager::updateOrderList(const IOrder& order)
+OrderDetailsPtr OrderListManager::updateOrderList(const IOrder& order)
 {
     // An entry and a square-off alike are in sight from their sending, so that nobody sends them again.
     if (!order.fields().changesPlacedOrder()) {
-        if (const OrderDetailsPtr row = OrderUpdates::placeholderFor(order); isAdmitted(row)) {
-            m_placeholders.insert(order.getClientOrderId(), row);
-            alOrdList.add(row);
-        }
-    } else if (const OrderDetailsPtr row = findOrder(order.getGatewayOrderId())) {
-        OrderUpdates::showRequest(*row, order);
-        // Lite mode hears no acknowledgement that would say the change is on its way, so the row says it from now.
-        if (m_session.user && !m_session.user->isStreaming()) {
-            row->iOrderStatus = order.getOrderRequestType() == C_V_ORDER_REQUEST_CANCEL
-                                    ? C_V_ORDERSTATUS_OMSCANCELXMITTED
-                                    : C_V_ORDERSTATUS_OMSMODIFYXMITTED;
-        }
-        alOrdList.refresh(*row);
+        const OrderDetailsPtr row = OrderUpdates::placeholderFor(order);
+        if (!isAdmitted(row))
+            return nullptr;
+        m_placeholders.insert(order.getClientOrderId(), row);
+        alOrdList.add(row);
+        return row;
     }
+    const OrderDetailsPtr row = findOrder(order.getGatewayOrderId());
+    if (!row)
+        return nullptr;
+    OrderUpdates::showRequest(*row, order);
+    // Lite mode hears no acknowledgement that would say the change is on its way, so the row says it from now.
+    if (m_session.user && !m_session.user->isStreaming()) {
+        row->iOrderStatus = order.getOrderRequestType() == C_V_ORDER_REQUEST_CANCEL ? C_V_ORDERSTATUS_OMSCANCELXMITTED
+                                                                                    : C_V_ORDERSTATUS_OMSMODIFYXMITTED;
+    }
+    alOrdList.refresh(*row);
+    return row;
 }
 
 void OrderListManager::removeFromOrderList(int clientOrderId)
@@ -250,4 +252,73 @@ void OrderListManager::removeFromOrderList(int clientOrderId)
 std::optional<int> OrderListManager::getMaxClientOrderNo()
 {
     return m_clientOrderNumbers.next(m_session.user ? m_session.user->sUserId : QString());
+}
+
+void OrderListManager::showRow(const OrderDetailsPtr& row)
+{
+    if (!isAdmitted(row) || alOrdList.indexOf(*row) >= 0)
+        return;
+    const QString gatewayOrderId = row->oIOrder->getGatewayOrderId();
+    if (gatewayOrderId.isEmpty())
+        m_placeholders.insert(row->oIOrder->getClientOrderId(), row);
+    else if (!oOrderList.contains(gatewayOrderId))
+        oOrderList.insert(gatewayOrderId, {row, 0, false});
+    else
+        return;
+    alOrdList.add(row);
+}
+
+void OrderListManager::removeRow(const OrderDetails& row)
+{
+    const QString gatewayOrderId = row.oIOrder->getGatewayOrderId();
+    if (const auto held = oOrderList.constFind(gatewayOrderId);
+        !gatewayOrderId.isEmpty() && held != oOrderList.cend() && held->row.get() == &row)
+        oOrderList.erase(held);
+    if (const int clientOrderId = row.oIOrder->getClientOrderId(); m_placeholders.value(clientOrderId).get() == &row)
+        m_placeholders.remove(clientOrderId);
+    alOrdList.remove(row);
+}
+
+OrderDetailsPtr OrderListManager::listedWith(int clientOrderId) const
+{
+    for (const HeldOrder& held : oOrderList) {
+        if (held.listed && held.row->oIOrder->getClientOrderId() == clientOrderId)
+            return held.row;
+    }
+    return nullptr;
+}
+
+bool OrderListManager::hearsStream() const
+{
+    return m_session.user && m_session.user->isStreaming();
+}
+
+bool OrderListManager::isCurrent() const
+{
+    return m_session.oOrderList.get() == this;
+}
+
+void OrderListManager::lookUpBook()
+{
+    gather(m_bookLookUpDue, [this] { downloadOrderDetails(); });
+}
+
+void OrderListManager::lookUpPositions()
+{
+    gather(m_positionsLookUpDue, [] {
+        DataManager::addResponse(Request::web(C_V_POSITIONS_UNSETTLED).dropBar().text());
+        DataManager::handleResponse();
+    });
+}
+
+void OrderListManager::gather(bool& due, std::function<void()> action)
+{
+    if (std::exchange(due, true))
+        return;
+    const auto run = [this, &due, action = std::move(action)] {
+        due = false;
+        if (isCurrent())
+            action();
+    };
+    QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
 }

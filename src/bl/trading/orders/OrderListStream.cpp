@@ -28,7 +28,7 @@ void OrderListManager::processMessage(const QString& message)
 {
     ++m_now;
     const BookRecord record(message);
-    hearFromStream(record.number(C_V_TAG_MSGCODE), record);
+    m_session.requests.hear(record.number(C_V_TAG_MSGCODE), record);
     switch (record.number(C_V_TAG_MSGCODE)) {
     case C_V_MSGCODES_ORDER_ACKNOWLEDGEMENT:
         processOrderAcknowledgeResponse(record);
@@ -95,7 +95,7 @@ void OrderListManager::acknowledgeEntry(const BookRecord& message)
     row->iOrderStatus = error.isEmpty() ? C_V_ORDERSTATUS_OMSXMITTED : C_V_ORDERSTATUS_GATEWAYREJECT;
     row->iOldOrderStatus = row->iOrderStatus;
     if (!gatewayOrderId.isEmpty())
-        rekey(clientOrderId, gatewayOrderId, m_now);
+        rekey(clientOrderId, gatewayOrderId, m_now, false);
     alOrdList.refresh(*row);
 }
 
@@ -111,6 +111,7 @@ void OrderListManager::processOrderResponse(const BookRecord& message)
         return;
     }
 
+    oOrderList[gatewayOrderId].listed = true;
     const qint64 tradedBefore = row->iTradedQty;
     const bool isAlert = OrderUpdates::applyResponse(*row, message);
     alOrdList.refresh(*row);

@@ -112,8 +112,9 @@ void Conversion::submit(Session& session, qint64 quantity, const Callback<>& onS
     }
     const std::optional<int> number = session.oOrderList->getMaxClientOrderNo();
     if (!number) {
+        const QString refusal = session.oOrderList->clientOrderNumberRefusal();
         onSettled();
-        session.host.displayPopup(ClientOrderNumbers::noneLeft, ALERTYPE_INFO);
+        session.host.displayPopup(refusal, ALERTYPE_INFO);
         return;
     }
     const ReportsBL::PositionConversion request{

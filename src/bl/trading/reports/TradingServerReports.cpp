@@ -82,7 +82,7 @@ void reportNotSent(AppHost& host, const Callback<bool>& onOutcome)
 void onConversionAnswer(Session& session, int serial, const PostOutcome& outcome, const Callback<bool>& onOutcome)
 {
     const PostVerdict verdict = verdictOf(outcome, false);
-    const bool counts = !session.oOrderList || session.oOrderList->hearPost(serial, verdict);
+    const bool counts = session.requests.hearPost(serial, verdict);
     switch (verdict) {
     case PostVerdict::Accepted:
         onOutcome(true);
@@ -119,13 +119,13 @@ bool sendConversion(Session& session, const PositionConversion& conversion, cons
         .side = conversion.side,
         .quantity = conversion.quantity,
     };
-    const int serial = session.oOrderList ? session.oOrderList->trackConversion(sent) : 0;
+    const int serial = session.requests.sendConversion(sent);
     if (user.isStreaming()) {
         const bool sent = session.Comm->sendInteractiveRequest(request);
         if (sent)
             onOutcome(true);
-        else if (session.oOrderList)
-            session.oOrderList->withdraw(serial);
+        else
+            session.requests.withdraw(serial);
         return sent;
     }
 

@@ -23,10 +23,13 @@ RequestLife::Kind kindOf(const IOrder& order)
 
 } // namespace
 
-RequestLife::RequestLife(int serial, const IOrder& sent, Turns turns)
-    : RequestLife(serial, kindOf(sent), sent.getClientOrderId(),
-                  sent.fields().changesPlacedOrder() ? sent.getGatewayOrderId() : QString(), sent.clone(),
-                  std::move(turns))
+RequestLife::RequestLife(int serial, const IOrder& sent, QDateTime sentAt)
+    : m_serial(serial)
+    , m_kind(kindOf(sent))
+    , m_clientOrderId(sent.getClientOrderId())
+    , m_gatewayOrderId(sent.fields().changesPlacedOrder() ? sent.getGatewayOrderId() : QString())
+    , m_order(sent.clone())
+    , m_sentAt(std::move(sentAt))
 {
     if (m_kind == Kind::SquareOff && m_order->getScripDetails()) {
         const Scrip& scrip = *m_order->getScripDetails();
@@ -37,112 +40,13 @@ RequestLife::RequestLife(int serial, const IOrder& sent, Turns turns)
     }
 }
 
-RequestLife::RequestLife(int serial, const ConversionSent& sent, Turns turns)
-    : RequestLife(serial, Kind::Conversion, sent.clientOrderId, {}, {}, std::move(turns))
-{
-    m_position = sent.position;
-    m_conversionQuantity = sent.quantity;
-    m_conversionSide = sent.side;
-}
-
-RequestLife::RequestLife(int serial, Kind kind, int clientOrderId, QString gatewayOrderId, OrderPtr order, Turns turns)
+RequestLife::RequestLife(int serial, const ConversionSent& sent, QDateTime sentAt)
     : m_serial(serial)
-    , m_kind(kind)
-    , m_clientOrderId(clientOrderId)
-    , m_gatewayOrderId(std::move(gatewayOrderId))
-    , m_order(std::move(order))
-    , m_sentAt(Clock::current().now())
-    , m_turns(std::move(turns))
+    , m_kind(Kind::Conversion)
+    , m_clientOrderId(sent.clientOrderId)
+    , m_position(sent.position)
+    , m_conversionQuantity(sent.quantity)
+    , m_conversionSide(sent.side)
+    , m_sentAt(std::move(sentAt))
 {
-    m_notice.once(answerTimeLimit, [this] {
-        if (m_stage == Stage::Awaited)
-            m_turns.overdue(*this);
-    });
-    scheduleLookUp(0);
-}
-
-// One timer walks the look-up times, as a timer holds one run at a time. Once the window has closed, a request that is
-// still unknown, because no whole book has come back since, is looked up again each `lookUpAfterWindow`.
-void RequestLife::scheduleLookUp(std::size_t next)
-{
-    const std::chrono::seconds at = next < lookUpTimes.size() ? lookUpTimes.at(next) : m_elapsed + lookUpAfterWindow;
-    if (next >= lookUpTimes.size() && m_stage != Stage::Unknown)
-        return;
-    m_lookUp.once(at - m_elapsed, [this, next, at] {
-        m_elapsed = at;
-        m_windowClosed = next + 1 >= lookUpTimes.size();
-        scheduleLookUp(next + 1);
-        if (m_stage == Stage::Unknown || m_awaitsListing)
-            m_turns.lookUp(*this);
-    });
-}
-
-bool RequestLife::markUnknown(Doubt why)
-{
-    if (m_stage != Stage::Awaited)
-        return false;
-    m_stage = Stage::Unknown;
-    m_doubt = why;
-    m_notice.stop();
-    changed();
-    return true;
-}
-
-bool RequestLife::settle()
-{
-    if (!isOpen())
-        return false;
-    end(Stage::Settled);
-    return true;
-}
-
-bool RequestLife::withdraw()
-{
-    if (!isOpen())
-        return false;
-    end(Stage::Withdrawn);
-    return true;
-}
-
-bool RequestLife::accept()
-{
-    if (!isOpen())
-        return false;
-    m_stage = Stage::Settled;
-    m_awaitsListing = true;
-    m_notice.stop();
-    changed();
-    return true;
-}
-
-void RequestLife::stopFollowing()
-{
-    if (std::exchange(m_awaitsListing, false))
-        m_lookUp.stop();
-}
-
-bool RequestLife::hearFromStream()
-{
-    m_heardFromStream = true;
-    return settle();
-}
-
-void RequestLife::markNotPlaced()
-{
-    end(Stage::NotPlaced);
-}
-
-void RequestLife::end(Stage stage)
-{
-    m_stage = stage;
-    m_awaitsListing = false;
-    m_notice.stop();
-    m_lookUp.stop();
-    changed();
-}
-
-void RequestLife::changed() const
-{
-    if (m_turns.changed)
-        m_turns.changed(*this);
 }

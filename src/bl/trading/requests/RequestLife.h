@@ -1,16 +1,23 @@
 #pragma once
 
-#include "bl/trading/orders/IOrder.h"
-#include "common/Clock.h"
+#include "bl/trading/orders/OrderDetails.h"
+
+#include <QDateTime>
 
 #include <array>
 #include <chrono>
-#include <functional>
 #include <optional>
 
-/// One request to the broker whose effect is not yet known: an order, a change of one, or a position conversion. It
-/// lives from its sending until its answer, a stream message or the broker's book has settled it, or, with no sign of
-/// it when the settling window has closed, it is taken as not placed. Its times run from the sending:
+/// What a change replaced: the terms and the quantities that the broker had confirmed.
+struct ChangedFrom {
+    OrderFields terms;
+    qint64 pendingQty = 0;
+    qint64 tradedQty = 0;
+};
+
+/// One request to the broker, from its sending until the broker settles it: an order, a square-off, a change of an
+/// order or a position conversion. It holds what was sent, what it changes, the row that shows it and the stage of its
+/// life; only its keeper moves it from one stage to the next. Its times run from the sending:
 /// - the answer is awaited for `answerTimeLimit`; then the outcome is unknown, and the user is told;
 /// - while the outcome is unknown, the broker's book is looked up at each of `lookUpTimes`;
 /// - the last of them closes the settling window, after which a whole book without the request settles it as not
@@ -28,21 +35,24 @@ public:
     static constexpr std::chrono::seconds lookUpAfterWindow{60};
 
     enum class Kind { Entry, SquareOff, Modification, Cancellation, Conversion };
-    /// `Withdrawn`: it never reached the broker, or the broker refused it, so nothing came of it.
-    enum class Stage { Awaited, Unknown, Settled, NotPlaced, Withdrawn };
+    enum class Stage {
+        /// Sent; its answer is awaited.
+        Awaited,
+        /// No answer has said what became of it; the books are looked up.
+        Unknown,
+        /// The answer says that the broker has it; the book is looked up until it lists what the broker made of it.
+        Accepted,
+        /// Its effect, as far as anyone can tell, is in the books.
+        Settled,
+        /// The window closed, and a whole book showed no sign of it.
+        NotPlaced,
+        /// It never reached the broker, or the broker refused it, so nothing came of it.
+        Withdrawn,
+        /// Its trading day ended with its outcome never confirmed.
+        Lapsed,
+    };
     /// How the outcome came to be unknown.
     enum class Doubt { NoAnswer, UnclearAnswer, ConnectionLost };
-
-    /// What its keeper does when its times come. Both are called only while the outcome is open; `lookUp` also while
-    /// the request awaits its listing.
-    struct Turns {
-        /// The answer time has run out with no answer.
-        std::function<void(RequestLife&)> overdue;
-        /// The broker's book is to be looked up; at the last time the window has just closed.
-        std::function<void(RequestLife&)> lookUp;
-        /// Its stage has changed; optional.
-        std::function<void(const RequestLife&)> changed{};
-    };
 
     /// The position that a square-off closes or a conversion moves.
     struct Position {
@@ -61,10 +71,9 @@ public:
         qint64 quantity = 0;
     };
 
-    /// For an order, a square-off or a change of an order; `sent` is what went out.
-    RequestLife(int serial, const IOrder& sent, Turns turns);
-    RequestLife(int serial, const ConversionSent& sent, Turns turns);
-    Q_DISABLE_COPY_MOVE(RequestLife)
+    /// For an order, a square-off or a change of an order; `sent` is what went out, at `sentAt`.
+    RequestLife(int serial, const IOrder& sent, QDateTime sentAt);
+    RequestLife(int serial, const ConversionSent& sent, QDateTime sentAt);
 
     int serial() const { return m_serial; }
     Kind kind() const { return m_kind; }
@@ -81,65 +90,54 @@ public:
     /// For a conversion; 0 otherwise.
     qint64 conversionQuantity() const { return m_conversionQuantity; }
     int conversionSide() const { return m_conversionSide; }
-    /// The time of day when it was sent, on the current clock.
+    /// The date and time of day when it was sent, on the current clock.
     const QDateTime& sentAt() const { return m_sentAt; }
 
+    /// For a change, what it replaced, when its row had confirmed values.
+    const std::optional<ChangedFrom>& changedFrom() const { return m_changedFrom; }
+    /// For a conversion, the quantity on its side of the position beyond which its effect shows, when the positions
+    /// were known at its sending.
+    const std::optional<qint64>& convertedFrom() const { return m_convertedFrom; }
+    /// The row that shows an order or a change; null for a conversion.
+    const OrderDetailsPtr& row() const { return m_row; }
+
+    /// Its answer is still to come, or no answer has told what became of it.
     bool isOpen() const { return m_stage == Stage::Awaited || m_stage == Stage::Unknown; }
-    /// Settled by an answer that says the broker has it, while the book is looked up until it shows what the broker
-    /// made of it; at the latest until the window closes.
-    bool awaitsListing() const { return m_awaitsListing; }
-    /// Open, or awaiting its listing.
-    bool isFollowed() const { return isOpen() || m_awaitsListing; }
+    /// Open, or accepted and awaiting its listing: the keeper follows it.
+    bool isFollowed() const { return isOpen() || m_stage == Stage::Accepted; }
     bool isUnknown() const { return m_stage == Stage::Unknown; }
     bool placesOrder() const { return m_kind == Kind::Entry || m_kind == Kind::SquareOff; }
     bool changesOrder() const { return m_kind == Kind::Modification || m_kind == Kind::Cancellation; }
-    bool isWindowClosed() const { return m_windowClosed; }
-    /// When the window closed, as its keeper counts the downloads it sends; 0 while it is open.
+    /// Whether the settling window has closed, by the look-ups made.
+    bool isWindowClosed() const { return m_lookedUpTo >= settlingWindow; }
+    /// When the window closed, as its keeper counts the downloads it sends; 0 while it is open or not yet counted.
     quint64 windowClosedAt() const { return m_windowClosedAt; }
-    void stampWindowClosed(quint64 moment) { m_windowClosedAt = moment; }
-    /// Whether the stream has spoken of the request, which then outranks what a post is answered.
-    bool isHeardFromStream() const { return m_heardFromStream; }
-
-    /// Returns whether the request was awaited, and so is unknown only now.
-    bool markUnknown(Doubt why);
-    /// Returns whether the outcome was open.
-    bool settle();
-    /// Nothing came of it. Returns whether the outcome was open.
-    bool withdraw();
-    /// The answer says that the broker has the request; the book is still to show it. Returns whether the outcome was
-    /// open.
-    bool accept();
-    /// The book shows the request, or its window has closed: it is followed no further.
-    void stopFollowing();
-    /// The stream has answered the request.
-    bool hearFromStream();
-    void markNotPlaced();
-    /// Gives the request to another keeper, whose turns are called from now on. Its times run on from its sending.
-    void handTo(Turns turns) { m_turns = std::move(turns); }
 
 private:
-    RequestLife(int serial, Kind kind, int clientOrderId, QString gatewayOrderId, OrderPtr order, Turns turns);
-    void changed() const;
-    void scheduleLookUp(std::size_t next);
-    void end(Stage stage);
+    friend class RequestKeeper;
+    friend struct CarriedRequests;
+    /// Puts a request in a stage of a test's choosing, for the tests of what is drawn from the stage.
+    friend struct RequestLifeTesting;
 
     int m_serial;
     Kind m_kind;
-    int m_clientOrderId;
+    int m_clientOrderId = 0;
     QString m_gatewayOrderId;
     OrderPtr m_order;
     std::optional<Position> m_position;
     qint64 m_conversionQuantity = 0;
     int m_conversionSide = 0;
     QDateTime m_sentAt;
-    Turns m_turns;
+
+    std::optional<ChangedFrom> m_changedFrom;
+    std::optional<qint64> m_convertedFrom;
+    OrderDetailsPtr m_row;
+
     Stage m_stage = Stage::Awaited;
     Doubt m_doubt = Doubt::NoAnswer;
-    bool m_windowClosed = false;
+    /// The time since sending of the last look-up that fell due.
+    std::chrono::seconds m_lookedUpTo{0};
     quint64 m_windowClosedAt = 0;
-    bool m_heardFromStream = false;
-    bool m_awaitsListing = false;
-    Timer m_notice;
-    Timer m_lookUp;
-    std::chrono::seconds m_elapsed{0};
+    /// A look-up fell due while no session was there to make it.
+    bool m_lookUpDue = false;
 };

@@ -53,6 +53,13 @@ void RequestNotices::placedAfterAll(const IOrder& order)
     tellSoon();
 }
 
+void RequestNotices::lapsed(const RequestLife& life)
+{
+    forget(life.serial(), m_unknown, m_unknownShown, m_host);
+    m_lapsed.append({life.serial(), RequestTexts::noteOf(life)});
+    tellSoon();
+}
+
 void RequestNotices::settled(const RequestLife& life)
 {
     forget(life.serial(), m_unknown, m_unknownShown, m_host);
@@ -94,5 +101,9 @@ void RequestNotices::tell()
     if (!m_placedAfterAll.isEmpty()) {
         m_host.displayPopup(RequestTexts::placedAfterAll(notesOf(m_placedAfterAll)), ALERTYPE_INFO);
         m_placedAfterAll.clear();
+    }
+    if (!m_lapsed.isEmpty()) {
+        m_host.displayPopup(RequestTexts::lapsed(notesOf(m_lapsed)), ALERTYPE_INFO);
+        m_lapsed.clear();
     }
 }

@@ -27,6 +27,8 @@ public:
     /// The broker holds an order that the user was told was not placed, or that its post had failed. A box that told
     /// only of orders that the broker holds after all goes.
     void placedAfterAll(const IOrder& order);
+    /// The request's trading day has ended with its outcome never confirmed.
+    void lapsed(const RequestLife& life);
     /// The request has settled: a notice of it that is still shown is taken down, or, not shown yet, never shown. A
     /// notice that speaks of several requests goes when the last of them has settled.
     void settled(const RequestLife& life);
@@ -55,6 +57,7 @@ private:
     QList<Due> m_unknown;
     QList<Due> m_notPlaced;
     QList<Due> m_placedAfterAll;
+    QList<Due> m_lapsed;
     /// The notices of unknown outcomes, by the serials of the requests still open.
     QList<Shown> m_unknownShown;
     /// The "not placed" boxes, by the client order numbers that the broker has not placed after all.

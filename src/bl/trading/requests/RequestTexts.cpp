@@ -1,6 +1,10 @@
 #include "bl/trading/requests/RequestTexts.h"
 
 #include "bl/trading/instruments/Scrip.h"
+#include "bl/trading/reports/Conversion.h"
+#include "common/OrderVocabulary.h"
+
+#include <QLocale>
 
 #include <algorithm>
 #include <chrono>
@@ -159,6 +163,63 @@ QString stillOpen(const QList<const RequestLife*>& open)
         allPlaceOrders ? u"placed"_s : u"carried out"_s);
 }
 
+/// "order to BUY 25 ALPHA", "modification of order 700001", "position conversion request".
+QString requestNamed(const Note& note)
+{
+    switch (note.kind) {
+    case Kind::Entry:
+        return u"order to %1"_s.arg(note.subject);
+    case Kind::SquareOff:
+        return u"square-off order to %1"_s.arg(note.subject);
+    case Kind::Modification:
+        return u"modification of order %1"_s.arg(note.subject);
+    case Kind::Cancellation:
+        return u"cancellation of order %1"_s.arg(note.subject);
+    case Kind::Conversion:
+        break;
+    }
+    return u"position conversion request"_s;
+}
+
+QString dayOf(const QDateTime& moment)
+{
+    return QLocale::c().toString(moment.date(), u"dd MMM yyyy"_s);
+}
+
+QString wireValueOf(const QString& product)
+{
+    const QString wireValue = Utilities::getShortProductTypeValue(product);
+    return wireValue.isEmpty() ? product : wireValue;
+}
+
+/// "SELL 10" for a square-off, "40 TO MARGIN" for a conversion.
+QString whatItDoes(const RequestLife& life)
+{
+    if (life.kind() == Kind::Conversion) {
+        const RequestLife::Position& position = *life.position();
+        return u"%1 TO %2"_s.arg(QString::number(life.conversionQuantity()),
+                                 Conversion::targetName(wireValueOf(position.product), position.segmentId));
+    }
+    return u"%1 %2"_s.arg(life.order()->getOrderSide(), QString::number(life.order()->getQuantity()));
+}
+
+QString nameOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::SquareOff:
+        return u"square-off"_s;
+    case Kind::Conversion:
+        return u"conversion"_s;
+    case Kind::Modification:
+        return u"modification"_s;
+    case Kind::Cancellation:
+        return u"cancellation"_s;
+    case Kind::Entry:
+        break;
+    }
+    return u"order"_s;
+}
+
 } // namespace
 
 namespace RequestTexts {
@@ -170,7 +231,7 @@ Note noteOf(const RequestLife& life)
         subject = life.gatewayOrderId();
     else if (life.order())
         subject = orderWords(*life.order());
-    return {.kind = life.kind(), .doubt = life.doubt(), .subject = subject};
+    return {.kind = life.kind(), .doubt = life.doubt(), .subject = subject, .sentAt = life.sentAt()};
 }
 
 Note noteOf(const IOrder& order)
@@ -249,6 +310,43 @@ QString logOutQuestion(const QList<const RequestLife*>& open)
 {
     const QString question = u"Do you want to logout?"_s;
     return open.isEmpty() ? question : stillOpen(open) + u' ' + question;
+}
+
+QString lapsed(const QList<Note>& notes)
+{
+    if (notes.isEmpty())
+        return {};
+    const bool allConversions = std::ranges::all_of(notes, isConversion);
+    const bool noConversion = std::ranges::none_of(notes, isConversion);
+    const QString books = allConversions ? u"net positions"_s
+                          : noConversion ? u"order book"_s
+                                         : u"order book and net positions"_s;
+    const Note& first = notes.first();
+    if (notes.size() == 1) {
+        return u"Your %1 sent on %2 at %3 was never confirmed. The broker's %4 of that day %5 its outcome."_s.arg(
+            requestNamed(first), dayOf(first.sentAt), first.sentAt.toString(u"HH:mm:ss"_s), books,
+            noConversion ? u"has"_s : u"have"_s);
+    }
+    const bool allPlaceOrders = std::ranges::all_of(
+        notes, [](const Note& note) { return note.kind == Kind::Entry || note.kind == Kind::SquareOff; });
+    return u"Your %1 %2 sent on %3 since %4 were never confirmed. The broker's %5 of that day %6 their outcome."_s.arg(
+        QString::number(notes.size()), allPlaceOrders ? u"orders"_s : u"requests"_s, dayOf(first.sentAt),
+        first.sentAt.toString(u"HH:mm:ss"_s), books, noConversion ? u"has"_s : u"have"_s);
+}
+
+QString positionMark(const RequestLife& life)
+{
+    return u"%1 NOT CONFIRMED: %2"_s.arg(nameOf(life.kind()).toUpper(), whatItDoes(life));
+}
+
+QString secondRequestQuestion(const RequestLife& open, Kind next)
+{
+    const QString subject =
+        open.changesOrder() ? u"order %1"_s.arg(open.gatewayOrderId()) : u"this position (%1)"_s.arg(whatItDoes(open));
+    const QString ask = next == open.kind() ? u"Do you want to send another?"_s
+                                            : u"Do you want to send a %1 all the same?"_s.arg(nameOf(next));
+    return u"A %1 of %2 sent at %3 is not confirmed yet and may still be carried out. %4"_s.arg(
+        nameOf(open.kind()), subject, open.sentAt().toString(u"HH:mm:ss"_s), ask);
 }
 
 } // namespace RequestTexts

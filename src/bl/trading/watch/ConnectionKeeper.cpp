@@ -154,7 +154,7 @@ void ConnectionKeeper::onWebServerAnswered(bool afterFailure)
     downloadBooks();
     // Only now, so that a request still on its way has until the second download to show up.
     if (m_session.oOrderList && Constants::bORDER_VIA_SOCKET_FOR_ZUNO)
-        m_session.oOrderList->doubtUnansweredRequests();
+        m_session.requests.loseConnection();
     emit webServerAnswered();
 }
 

@@ -4,11 +4,11 @@
 #include "bl/trading/orders/ExchangeManager.h"
 #include "bl/trading/orders/OrderListManager.h"
 #include "bl/trading/orders/OrderManager.h"
-#include "bl/trading/requests/SecondRequest.h"
 #include "bl/trading/ticket/OrderPermissions.h"
 #include "ui/components/RowList.h"
 #include "ui/renderers/BookRenderer.h"
 #include "ui/renderers/OrderBookDetailsCallout.h"
+#include "ui/shell/SecondRequestQuestion.h"
 #include "ui/shell/ZunoCB.h"
 
 using namespace Constants;
@@ -105,19 +105,11 @@ void OrderBookGCB::sendCancelOrdReq(const CustomEvent& event)
 
 void OrderBookGCB::askFirst(const OrderDetails& record, RequestLife::Kind kind, const std::function<void()>& go)
 {
-    const auto& store = m_app.session.oOrderList;
-    const RequestLife* open =
-        store ? SecondRequest::changesOf(store->openRequests(), record.oIOrder->getGatewayOrderId()).value(0) : nullptr;
-    if (!open) {
-        go();
-        return;
-    }
-    const auto onYes = [this, go] {
-        m_app.confirmSuccessCallback();
-        go();
-    };
-    m_app.displayCautiousConfirmation(SecondRequest::question(*open, kind), {this, onYes},
-                                      {&m_app, &ZunoCB::confirmFailCallback});
+    const RequestLife* open = m_app.session.requests.openChangesOf(record.oIOrder->getGatewayOrderId()).value(0);
+    SecondRequestQuestion::ask(m_app, this, open, kind, [go](bool send) {
+        if (send)
+            go();
+    });
 }
 
 void OrderBookGCB::sendCancelOrderRequest(const OrderDetails& record)

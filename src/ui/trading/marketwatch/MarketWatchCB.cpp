@@ -58,14 +58,14 @@ void MarketWatchCB::connectKeeper()
         oZuno->closeAllOpenPopup();
         oZuno->displayPopup(u"Connection broken. Kindly re-login"_s, ALERTYPE_INFO);
         if (m_session.oOrderList)
-            m_session.oOrderList->warnOfUnansweredRequests();
+            m_session.requests.warnOfOpen();
         oZuno->sendLogoutRequest();
     });
     connect(&m_keeper, &ConnectionKeeper::serverFailed, this, [this] {
         oZuno->closeAllOpenPopup();
         oZuno->handleHTTPException(C_V_WEBSERVER_EXCEPTION);
         if (m_session.oOrderList)
-            m_session.oOrderList->warnOfUnansweredRequests();
+            m_session.requests.warnOfOpen();
         oZuno->sendLogoutRequest();
     });
 }

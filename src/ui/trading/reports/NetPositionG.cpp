@@ -2,7 +2,7 @@
 
 #include "bl/trading/orders/OrderListManager.h"
 #include "bl/trading/reports/ReportsBL.h"
-#include "bl/trading/requests/SecondRequest.h"
+#include "bl/trading/requests/RequestTexts.h"
 #include "bl/user/Session.h"
 #include "common/MessageCodes.h"
 #include "common/Numbers.h"
@@ -63,10 +63,8 @@ NetPositionG::NetPositionG()
     setReport(lstNetPosition);
     report().showMessage(u"Select desired options."_s);
 
-    if (const auto& store = session().oOrderList) {
-        connect(store.get(), &OrderListManager::requestsChanged, this, &NetPositionG::showMarks);
-        connect(store.get(), &OrderListManager::requestEnded, this, &NetPositionG::askAgainAfter);
-    }
+    connect(&session().requests, &RequestKeeper::requestsChanged, this, &NetPositionG::showMarks);
+    connect(&session().requests, &RequestKeeper::requestEnded, this, &NetPositionG::askAgainAfter);
 
     for (const int code : {C_V_MSGCODES_TRADE_RESPONSE, C_V_MSGCODES_POSITION_CONVERSION_ACK,
                            C_V_MSGCODES_POSITION_CONVERSION_RESPONSE, C_V_POSITIONS_UNSETTLED})
@@ -93,9 +91,8 @@ void NetPositionG::processMessage(const QString& message)
 void NetPositionG::showPositions(const QString& answer)
 {
     acNetPositionRes = NetPosition::readAll(answer);
-    // The order store judges by the positions whether an open conversion has been made.
-    if (session().oOrderList)
-        session().oOrderList->takePositions(acNetPositionRes);
+    // The keeper of requests judges by the positions whether an open conversion has been made.
+    session().requests.hearPositions(acNetPositionRes);
     QStringList descriptions;
     for (const NetPosition& position : std::as_const(acNetPositionRes))
         descriptions.append(position.oScrip->description());
@@ -106,13 +103,11 @@ void NetPositionG::showPositions(const QString& answer)
 
 void NetPositionG::showMarks()
 {
-    const auto& store = session().oOrderList;
-    const QList<const RequestLife*> open = store ? store->openRequests() : QList<const RequestLife*>();
     QList<QStringList> marks;
     for (const NetPosition& position : std::as_const(acNetPositionRes)) {
         QStringList lines;
-        for (const RequestLife* life : SecondRequest::onPosition(open, SecondRequest::positionOf(position)))
-            lines << SecondRequest::mark(*life);
+        for (const RequestLife* life : session().requests.openOn(RequestKeeper::positionOf(position)))
+            lines << RequestTexts::positionMark(*life);
         marks << lines;
     }
     if (marks == m_marks)
@@ -129,7 +124,7 @@ void NetPositionG::askAgainAfter(const RequestLife& life)
     if (!life.position() || life.stage() == RequestLife::Stage::Withdrawn)
         return;
     const auto shown = [&life](const NetPosition& position) {
-        return SecondRequest::actsOn(life, SecondRequest::positionOf(position));
+        return life.position() == RequestKeeper::positionOf(position);
     };
     if (std::ranges::any_of(acNetPositionRes, shown))
         SubmitNetPositionRequest();

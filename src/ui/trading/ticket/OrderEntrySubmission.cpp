@@ -1,12 +1,12 @@
 #include "bl/trading/orders/ExchangeManager.h"
 #include "bl/trading/orders/OrderListManager.h"
-#include "bl/trading/requests/SecondRequest.h"
 #include "bl/trading/ticket/MarginPlusLeg.h"
 #include "bl/trading/ticket/OrderWriter.h"
 #include "bl/trading/ticket/TicketChecks.h"
 #include "bl/trading/ticket/TicketLoader.h"
 #include "common/MessageCodes.h"
 #include "common/WireValues.h"
+#include "ui/shell/SecondRequestQuestion.h"
 #include "ui/shell/ZunoCB.h"
 #include "ui/trading/ticket/OrderEntryGCB.h"
 
@@ -132,34 +132,28 @@ void OrderEntryGCB::checkAndConfirm()
     const QList<const RequestLife*> open = openOnTarget();
     const auto unasked =
         std::ranges::find_if(open, [this](const RequestLife* life) { return !m_openKnown.contains(life->serial()); });
-    if (unasked == open.end()) {
-        askToConfirm();
-        return;
-    }
-    const auto onYes = [this] {
-        m_app.confirmSuccessCallback();
+    const auto kind = m_context.isModify() ? RequestLife::Kind::Modification : RequestLife::Kind::SquareOff;
+    SecondRequestQuestion::ask(m_app, this, unasked == open.end() ? nullptr : *unasked, kind, [this](bool send) {
+        if (!send) {
+            setStage(Stage::Idle);
+            return;
+        }
         if (m_stage != Stage::Confirming)
             return;
         for (const RequestLife* life : openOnTarget())
             m_openKnown << life->serial();
         askToConfirm();
-    };
-    const auto kind = m_context.isModify() ? RequestLife::Kind::Modification : RequestLife::Kind::SquareOff;
-    m_app.displayCautiousConfirmation(SecondRequest::question(**unasked, kind), {this, onYes},
-                                      {this, &OrderEntryGCB::confirmFailCallback});
+    });
 }
 
 QList<const RequestLife*> OrderEntryGCB::openOnTarget() const
 {
-    const auto& store = session().oOrderList;
-    if (!store || (!m_context.isModify() && !m_context.isSquareOff()))
+    if (!session().isLoggedOn() || (!m_context.isModify() && !m_context.isSquareOff()))
         return {};
-    const QList<const RequestLife*> open = store->openRequests();
     if (m_context.isModify())
-        return SecondRequest::changesOf(open, m_context.order.sGatewayOrderId);
-    const RequestLife::Position position{m_context.segment(), m_context.scrip().getTokenNo(),
-                                         m_context.order.sProductType};
-    return SecondRequest::onPosition(open, position);
+        return session().requests.openChangesOf(m_context.order.sGatewayOrderId);
+    return session().requests.openOn(
+        {m_context.segment(), m_context.scrip().getTokenNo(), m_context.order.sProductType});
 }
 
 void OrderEntryGCB::askToConfirm()

@@ -444,7 +444,7 @@ TEST_F(SendingOrders, AChangeWithoutAnswerIsToldOnceAlsoWhenItsSocketGoes)
     clock.advance(30s);
     ASSERT_TRUE(trafficSettles());
     EXPECT_EQ(host.popups, QStringList{unanswered});
-    store().doubtUnansweredRequests();
+    session.requests.loseConnection();
     EXPECT_EQ(host.popups.size(), 1);
 }
 
@@ -492,35 +492,35 @@ TEST_F(SendingOrders, AnUnknownChangeSaysSoUntilTheBrokersValuesComeAndIsToldWhe
 
         passTheSettlingWindow();
         EXPECT_EQ(host.popups.filter("The broker has not confirmed your").size(), each.isMade ? 0 : 1);
-        EXPECT_TRUE(store().unsettledWarning().isEmpty());
+        EXPECT_TRUE(session.requests.unsettledWarning().isEmpty());
         EXPECT_TRUE(booksAgree());
     }
 }
 
 TEST_F(SendingOrders, AnOutcomeIsUnsettledUntilAWholeBookHasComeBackSinceTheWindowClosed)
 {
-    EXPECT_TRUE(store().unsettledWarning().isEmpty());
+    EXPECT_TRUE(session.requests.unsettledWarning().isEmpty());
     broker.every(-23).status(500);
     broker.next(121).answer("-101");
     submit();
     ASSERT_TRUE(trafficSettles());
     EXPECT_EQ(host.popups.first(), notKnown);
-    EXPECT_FALSE(store().unsettledWarning().isEmpty());
+    EXPECT_FALSE(session.requests.unsettledWarning().isEmpty());
 
     broker.restore(-23);
     store().downloadOrderDetails();
     ASSERT_TRUE(trafficSettles());
-    EXPECT_FALSE(store().unsettledWarning().isEmpty());
+    EXPECT_FALSE(session.requests.unsettledWarning().isEmpty());
     EXPECT_EQ(unconfirmedRows(), 1);
 
     // The book that the closing window asks for fails, so it is asked for again each minute.
     broker.every(-23).status(500);
     passTheSettlingWindow();
-    EXPECT_FALSE(store().unsettledWarning().isEmpty());
+    EXPECT_FALSE(session.requests.unsettledWarning().isEmpty());
     broker.restore(-23);
     clock.advance(RequestLife::lookUpAfterWindow);
     ASSERT_TRUE(trafficSettles());
-    EXPECT_TRUE(store().unsettledWarning().isEmpty());
+    EXPECT_TRUE(session.requests.unsettledWarning().isEmpty());
     EXPECT_EQ(orderBook().rowCount(), 0);
     EXPECT_EQ(host.popups.filter("was not placed").size(), 1);
 }

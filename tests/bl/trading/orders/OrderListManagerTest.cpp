@@ -262,7 +262,7 @@ TEST_F(OrderStream, OnlyAMessageAboutTheRequestItselfEndsItsWait)
     for (const Case& each : cases) {
         SCOPED_TRACE(each.message);
         host.popups.clear();
-        store().track(*sampleOrder(C_V_NSE_CASH, "EQUITIES", each.request));
+        session.requests.send(*sampleOrder(C_V_NSE_CASH, "EQUITIES", each.request), nullptr);
         deliver(each.message);
         clock.advance(30s);
         settle();
@@ -271,7 +271,7 @@ TEST_F(OrderStream, OnlyAMessageAboutTheRequestItselfEndsItsWait)
     }
 }
 
-TEST_F(OrderStream, AConversionIsSettledByItsResponseOrAnErrorAndAnUnnumberedAnswerByTheOldestOpenOne)
+TEST_F(OrderStream, AConversionIsSettledByItsResponseOrAnErrorAndAnUnnumberedAnswerOnlyWhenItIsTheOnlyOneOpen)
 {
     struct Case {
         const char* message;
@@ -279,22 +279,34 @@ TEST_F(OrderStream, AConversionIsSettledByItsResponseOrAnErrorAndAnUnnumberedAns
         QList<int> open;
     };
     const auto cases = {
-        Case{"64=251|10=5", {5, 6}},        Case{"64=251|10=5|19= ", {5, 6}}, Case{"64=251|10=5|19=No position", {6}},
-        Case{"64=251|19=No position", {6}}, Case{"64=252|10=6", {5}},         Case{"64=252", {6}},
+        Case{"64=251|10=5", {5, 6}},
+        Case{"64=251|10=5|19= ", {5, 6}},
+        Case{"64=251|10=5|19=No position", {6}},
+        Case{"64=251|19=No position", {5, 6}},
+        Case{"64=252|10=6", {5}},
+        Case{"64=252", {5, 6}},
         Case{"64=252|10=7", {5, 6}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.message);
         for (const int number : {5, 6})
-            store().trackConversion({.clientOrderId = number, .position = {1, 1001, "D"}, .side = 1, .quantity = 40});
+            session.requests.sendConversion(
+                {.clientOrderId = number, .position = {1, 1001, "D"}, .side = 1, .quantity = 40});
         deliver(each.message);
         QList<int> open;
-        for (const RequestLife* life : store().openRequests())
+        for (const RequestLife* life : session.requests.open())
             open << life->clientOrderId();
         EXPECT_EQ(open, each.open);
-        for (const RequestLife* life : store().openRequests())
+        for (const RequestLife* life : session.requests.open())
             deliver("64=252|10=" + QString::number(life->clientOrderId()));
-        ASSERT_TRUE(store().openRequests().isEmpty());
+        ASSERT_TRUE(session.requests.open().isEmpty());
+    }
+    // With one open, an answer that names no number can only be for it.
+    for (const char* message : {"64=252", "64=251|19=No position"}) {
+        SCOPED_TRACE(message);
+        session.requests.sendConversion({.clientOrderId = 8, .position = {1, 1001, "D"}, .side = 1, .quantity = 40});
+        deliver(message);
+        EXPECT_TRUE(session.requests.open().isEmpty());
     }
 }
 
@@ -302,8 +314,7 @@ TEST_F(OrderStream, ALostSocketWarnsOnceAndOnlyOfWhatIsUnanswered)
 {
     const auto send = [this](const QString& terms) {
         const OrderPtr order = sampleOrder(C_V_NSE_CASH, "EQUITIES", terms);
-        store().updateOrderList(*order);
-        store().track(*order);
+        session.requests.send(*order, store().updateOrderList(*order));
     };
     const auto squareOff = [&send](int number) { send(QString("request=4, number=%1").arg(number)); };
     send("number=2");
@@ -312,15 +323,15 @@ TEST_F(OrderStream, ALostSocketWarnsOnceAndOnlyOfWhatIsUnanswered)
     deliver("64=123|23=1|10=3|28=G3");
     squareOff(4);
     respond("28=G4|10=4|23=1");
-    store().doubtUnansweredRequests();
+    session.requests.loseConnection();
     settle();
     EXPECT_EQ(host.popups, QStringList());
     EXPECT_TRUE(store().findOrder("G4"));
 
     squareOff(5);
-    store().doubtUnansweredRequests();
+    session.requests.loseConnection();
     settle();
-    store().doubtUnansweredRequests();
+    session.requests.loseConnection();
     settle();
     EXPECT_EQ(host.popups.filter("check the order book").size(), 1);
 }

@@ -51,6 +51,7 @@ TEST_F(Reports, WithoutAUserOnlyThePublicOnesAreAskedFor)
 TEST_F(Reports, OnlyZeroConfirmsALiteConversionAndOnlyAWholeNumberRefusesIt)
 {
     session.oOrderList = makeOwnedListener<OrderListManager>(session);
+    session.requests.takeOver(user().sUserId, *session.oOrderList);
     const QString lookUp = "64=" + QString::number(C_V_POSITIONS_UNSETTLED);
     const struct {
         QString answer;
@@ -90,6 +91,7 @@ TEST_F(Reports, OnlyZeroConfirmsALiteConversionAndOnlyAWholeNumberRefusesIt)
 TEST_F(Reports, ALiteConversionThatIsLostIsToldAsNotKnownAndOneThatCannotLeaveAsFailed)
 {
     session.oOrderList = makeOwnedListener<OrderListManager>(session);
+    session.requests.takeOver(user().sUserId, *session.oOrderList);
     broker.next(250).drop();
     EXPECT_TRUE(convert());
     ASSERT_TRUE(webIsIdle());

@@ -3,6 +3,7 @@
 #include "support/Eventually.h"
 #include "support/ManualClock.h"
 #include "support/RecordingHost.h"
+#include "support/RequestLifeTesting.h"
 #include "support/SampleOrders.h"
 #include "support/TradingFixture.h"
 
@@ -23,39 +24,34 @@ protected:
     RequestLife& unknown(const QString& terms, Doubt why = Doubt::NoAnswer)
     {
         RequestLife& life = send(terms);
-        life.markUnknown(why);
+        RequestLifeTesting::move(life, RequestLife::Stage::Unknown, why);
         notices.unknown(life);
         return life;
     }
 
     RequestLife& send(const QString& terms)
     {
-        return lives.emplace_back(++serial, *sampleOrder(Constants::C_V_NSE_CASH, "EQUITIES", terms), idle());
+        return lives.emplace_back(++serial, *sampleOrder(Constants::C_V_NSE_CASH, "EQUITIES", terms), clock.now());
     }
 
     RequestLife& unknownConversion()
     {
-        RequestLife& life = lives.emplace_back(++serial, RequestLife::ConversionSent{.clientOrderId = 90}, idle());
-        life.markUnknown(Doubt::NoAnswer);
+        RequestLife& life = lives.emplace_back(++serial, RequestLife::ConversionSent{.clientOrderId = 90}, clock.now());
+        RequestLifeTesting::move(life, RequestLife::Stage::Unknown);
         notices.unknown(life);
         return life;
     }
 
     void settle(RequestLife& life)
     {
-        life.settle();
+        RequestLifeTesting::move(life, RequestLife::Stage::Settled);
         notices.settled(life);
     }
 
     void notPlaced(RequestLife& life)
     {
-        life.markNotPlaced();
+        RequestLifeTesting::move(life, RequestLife::Stage::NotPlaced);
         notices.notPlaced(life);
-    }
-
-    static RequestLife::Turns idle()
-    {
-        return {.overdue = [](RequestLife&) {}, .lookUp = [](RequestLife&) {}};
     }
 
     QStringList up() const { return host.noticesUp.values(); }
@@ -242,7 +238,7 @@ TEST_F(Notices, NothingIsToldOnceTheKeeperHasGone)
 {
     auto keeper = std::make_unique<RequestNotices>(host);
     RequestLife& life = send("number=1");
-    life.markUnknown(Doubt::NoAnswer);
+    RequestLifeTesting::move(life, RequestLife::Stage::Unknown);
     keeper->unknown(life);
     keeper.reset();
     ::settle();
@@ -264,8 +260,7 @@ TEST_F(StoreNotices, FortyOrdersLeftUnansweredTogetherGiveOneBoxAtEachTurn)
     for (int number = 1; number <= 40; ++number) {
         const OrderPtr order =
             sampleOrder(Constants::C_V_NSE_CASH, "EQUITIES", QString("qty=%1, number=%1").arg(number));
-        store().updateOrderList(*order);
-        store().track(*order);
+        session.requests.send(*order, store().updateOrderList(*order));
     }
     clock.advance(RequestLife::answerTimeLimit);
     ASSERT_TRUE(trafficSettles());

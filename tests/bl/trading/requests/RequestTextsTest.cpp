@@ -33,12 +33,11 @@ public:
     {
         clock.setNow({QDate(2024, 3, 5), QTime(10, 7, 3)});
         for (const Sent& sent : open) {
-            const RequestLife::Turns turns{.overdue = [](RequestLife&) {}, .lookUp = [](RequestLife&) {}};
             if (const auto* sentOrder = std::get_if<OrderPtr>(&sent))
-                m_lives.push_back(std::make_unique<RequestLife>(int(m_lives.size()), **sentOrder, turns));
+                m_lives.push_back(std::make_unique<RequestLife>(int(m_lives.size()), **sentOrder, clock.now()));
             else
-                m_lives.push_back(std::make_unique<RequestLife>(int(m_lives.size()),
-                                                                std::get<RequestLife::ConversionSent>(sent), turns));
+                m_lives.push_back(std::make_unique<RequestLife>(
+                    int(m_lives.size()), std::get<RequestLife::ConversionSent>(sent), clock.now()));
             oldestFirst << m_lives.back().get();
             clock.setNow(clock.now().addSecs(61));
         }

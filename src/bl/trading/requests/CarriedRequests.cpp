@@ -1,0 +1,233 @@
+#include "bl/trading/requests/CarriedRequests.h"
+
+#include "bl/trading/orders/OrderManager.h"
+#include "bl/trading/orders/OrderUpdates.h"
+#include "bl/trading/requests/UserEntry.h"
+#include "common/Clock.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Stage = RequestLife::Stage;
+
+/// The text of a 64-bit number, which a JSON number would round.
+QJsonValue wide(qint64 number)
+{
+    return QString::number(number);
+}
+
+qint64 wideOf(const QJsonValue& value)
+{
+    return value.toString().toLongLong();
+}
+
+QJsonObject writeScrip(const Scrip& scrip)
+{
+    return {
+        {u"segment"_s, scrip.getMarketSegmentId()}, {u"token"_s, scrip.getTokenNo()},
+        {u"symbol"_s, scrip.getSymbol()},           {u"series"_s, scrip.getSeries()},
+        {u"expiry"_s, scrip.getExpiryDate()},       {u"strike"_s, scrip.getStrikePrice()},
+        {u"optionType"_s, scrip.getOptionType()},   {u"instrument"_s, scrip.getInstrumentName()},
+        {u"decimals"_s, scrip.getDecimalLocator()}, {u"lot"_s, scrip.getMarketLot()},
+        {u"tick"_s, scrip.getPriceTick()},
+    };
+}
+
+ScripPtr readScrip(const QJsonObject& object)
+{
+    const auto text = [&object](const QString& key) { return object.value(key).toString(); };
+    return Scrip::createScripFromDetails(object.value(u"segment"_s).toInt(), object.value(u"token"_s).toInt(),
+                                         text(u"symbol"_s), text(u"series"_s), text(u"expiry"_s), text(u"strike"_s),
+                                         text(u"optionType"_s), text(u"instrument"_s), text(u"decimals"_s),
+                                         text(u"lot"_s), text(u"tick"_s));
+}
+
+QJsonObject writeFields(const OrderFields& fields)
+{
+    QJsonObject object{
+        {u"requestType"_s, fields.iOrderReqType},
+        {u"side"_s, fields.sOrderSide},
+        {u"type"_s, fields.sOrderType},
+        {u"quantity"_s, wide(fields.iQuantity)},
+        {u"protection"_s, fields.sProtPercentage},
+        {u"price"_s, fields.sPrice},
+        {u"trigger"_s, fields.sTriggerPrice},
+        {u"product"_s, fields.sProductType},
+        {u"validity"_s, fields.sValidity},
+        {u"days"_s, fields.sDays},
+        {u"goodTill"_s, fields.sGTTtime},
+        {u"disclosed"_s, wide(fields.iDiscQty)},
+        {u"time"_s, fields.sOrderTime},
+        {u"gateway"_s, fields.sGatewayOrderId},
+        {u"exchange"_s, fields.sExchangeOrderId},
+        {u"clientOrder"_s, fields.iClientOrderId},
+        {u"amo"_s, fields.sAMOId},
+        {u"market"_s, fields.sMarketStatus},
+        {u"participant"_s, fields.sParticipantId},
+        {u"private"_s, fields.sPrivateOrder},
+        {u"fill"_s, fields.iFillType},
+        {u"leg"_s, fields.iLegIndicator},
+        {u"col"_s, fields.sCOL},
+    };
+    if (fields.oScrip)
+        object[u"scrip"_s] = writeScrip(*fields.oScrip);
+    return object;
+}
+
+OrderFields readFields(const QJsonObject& object)
+{
+    const auto text = [&object](const QString& key) { return object.value(key).toString(); };
+    return {
+        .iOrderReqType = object.value(u"requestType"_s).toInt(),
+        .sOrderSide = text(u"side"_s),
+        .sOrderType = text(u"type"_s),
+        .iQuantity = wideOf(object.value(u"quantity"_s)),
+        .sProtPercentage = text(u"protection"_s),
+        .sPrice = text(u"price"_s),
+        .sTriggerPrice = text(u"trigger"_s),
+        .sProductType = text(u"product"_s),
+        .sValidity = text(u"validity"_s),
+        .sDays = text(u"days"_s),
+        .sGTTtime = text(u"goodTill"_s),
+        .oScrip = object.contains(u"scrip"_s) ? readScrip(object.value(u"scrip"_s).toObject()) : nullptr,
+        .iDiscQty = wideOf(object.value(u"disclosed"_s)),
+        .sOrderTime = text(u"time"_s),
+        .sGatewayOrderId = text(u"gateway"_s),
+        .sExchangeOrderId = text(u"exchange"_s),
+        .iClientOrderId = object.value(u"clientOrder"_s).toInt(),
+        .sAMOId = text(u"amo"_s),
+        .sMarketStatus = text(u"market"_s),
+        .sParticipantId = text(u"participant"_s),
+        .sPrivateOrder = text(u"private"_s),
+        .iFillType = text(u"fill"_s),
+        .iLegIndicator = object.value(u"leg"_s).toInt(),
+        .sCOL = text(u"col"_s),
+    };
+}
+
+OrderPtr readOrder(const QJsonObject& object)
+{
+    const OrderFields fields = readFields(object);
+    OrderPtr order = fields.oScrip ? OrderManager::createOrder(fields.oScrip->getInstrumentId()) : nullptr;
+    if (order)
+        order->setFields(fields);
+    return order;
+}
+
+} // namespace
+
+QJsonObject CarriedRequests::write(const RequestLife& life)
+{
+    QJsonObject object{
+        {u"kind"_s, static_cast<int>(life.kind())},
+        {u"stage"_s, static_cast<int>(life.stage())},
+        {u"doubt"_s, static_cast<int>(life.doubt())},
+        {u"sentAt"_s, wide(life.sentAt().toMSecsSinceEpoch())},
+    };
+    if (life.order())
+        object[u"order"_s] = writeFields(life.order()->fields());
+    // The row of an order that the gateway has numbered carries the number, which its listing will have.
+    if (life.placesOrder() && life.row())
+        object[u"rowGateway"_s] = life.row()->oIOrder->getGatewayOrderId();
+    if (const auto& from = life.changedFrom()) {
+        object[u"changedFrom"_s] = QJsonObject{{u"terms"_s, writeFields(from->terms)},
+                                               {u"pending"_s, wide(from->pendingQty)},
+                                               {u"traded"_s, wide(from->tradedQty)}};
+    }
+    if (life.kind() == RequestLife::Kind::Conversion && life.position()) {
+        object[u"clientOrder"_s] = life.clientOrderId();
+        object[u"position"_s] = QJsonObject{{u"segment"_s, life.position()->segmentId},
+                                            {u"token"_s, life.position()->token},
+                                            {u"product"_s, life.position()->product}};
+        object[u"side"_s] = life.conversionSide();
+        object[u"quantity"_s] = wide(life.conversionQuantity());
+        if (life.convertedFrom())
+            object[u"convertedFrom"_s] = wide(*life.convertedFrom());
+    }
+    return object;
+}
+
+std::optional<RequestLife> CarriedRequests::read(const QJsonObject& object, int serial)
+{
+    const QDateTime sentAt = QDateTime::fromMSecsSinceEpoch(wideOf(object.value(u"sentAt"_s)));
+    const auto kind = static_cast<RequestLife::Kind>(object.value(u"kind"_s).toInt());
+    const auto stage = static_cast<Stage>(object.value(u"stage"_s).toInt());
+    if (!sentAt.isValid() || (stage != Stage::Awaited && stage != Stage::Unknown && stage != Stage::Accepted))
+        return std::nullopt;
+
+    std::optional<RequestLife> life;
+    if (kind == RequestLife::Kind::Conversion) {
+        const QJsonObject position = object.value(u"position"_s).toObject();
+        life.emplace(serial,
+                     RequestLife::ConversionSent{
+                         .clientOrderId = object.value(u"clientOrder"_s).toInt(),
+                         .position = {position.value(u"segment"_s).toInt(), position.value(u"token"_s).toInt(),
+                                      position.value(u"product"_s).toString()},
+                         .side = object.value(u"side"_s).toInt(),
+                         .quantity = wideOf(object.value(u"quantity"_s)),
+                     },
+                     sentAt);
+        if (object.contains(u"convertedFrom"_s))
+            life->m_convertedFrom = wideOf(object.value(u"convertedFrom"_s));
+    } else {
+        const OrderPtr order = readOrder(object.value(u"order"_s).toObject());
+        if (!order)
+            return std::nullopt;
+        life.emplace(serial, *order, sentAt);
+        if (object.contains(u"changedFrom"_s)) {
+            const QJsonObject from = object.value(u"changedFrom"_s).toObject();
+            life->m_changedFrom = ChangedFrom{readFields(from.value(u"terms"_s).toObject()),
+                                              wideOf(from.value(u"pending"_s)), wideOf(from.value(u"traded"_s))};
+        }
+        if (life->placesOrder()) {
+            life->m_row = OrderUpdates::placeholderFor(*order);
+            if (life->m_row)
+                life->m_row->oIOrder->setGatewayOrderId(object.value(u"rowGateway"_s).toString());
+        }
+    }
+    if (life->kind() != kind)
+        return std::nullopt;
+    // Its session has gone with its channels; no answer will come.
+    life->m_stage = stage == Stage::Awaited ? Stage::Unknown : stage;
+    life->m_doubt = stage == Stage::Awaited ? RequestLife::Doubt::ConnectionLost
+                                            : static_cast<RequestLife::Doubt>(object.value(u"doubt"_s).toInt());
+    // The look-ups that fell due since its sending have not been made; the next login makes one.
+    const auto since = std::chrono::seconds(sentAt.secsTo(Clock::current().now()));
+    for (const std::chrono::seconds at : RequestLife::lookUpTimes) {
+        if (at <= since)
+            life->m_lookedUpTo = at;
+    }
+    if (since > RequestLife::settlingWindow)
+        life->m_lookedUpTo +=
+            (since - RequestLife::settlingWindow) / RequestLife::lookUpAfterWindow * RequestLife::lookUpAfterWindow;
+    life->m_lookUpDue = since >= RequestLife::lookUpTimes.front();
+    return life;
+}
+
+void CarriedRequests::save(const QString& userId, const QList<const RequestLife*>& lives)
+{
+    QJsonArray requests;
+    for (const RequestLife* life : lives)
+        requests.append(write(*life));
+    UserEntry::update(userId, [&requests](QJsonObject& entry) {
+        if (requests.isEmpty())
+            entry.remove(UserEntry::requestsKey);
+        else
+            entry[UserEntry::requestsKey] = requests;
+    });
+}
+
+std::vector<RequestLife> CarriedRequests::load(const QString& userId, int& lastSerial)
+{
+    std::vector<RequestLife> lives;
+    for (const QJsonValue& each : UserEntry::read(userId).value(UserEntry::requestsKey).toArray()) {
+        if (std::optional<RequestLife> life = read(each.toObject(), lastSerial + 1)) {
+            ++lastSerial;
+            lives.push_back(std::move(*life));
+        }
+    }
+    return lives;
+}

@@ -1,0 +1,585 @@
+#include "bl/trading/requests/RequestKeeper.h"
+
+#include "bl/trading/orders/BookRecord.h"
+#include "bl/trading/orders/OrderRequest.h"
+#include "bl/trading/orders/OrderUpdates.h"
+#include "bl/trading/reports/NetPosition.h"
+#include "bl/trading/requests/CarriedRequests.h"
+#include "bl/trading/requests/RequestNotices.h"
+#include "bl/trading/requests/RequestRows.h"
+#include "bl/trading/requests/RequestTexts.h"
+#include "common/AppHost.h"
+#include "common/MessageCodes.h"
+#include "common/Numbers.h"
+#include "common/OrderVocabulary.h"
+#include "common/Tags.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+
+using namespace Constants;
+using namespace Qt::StringLiterals;
+using RequestFlow::Sign;
+using Stage = RequestLife::Stage;
+
+namespace {
+
+QString positionKey(const RequestLife::Position& position)
+{
+    return u"%1|%2|%3"_s.arg(position.segmentId).arg(position.token).arg(position.product);
+}
+
+qint64 priceUnits(const QString& price)
+{
+    return Utilities::leadingInteger(price).value_or(0);
+}
+
+/// Whether a request or response type is about an order that is being placed, rather than changed.
+bool placesOrder(int type)
+{
+    return type == C_V_ORDER_REQUEST_ENTRY || type == C_V_ORDER_RESPONSE_ERROR;
+}
+
+bool changesOrder(int type)
+{
+    return type == C_V_ORDER_REQUEST_MODIFY || type == C_V_ORDER_REQUEST_CANCEL
+           || type == C_V_ORDER_REQUEST_MODIFY_ERROR || type == C_V_ORDER_REQUEST_CANCEL_ERROR;
+}
+
+std::chrono::milliseconds sinceSending(const RequestLife& life)
+{
+    return std::chrono::milliseconds(std::max<qint64>(0, life.sentAt().msecsTo(Clock::current().now())));
+}
+
+/// Ids that differ only in case may be one account at the broker.
+bool isSameUser(const QString& one, const QString& other)
+{
+    return one.trimmed().compare(other.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+RequestKeeper::RequestKeeper(AppHost& host)
+    : m_host(host)
+    , m_notices(std::make_unique<RequestNotices>(host))
+{
+}
+
+RequestKeeper::~RequestKeeper() = default;
+
+// --- Sessions ---
+
+void RequestKeeper::takeOver(const QString& userId, RequestRows& rows)
+{
+    const QDate today = Clock::current().now().date();
+    if (!isSameUser(userId, m_userId))
+        forgetUser();
+    m_userId = userId;
+    m_rows = &rows;
+
+    // What this run holds is what the local store holds; after a restart only the store has it.
+    if (m_kept.empty()) {
+        for (RequestLife& life : CarriedRequests::load(userId, m_lastSerial))
+            keep(std::move(life));
+    }
+    // A request never crosses a trading day: that day's book, not this one, has its outcome.
+    for (Kept& kept : m_kept) {
+        if (kept.life.sentAt().date() != today)
+            step(kept, Sign::NewDay);
+    }
+    // A verdict that the broker has contradicted while nobody was logged in is corrected by the books just in.
+    for (const int clientOrderId : m_toldNotPlaced.keys()) {
+        if (const OrderDetailsPtr row = rows.listedWith(clientOrderId))
+            noticeContradictedVerdict(*row);
+    }
+    for (Kept& kept : m_kept) {
+        if (kept.life.isFollowed())
+            resume(kept);
+    }
+    save();
+    pruneSoon();
+    emit requestsChanged();
+}
+
+void RequestKeeper::resume(Kept& kept)
+{
+    RequestLife& life = kept.life;
+    // The moments of the store that stamped it have gone with it.
+    life.m_windowClosedAt = 0;
+    if (life.placesOrder()) {
+        if (m_rows->listedWith(life.clientOrderId())) {
+            step(kept, Sign::Shown);
+            return;
+        }
+        if (life.m_row)
+            m_rows->showRow(life.m_row);
+    } else if (life.changesOrder()) {
+        life.m_row = m_rows->findOrder(life.gatewayOrderId());
+        if (!life.m_row || OrderUpdates::hasEnded(*life.m_row) || showsChangeMade(life, *life.m_row)) {
+            step(kept, Sign::Shown);
+            return;
+        }
+    }
+    showMark(life);
+    // A look-up that fell due meanwhile is made now; one after the window has closed also counts the books asked for
+    // from now on, as these books count them.
+    if (std::exchange(life.m_lookUpDue, false) || life.isWindowClosed())
+        step(kept, Sign::LookUpDue);
+}
+
+void RequestKeeper::leave()
+{
+    for (Kept& kept : m_kept) {
+        if (kept.life.isFollowed())
+            step(kept, Sign::SessionEnded);
+    }
+    m_rows = nullptr;
+    save();
+}
+
+void RequestKeeper::forgetUser()
+{
+    // Those of another user id stay in the local store for that user id.
+    m_kept.clear();
+    m_toldNotPlaced.clear();
+    m_positions.clear();
+}
+
+// --- Sending ---
+
+RequestKeeper::Kept& RequestKeeper::keep(RequestLife life)
+{
+    Kept& kept = m_kept.emplace_back(std::move(life));
+    if (kept.life.stage() == Stage::Awaited) {
+        const auto left = RequestLife::answerTimeLimit - sinceSending(kept.life);
+        kept.notice.once(std::max(left, std::chrono::milliseconds(0)),
+                         [this, &kept] { step(kept, Sign::AnswerOverdue); });
+    }
+    scheduleLookUp(kept);
+    return kept;
+}
+
+int RequestKeeper::send(const IOrder& sent, const OrderDetailsPtr& row)
+{
+    RequestLife life(++m_lastSerial, sent, Clock::current().now());
+    life.m_row = row;
+    if (row && row->oBeforeRequest && sent.fields().changesPlacedOrder())
+        life.m_changedFrom = ChangedFrom{*row->oBeforeRequest, row->iOldPendingQty, row->iOldTradedQty};
+    const int serial = keep(std::move(life)).life.serial();
+    save();
+    emit requestsChanged();
+    return serial;
+}
+
+int RequestKeeper::sendConversion(const RequestLife::ConversionSent& sent)
+{
+    RequestLife life(++m_lastSerial, sent, Clock::current().now());
+    if (const auto held = m_positions.constFind(positionKey(sent.position)); held != m_positions.cend()) {
+        // Conversions of one position are settled oldest first: this one shows once those before it have.
+        qint64 before = sent.side == C_V_ORDER_BUY ? held->first : held->second;
+        for (const RequestLife* open : openOn(sent.position)) {
+            if (open->kind() == RequestLife::Kind::Conversion && open->conversionSide() == sent.side)
+                before -= open->conversionQuantity();
+        }
+        life.m_convertedFrom = before;
+    }
+    const int serial = keep(std::move(life)).life.serial();
+    save();
+    emit requestsChanged();
+    return serial;
+}
+
+bool RequestKeeper::hearPost(int serial, PostVerdict verdict)
+{
+    Kept* kept = find(serial);
+    if (!kept || !kept->life.isOpen())
+        return false;
+    const bool hearsStream = m_rows && m_rows->hearsStream();
+    switch (verdict) {
+    case PostVerdict::Accepted:
+        // In Streaming mode the web server only says that it took the request; the stream tells what became of it.
+        // Its consent to a conversion stands for the trading server's response.
+        if (!hearsStream || kept->life.kind() == RequestLife::Kind::Conversion)
+            step(*kept, Sign::Taken);
+        break;
+    case PostVerdict::Refused:
+        step(*kept, Sign::Refused);
+        break;
+    case PostVerdict::NotSent:
+        step(*kept, Sign::NotSent);
+        break;
+    case PostVerdict::Unknown:
+        step(*kept, Sign::UnclearAnswer);
+        break;
+    case PostVerdict::Message:
+        // The acknowledgement itself, which tells the row what it says; the book tells the rest.
+        step(*kept, !hearsStream && kept->life.order() ? Sign::Taken : Sign::Answered);
+        break;
+    case PostVerdict::Expired:
+        step(*kept, Sign::Answered);
+        break;
+    }
+    pruneSoon();
+    return true;
+}
+
+void RequestKeeper::withdraw(int serial)
+{
+    if (Kept* kept = find(serial))
+        step(*kept, Sign::NotSent);
+    pruneSoon();
+}
+
+void RequestKeeper::loseConnection()
+{
+    for (Kept& kept : m_kept)
+        step(kept, Sign::ConnectionLost);
+}
+
+// --- What the books and the stream say ---
+
+QList<RequestKeeper::Kept*> RequestKeeper::openConversions()
+{
+    QList<Kept*> open;
+    for (Kept& kept : m_kept) {
+        if (kept.life.isOpen() && kept.life.kind() == RequestLife::Kind::Conversion)
+            open << &kept;
+    }
+    return open;
+}
+
+void RequestKeeper::hear(int code, const BookRecord& message)
+{
+    const int clientOrderId = message.number(C_V_TAG_CLIENTORDERNO);
+    const auto settleFirst = [this](const std::function<bool(const RequestLife&)>& matches) {
+        for (Kept& kept : m_kept) {
+            if (kept.life.isOpen() && matches(kept.life)) {
+                step(kept, Sign::Answered);
+                return;
+            }
+        }
+    };
+    if (code == C_V_MSGCODES_POSITION_CONVERSION_ACK || code == C_V_MSGCODES_POSITION_CONVERSION_RESPONSE) {
+        // An acknowledgement says only that the server has the request; the conversion may still fail or be made.
+        if (code == C_V_MSGCODES_POSITION_CONVERSION_ACK && message.isEmpty(C_V_TAG_ERRSTRING))
+            return;
+        if (clientOrderId != 0) {
+            settleFirst([clientOrderId](const RequestLife& life) {
+                return life.kind() == RequestLife::Kind::Conversion && life.clientOrderId() == clientOrderId;
+            });
+        } else if (const QList<Kept*> open = openConversions(); open.size() == 1) {
+            step(*open.first(), Sign::Answered);
+        } else if (open.size() > 1 && m_rows) {
+            // It may be for any of them; only the positions can tell which.
+            m_rows->lookUpPositions();
+        }
+        return;
+    }
+    if (code != C_V_MSGCODES_ORDER_ACKNOWLEDGEMENT && code != C_V_MSGCODES_ORDER_RESPONSE)
+        return;
+    const int type = message.number(C_V_TAG_ORDRESPONSE_TYPE);
+    if (placesOrder(type) && clientOrderId != 0) {
+        settleFirst([clientOrderId](const RequestLife& life) {
+            return life.placesOrder() && life.clientOrderId() == clientOrderId;
+        });
+    } else if (changesOrder(type) && !message.isEmpty(C_V_TAG_GATEWAYORDERNO)) {
+        const QString gatewayOrderId = message.gatewayOrderId();
+        settleFirst([&gatewayOrderId](const RequestLife& life) {
+            return life.changesOrder() && life.gatewayOrderId() == gatewayOrderId;
+        });
+    }
+}
+
+bool RequestKeeper::hearListing(const OrderDetails& row, bool isNew)
+{
+    const int clientOrderId = row.oIOrder->getClientOrderId();
+    const QString gatewayOrderId = row.oIOrder->getGatewayOrderId();
+    for (Kept& kept : m_kept) {
+        const RequestLife& life = kept.life;
+        if (!life.isFollowed())
+            continue;
+        // The broker has the order, so its request is settled, whatever became of its answer.
+        if (life.placesOrder() && clientOrderId != 0 && life.clientOrderId() == clientOrderId)
+            step(kept, Sign::Shown);
+        // Nothing more can come of a change to an order that has ended, or of one that the listing shows made.
+        // Otherwise the row shows the broker's values, still marked while the outcome is unknown, and the look-ups go
+        // on, as the change may yet be made over them.
+        else if (life.changesOrder() && life.gatewayOrderId() == gatewayOrderId
+                 && (OrderUpdates::hasEnded(row) || showsChangeMade(life, row)))
+            step(kept, Sign::Shown);
+        else if (life.changesOrder() && life.gatewayOrderId() == gatewayOrderId)
+            showMark(life);
+    }
+    return isNew && noticeContradictedVerdict(row);
+}
+
+void RequestKeeper::hearWholeBook(quint64 sent)
+{
+    for (Kept& kept : m_kept) {
+        const quint64 closedAt = kept.life.windowClosedAt();
+        // A listed order would have settled its request as the book was merged.
+        if (kept.life.isFollowed() && closedAt != 0 && closedAt < sent)
+            step(kept, Sign::WholeBookWithout);
+    }
+    pruneSoon();
+}
+
+void RequestKeeper::hearPositions(const QList<NetPosition>& positions)
+{
+    QHash<QString, std::pair<qint64, qint64>> listed;
+    for (const NetPosition& position : positions)
+        listed.insert(positionKey(positionOf(position)), {position.buy.quantity(), position.sell.quantity()});
+    m_positions.insert(listed);
+    // A conversion moves its quantity off its side of the position; trades since then only add to it. Those of one
+    // position are made in the order sent, so each is judged with the quantities of those before it.
+    for (Kept& kept : m_kept) {
+        const RequestLife& life = kept.life;
+        if (!life.isOpen() || life.kind() != RequestLife::Kind::Conversion || !life.position() || !life.convertedFrom())
+            continue;
+        const auto now = listed.constFind(positionKey(*life.position()));
+        if (now == listed.cend())
+            continue;
+        const qint64 side = life.conversionSide() == C_V_ORDER_BUY ? now->first : now->second;
+        if (side <= *life.convertedFrom() - life.conversionQuantity())
+            step(kept, Sign::Shown);
+    }
+    pruneSoon();
+}
+
+bool RequestKeeper::showsChangeMade(const RequestLife& life, const OrderDetails& row)
+{
+    // A cancellation shows only in the end of its order.
+    if (life.kind() != RequestLife::Kind::Modification || !life.order())
+        return false;
+    const OrderFields& sent = life.order()->fields();
+    const OrderRecord record = row.record();
+    const OrderFields& listed = record.order;
+    if (priceUnits(listed.sPrice) != priceUnits(sent.sPrice)
+        || priceUnits(listed.sTriggerPrice) != priceUnits(sent.sTriggerPrice))
+        return false;
+    const std::optional<ChangedFrom>& before = life.changedFrom();
+    if (!before)
+        return true;
+    // A term that the modification changed must show, whichever it is; one that it left alone may be anything. The
+    // book shows no more disclosed than is pending.
+    const QString validity = validityName(sent);
+    if (before->terms.sValidity != validity && listed.sValidity != validity)
+        return false;
+    if (before->terms.iDiscQty != sent.iDiscQty && listed.iDiscQty != std::min(sent.iDiscQty, record.pendingQty))
+        return false;
+    // A new quantity is what is left to trade, which fills since the sending have lowered.
+    return sent.iQuantity == before->pendingQty
+           || record.pendingQty + record.tradedQty - before->tradedQty == sent.iQuantity;
+}
+
+bool RequestKeeper::noticeContradictedVerdict(const OrderDetails& row)
+{
+    const int clientOrderId = row.oIOrder->getClientOrderId();
+    // A rejected order bears the verdict out.
+    if (clientOrderId == 0 || !m_toldNotPlaced.remove(clientOrderId) || OrderUpdates::wasRejected(row))
+        return false;
+    m_notices->placedAfterAll(*row.oIOrder);
+    // Its fills may have changed a position that the panel shows; in Lite mode no trade says so.
+    if (m_rows)
+        m_rows->lookUpPositions();
+    return true;
+}
+
+// --- One step ---
+
+void RequestKeeper::step(Kept& kept, Sign sign)
+{
+    RequestLife& life = kept.life;
+    const RequestFlow::Step next = RequestFlow::next(life, sign);
+    const bool wasOpen = life.isOpen();
+    const bool moved = next.stage != life.stage();
+    life.m_stage = next.stage;
+    life.m_doubt = next.doubt;
+    if (wasOpen && !life.isOpen()) {
+        kept.notice.stop();
+        m_notices->settled(life);
+    }
+    if (!life.isFollowed())
+        kept.lookUp.stop();
+    carryOut(kept, next.effects);
+    showMark(life);
+    if (!moved)
+        return;
+    save();
+    emit requestsChanged();
+    if (wasOpen && !life.isOpen())
+        emit requestEnded(life);
+}
+
+void RequestKeeper::carryOut(Kept& kept, unsigned effects)
+{
+    RequestLife& life = kept.life;
+    using namespace RequestFlow;
+    if ((effects & StampWindow) && m_rows)
+        life.m_windowClosedAt = m_rows->nextMoment();
+    if (effects & TellUnknown)
+        m_notices->unknown(life);
+    if (effects & TakeBack)
+        takeBack(life);
+    if ((effects & RemoveRow) && m_rows && life.row())
+        m_rows->removeRow(*life.row());
+    if ((effects & RememberVerdict) && life.order())
+        m_toldNotPlaced.insert(life.clientOrderId(), life.order());
+    if (effects & TellNotPlaced)
+        m_notices->notPlaced(life);
+    if (effects & TellLapsed)
+        m_notices->lapsed(life);
+    if (effects & (LookUpBook | LookUpPositions)) {
+        // With no session, the next login of its user id makes it.
+        if (!m_rows)
+            life.m_lookUpDue = true;
+        else if (effects & LookUpBook)
+            m_rows->lookUpBook();
+        else
+            m_rows->lookUpPositions();
+    }
+}
+
+void RequestKeeper::takeBack(const RequestLife& life)
+{
+    if (!m_rows || !life.row())
+        return;
+    if (life.placesOrder()) {
+        m_rows->removeRow(*life.row());
+    } else if (life.row()->oBeforeRequest) {
+        OrderUpdates::revert(*life.row());
+        m_rows->refreshRow(*life.row());
+    }
+}
+
+void RequestKeeper::showMark(const RequestLife& life)
+{
+    const OrderDetailsPtr& row = life.row();
+    if (!row)
+        return;
+    QString mark;
+    for (const Kept& kept : m_kept) {
+        if (kept.life.row() == row && kept.life.isUnknown()) {
+            mark = RequestTexts::unconfirmedRow(kept.life);
+            // Every entry has shown a row since its sending; should it have lost it, one whose outcome is unknown
+            // must still stay in sight, or the user would send it again.
+            if (kept.life.placesOrder() && m_rows)
+                m_rows->showRow(row);
+            break;
+        }
+    }
+    if (row->sUnconfirmed == mark)
+        return;
+    row->sUnconfirmed = mark;
+    if (m_rows)
+        m_rows->refreshRow(*row);
+}
+
+// --- Times ---
+
+// One timer walks the look-up times, as a timer holds one run at a time. Once the window has closed, a request that is
+// still unknown, because no whole book has come back since, is looked up again each `lookUpAfterWindow`.
+void RequestKeeper::scheduleLookUp(Kept& kept)
+{
+    const RequestLife& life = kept.life;
+    const auto upcoming = std::ranges::find_if(RequestLife::lookUpTimes,
+                                               [&life](std::chrono::seconds at) { return at > life.m_lookedUpTo; });
+    const bool awaitsWholeBook = life.isUnknown() || (life.stage() == Stage::Accepted && life.placesOrder());
+    if (upcoming == RequestLife::lookUpTimes.end() && !awaitsWholeBook)
+        return;
+    const std::chrono::seconds at =
+        upcoming != RequestLife::lookUpTimes.end() ? *upcoming : life.m_lookedUpTo + RequestLife::lookUpAfterWindow;
+    const auto left = std::max(std::chrono::milliseconds(at) - sinceSending(life), std::chrono::milliseconds(0));
+    kept.lookUp.once(left, [this, &kept, at] {
+        kept.life.m_lookedUpTo = at;
+        scheduleLookUp(kept);
+        step(kept, Sign::LookUpDue);
+    });
+}
+
+// --- Questions ---
+
+RequestLife::Position RequestKeeper::positionOf(const NetPosition& position)
+{
+    return {position.oScrip->getMarketSegmentId(), position.oScrip->getTokenNo(), position.product};
+}
+
+QList<const RequestLife*> RequestKeeper::open() const
+{
+    QList<const RequestLife*> lives;
+    for (const Kept& kept : m_kept) {
+        if (kept.life.isOpen())
+            lives << &kept.life;
+    }
+    return lives;
+}
+
+QList<const RequestLife*> RequestKeeper::openOn(const RequestLife::Position& position) const
+{
+    QList<const RequestLife*> lives;
+    for (const RequestLife* life : open()) {
+        if (life->position() == position)
+            lives << life;
+    }
+    return lives;
+}
+
+QList<const RequestLife*> RequestKeeper::openChangesOf(const QString& gatewayOrderId) const
+{
+    QList<const RequestLife*> lives;
+    for (const RequestLife* life : open()) {
+        if (life->changesOrder() && life->gatewayOrderId() == gatewayOrderId)
+            lives << life;
+    }
+    return lives;
+}
+
+QString RequestKeeper::unsettledWarning() const
+{
+    const QList<const RequestLife*> lives = open();
+    return lives.isEmpty() ? QString() : RequestTexts::leftOpen(lives);
+}
+
+void RequestKeeper::warnOfOpen()
+{
+    if (const QString warning = unsettledWarning(); !warning.isEmpty())
+        m_host.displayPopup(warning, ALERTYPE_INFO);
+}
+
+// --- Keeping ---
+
+RequestKeeper::Kept* RequestKeeper::find(int serial)
+{
+    for (Kept& kept : m_kept) {
+        if (kept.life.serial() == serial)
+            return &kept;
+    }
+    return nullptr;
+}
+
+void RequestKeeper::save() const
+{
+    if (m_userId.isEmpty())
+        return;
+    QList<const RequestLife*> followed;
+    for (const Kept& kept : m_kept) {
+        if (kept.life.isFollowed())
+            followed << &kept.life;
+    }
+    CarriedRequests::save(m_userId, followed);
+}
+
+// A request's own timer may be what ended it, so it is let go only once that call has returned.
+void RequestKeeper::pruneSoon()
+{
+    if (std::exchange(m_pruneDue, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_pruneDue = false;
+            m_kept.remove_if([](const Kept& kept) { return !kept.life.isFollowed(); });
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "bl/trading/requests/PostVerdict.h"
+#include "bl/trading/requests/RequestFlow.h"
+#include "common/Clock.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <list>
+#include <memory>
+
+class AppHost;
+class BookRecord;
+class RequestNotices;
+class RequestRows;
+struct NetPosition;
+
+/// The owner of every request to the broker, from its sending until the broker settles it, for the whole run. Each
+/// sign of a request (its post's answer, a stream message, a listing, the positions, a timer, the end of a session, a
+/// login, a new day) reaches it here and goes through `RequestFlow::next`; the row marks, the notices and what the
+/// questions say are drawn from the stages that result. While a session is logged in its books show the requests; in
+/// between, the requests wait for the next login of their user id on their trading day, in this run or, kept in the
+/// local store, after a restart. A request is let go as soon as it is settled.
+class RequestKeeper final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit RequestKeeper(AppHost& host);
+    ~RequestKeeper() override;
+    Q_DISABLE_COPY_MOVE(RequestKeeper)
+
+    /// For a login of `userId` whose books are in: takes over the requests that its user id left open on this trading
+    /// day, in this run or an earlier one, and tells of those of another day, which are let go. The requests of
+    /// another user id are let go here; they stay in the local store for that user id. `rows` serve until `leave`.
+    void takeOver(const QString& userId, RequestRows& rows);
+    /// For the end of the session: the requests are kept for the next login of the user id. Those still awaiting an
+    /// answer will hear none, so their outcome is now unknown.
+    void leave();
+
+    /// Starts following a request that is being sent; `sent` is what goes out, `row` the row that shows it. Returns the
+    /// serial by which the answer to its post is told.
+    int send(const IOrder& sent, const OrderDetailsPtr& row);
+    int sendConversion(const RequestLife::ConversionSent& sent);
+    /// What the web server answered to a posted request. Returns false when that word no longer counts, because the
+    /// stream or the broker's book has settled the request already.
+    bool hearPost(int serial, PostVerdict verdict);
+    /// For a request that could not be handed to its channel.
+    void withdraw(int serial);
+    /// For when the socket that carried the requests has gone.
+    void loseConnection();
+
+    /// A streamed message, or a message that answered a post in Lite mode.
+    void hear(int code, const BookRecord& message);
+    /// A download or a response has given `row` the broker's values. Returns whether this tells the user that an
+    /// order, told as not placed or failed, is placed after all; `isNew` says that the row was not held before.
+    bool hearListing(const OrderDetails& row, bool isNew);
+    /// A whole book, asked for at `sent`, has been merged.
+    void hearWholeBook(quint64 sent);
+    /// The positions as the positions panel has just been told them.
+    void hearPositions(const QList<NetPosition>& positions);
+
+    /// The position that a square-off or a conversion of `position` acts on.
+    static RequestLife::Position positionOf(const NetPosition& position);
+
+    /// The requests whose outcome is open, oldest first.
+    QList<const RequestLife*> open() const;
+    /// Of those, the square-offs and conversions of a position, and the changes of an order.
+    QList<const RequestLife*> openOn(const RequestLife::Position& position) const;
+    QList<const RequestLife*> openChangesOf(const QString& gatewayOrderId) const;
+    /// The box to show when the session ends with requests whose outcome is open; empty when there is none.
+    QString unsettledWarning() const;
+    /// Shows `unsettledWarning`, if there is one.
+    void warnOfOpen();
+
+signals:
+    /// A request has been sent, or its stage has changed.
+    void requestsChanged();
+    /// A request's outcome has just stopped being open; only for the length of the call.
+    void requestEnded(const RequestLife& life);
+
+private:
+    struct Kept {
+        Kept(RequestLife request)
+            : life(std::move(request))
+        {
+        }
+        RequestLife life;
+        Timer notice;
+        Timer lookUp;
+    };
+
+    Kept& keep(RequestLife life);
+    Kept* find(int serial);
+    void step(Kept& kept, RequestFlow::Sign sign);
+    void carryOut(Kept& kept, unsigned effects);
+    void scheduleLookUp(Kept& kept);
+    /// The row mark of the row of `life`, drawn from the stages of the requests that it shows.
+    void showMark(const RequestLife& life);
+    void takeBack(const RequestLife& life);
+    /// Whether the row shows what the change meant to do, which the broker has then made.
+    static bool showsChangeMade(const RequestLife& life, const OrderDetails& row);
+    /// On a login: what these books say of a request taken over.
+    void resume(Kept& kept);
+    /// Tells the user that an order told as not placed, or as failed, is held by the broker after all.
+    bool noticeContradictedVerdict(const OrderDetails& row);
+    void forgetUser();
+    void save() const;
+    /// Lets go of the requests that are no longer followed, once the event loop turns.
+    void pruneSoon();
+    /// Oldest first.
+    QList<Kept*> openConversions();
+
+    AppHost& m_host;
+    std::unique_ptr<RequestNotices> m_notices;
+    /// Oldest first. A list, so that a running timer keeps its request where it is.
+    std::list<Kept> m_kept;
+    int m_lastSerial = 0;
+    /// The user id whose requests are held, and the books that show them while its session is logged in.
+    QString m_userId;
+    RequestRows* m_rows = nullptr;
+    /// The bought and the sold quantity of each position, by segment, token and product, as last told.
+    QHash<QString, std::pair<qint64, qint64>> m_positions;
+    /// The orders that the user was told were not placed, or had failed, by client order number: should the broker
+    /// list one later, the user is told.
+    QHash<int, OrderPtr> m_toldNotPlaced;
+    bool m_pruneDue = false;
+};

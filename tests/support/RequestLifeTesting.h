@@ -1,0 +1,13 @@
+#pragma once
+
+#include "bl/trading/requests/RequestLife.h"
+
+/// Puts a request in a stage of the test's choosing, as its keeper would.
+struct RequestLifeTesting {
+    static void move(RequestLife& life, RequestLife::Stage stage,
+                     RequestLife::Doubt doubt = RequestLife::Doubt::NoAnswer)
+    {
+        life.m_stage = stage;
+        life.m_doubt = doubt;
+    }
+};
