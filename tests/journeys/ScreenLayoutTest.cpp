@@ -3,12 +3,15 @@
 #include "support/ui/DrawnTexts.h"
 #include "support/ui/Screenshots.h"
 #include "support/ui/Terminal.h"
+#include "ui/components/CallDown.h"
 #include "ui/components/DrawerList.h"
+#include "ui/components/PopUp.h"
 #include "ui/components/RowList.h"
 #include "ui/trading/marketwatch/PagedArea.h"
 #include "ui/trading/reports/NetPositionG.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -389,5 +392,95 @@ TEST_F(ScreenLayout, TheLongestFiguresStandApartInEveryRowAndLayout)
         turnToPortrait();
     }
 }
+
+/// The program on a small screen, in either orientation.
+class SmallScreen : public Terminal, public testing::WithParamInterface<QSize> {
+protected:
+    void logInAtSize()
+    {
+        logIn();
+        resizeWindow(*zuno, GetParam());
+    }
+
+    std::string size() const { return u"%1x%2"_s.arg(GetParam().width()).arg(GetParam().height()).toStdString(); }
+};
+
+TEST_P(SmallScreen, TheConversionsTargetCaptionHasTheRoomItNeeds)
+{
+    broker.orders.place(broker.market.instrument("ALPHA"), standin::Buy, 100, 0, "M");
+    logInAtSize();
+    HostedPanel* positions = reveal(Holder::NetPositions);
+    tapButton(positions, u"Submit"_s);
+    ASSERT_TRUE(webIsIdle());
+    tapRow(positions->findChild<DrawerList*>(), 0, QPoint(20, 10));
+    tapButton(positions, u"Convert Net"_s);
+    finishAnimations();
+
+    const QLabel* caption = nullptr;
+    for (const QLabel* label : positions->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text() == "To product type DELIVERY"_L1)
+            caption = label;
+    }
+    ASSERT_TRUE(caption);
+    const int height =
+        caption->hasHeightForWidth() ? caption->heightForWidth(caption->width()) : caption->sizeHint().height();
+    EXPECT_GE(caption->height(), height) << size();
+    EXPECT_GE(caption->width(), caption->minimumSizeHint().width()) << size();
+    EXPECT_TRUE(showsWhole(caption)) << size();
+    snapshot(*zuno, u"conversion-%1"_s.arg(QString::fromStdString(size())));
+}
+
+TEST_P(SmallScreen, TheChosenProductGroupReadsWhole)
+{
+    logInAtSize();
+    HostedPanel* positions = reveal(Holder::NetPositions);
+    auto* products = named<CallDown>(positions, u"ddlProductrType"_s);
+    for (const QString& group : {u"DELIVERY / CARRYFORWARD"_s, u"MARGINPLUS"_s, u"MARGIN / INTRADAY"_s}) {
+        pick(products, group);
+        QStringList drawn;
+        for (const DrawnText& text : drawnTexts(*products))
+            drawn << text.text;
+        EXPECT_EQ(drawn, QStringList{group}) << size();
+    }
+}
+
+TEST_P(SmallScreen, TheBestFiveFiguresBesideTheLevelsComeOutAtTheSizeOfTheirCaptions)
+{
+    logInAtSize();
+    HostedPanel* depth = reveal(Holder::BestFive);
+    finishAnimations();
+    const QStringList captions{u"LTP"_s,         u"LTQ"_s,       u"Net Change"_s, u"% Change"_s, u"Last Trade"_s,
+                               u"Last Update"_s, u"Life High"_s, u"Life Low"_s,   u"DPR"_s,      u"TER"_s};
+    ASSERT_TRUE(eventually([&] { return sizesOf(drawnTexts(*depth), captions, true).size() >= captions.size(); }));
+    const QList<DrawnText> drawn = drawnTexts(*depth);
+    const QList<int> captionSizes = sizesOf(drawn, captions, false);
+    const QList<int> valueSizes = sizesOf(drawn, captions, true);
+    EXPECT_EQ(QSet<int>(captionSizes.begin(), captionSizes.end()).size(), 1) << size();
+    EXPECT_EQ(QSet<int>(valueSizes.begin(), valueSizes.end()), QSet<int>{captionSizes.value(0)}) << size();
+    snapshot(*zuno, u"best-five-values-%1"_s.arg(QString::fromStdString(size())));
+}
+
+TEST_P(SmallScreen, ADropDownOpenedNearTheBottomEdgeOpensInsideTheWindow)
+{
+    logInAtSize();
+    chooseFromMenu(u"Alerts"_s);
+    ASSERT_TRUE(webIsIdle());
+    QWidget* comparedWith = named(zuno, u"cParam2"_s);
+    tap(comparedWith);
+    const PopUp* list = topPopUp(zuno);
+    const auto* rows = list ? list->findChild<QAbstractItemView*>(u"selectListDisplay"_s) : nullptr;
+    ASSERT_TRUE(rows);
+    const QRect shown(list->mapTo(zuno, QPoint()), list->size());
+    EXPECT_TRUE(zuno->rect().contains(shown)) << size() << ": " << shown.y() << '+' << shown.height();
+    // A row cut by the list's end would read as a list that runs on past the edge.
+    const int rowHeight = rows->visualRect(rows->model()->index(0, 0)).height();
+    EXPECT_EQ(rows->viewport()->height() % rowHeight, 0) << size() << ": " << rows->viewport()->height();
+    snapshot(*zuno, u"compared-with-%1"_s.arg(QString::fromStdString(size())));
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenLayout, SmallScreen, testing::Values(QSize(800, 600), QSize(768, 1024)),
+                         [](const testing::TestParamInfo<QSize>& info) {
+                             return u"%1x%2"_s.arg(info.param.width()).arg(info.param.height()).toStdString();
+                         });
 
 } // namespace

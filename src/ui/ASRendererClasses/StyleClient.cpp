@@ -79,6 +79,11 @@ TextStyle StyleClient::fittedTogether(TextStyle style, const QList<std::pair<QRe
     return style;
 }
 
+int StyleClient::figureWidth(const QString& text, const TextStyle& style)
+{
+    return style.padding.left() + figureGap + QFontMetrics(style.font).horizontalAdvance(text) + style.padding.right();
+}
+
 QList<QRect> StyleClient::columns(const QRect& area, const QList<int>& weights)
 {
     const int total = std::max(1, std::accumulate(weights.begin(), weights.end(), 0));

@@ -22,6 +22,9 @@ public:
     /// that figures that belong together come out at one size.
     static TextStyle fittedTogether(TextStyle style, const QList<std::pair<QRect, QString>>& figures);
 
+    /// The narrowest cell in which `drawFigure` shows the text at the style's own size.
+    static int figureWidth(const QString& text, const TextStyle& style);
+
     /// Cuts an area into columns, left to right, whose widths are in the given proportions.
     static QList<QRect> columns(const QRect& area, const QList<int>& weights);
 };

@@ -74,6 +74,23 @@ void CallDownList::setDataProvider(const PickList& items)
     setPreferredSize({calloutWidth, std::min(rows * itemHeight + frame, maximumCalloutHeight)});
 }
 
+QRect CallDownList::placeIn(const QRect& window)
+{
+    QRect place = Callout::placeIn(window);
+    if (place.height() >= sizeWithin({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}).height())
+        return place;
+    // A list cut short for want of room ends on a whole row, so that it plainly ends inside the window rather than
+    // seeming to run on past its edge.
+    const int frame = contentsMargins().top() + contentsMargins().bottom();
+    const int rows = std::max(1, (place.height() - frame) / itemHeight);
+    const int height = std::min(place.height(), rows * itemHeight + frame);
+    if (isBelowAnchor())
+        place.setHeight(height);
+    else
+        place.setTop(place.bottom() + 1 - height);
+    return place;
+}
+
 void CallDownList::pickRow(int row)
 {
     // A copy, since a listener may replace the items.

@@ -19,6 +19,9 @@ signals:
     /// The user picked a row.
     void change(const PickItem& item);
 
+protected:
+    QRect placeIn(const QRect& window) override;
+
 private:
     void pickRow(int row);
 

@@ -35,6 +35,8 @@ public:
 
 protected:
     QRect placeIn(const QRect& window) override;
+    /// Whether the last placing put it under its anchor, its arrow pointing up.
+    bool isBelowAnchor() const { return m_arrow.pointsUp; }
     void pressedOutside() override { closePopUp(); }
     void orientationChanged() override { closePopUp(); }
     void backPressed() override { closePopUp(); }

@@ -105,7 +105,11 @@ void DrawerList::closeDrawer()
 
 int DrawerList::drawerHeight() const
 {
-    return m_drawer ? m_drawer->sizeHint().height() : 0;
+    if (!m_drawer)
+        return 0;
+    // A drawer whose texts wrap needs more lines the narrower the list is.
+    return m_drawer->hasHeightForWidth() ? m_drawer->heightForWidth(viewport()->width())
+                                         : m_drawer->sizeHint().height();
 }
 
 bool DrawerList::eventFilter(QObject* watched, QEvent* event)
@@ -117,6 +121,13 @@ bool DrawerList::eventFilter(QObject* watched, QEvent* event)
     painter.fillRect(0, 0, m_headings->width(), 1, headingRule());
     m_rowRenderer->paintHeadings(painter, m_headings->rect());
     return true;
+}
+
+void DrawerList::resizeEvent(QResizeEvent* event)
+{
+    RowList::resizeEvent(event);
+    if (m_drawer && m_drawer->height() != drawerHeight())
+        fitDrawer();
 }
 
 void DrawerList::scrollContentsBy(int dx, int dy)

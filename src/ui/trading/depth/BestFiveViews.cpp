@@ -61,33 +61,39 @@ void drawPair(QPainter& painter, const QRect& cell, const Statistic& pair, const
     drawPair(painter, cell, pair, plain, plain);
 }
 
-/// The first `alike` values of a group come out at one size, the largest at which the longest of them still fits, and
-/// the others at another.
-void drawGroup(QPainter& painter, const QRect& area, const QList<Statistic>& group, qsizetype alike)
+/// A framed box of statistics, one to a row.
+struct Group {
+    QRect area;
+    QList<Statistic> statistics;
+};
+
+/// A time as the depth shows it: of the figures beside the levels, the longest whose length is the same for every
+/// scrip.
+const QString timeSample = u"00:00:00"_s;
+
+/// Every value comes out at one size, the largest at which the longest of them still fits.
+void drawGroups(QPainter& painter, const QList<Group>& groups)
 {
     const TextStyle& look = textStyle(StyleB5MoreInfo);
     QColor frame(COLOR_BORDER);
     frame.setAlphaF(currentTheme() == Theme::Default ? 0.25F : 1.0F);
     painter.setPen(frame);
     painter.setBrush(look.background.isValid() ? look.background : themeColors().raised);
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
 
     const TextStyle style = pairStyle(look);
-    QList<QRect> cells;
+    QList<std::pair<QRect, Statistic>> cells;
     QList<std::pair<QRect, QString>> values;
-    for (qsizetype i = 0; i < group.size(); ++i) {
-        cells.append(padded(rowsOf(area, group.size(), i)));
-        values.append({valueRoom(cells.last(), group[i].caption, style), group[i].value});
+    for (const Group& group : groups) {
+        painter.drawRect(group.area.adjusted(0, 0, -1, -1));
+        for (qsizetype i = 0; i < group.statistics.size(); ++i) {
+            const Statistic& statistic = group.statistics[i];
+            cells.append({padded(rowsOf(group.area, group.statistics.size(), i)), statistic});
+            values.append({valueRoom(cells.last().first, statistic.caption, style), statistic.value});
+        }
     }
-    const std::array valueStyles{StyleClient::fittedTogether(style, values.first(alike)),
-                                 StyleClient::fittedTogether(style, values.sliced(alike))};
-    for (qsizetype i = 0; i < group.size(); ++i)
-        drawPair(painter, cells[i], group[i], style, valueStyles[i < alike ? 0 : 1]);
-}
-
-void drawGroup(QPainter& painter, const QRect& area, const QList<Statistic>& group)
-{
-    drawGroup(painter, area, group, group.size());
+    const TextStyle valueStyle = StyleClient::fittedTogether(style, values);
+    for (const auto& [cell, statistic] : std::as_const(cells))
+        drawPair(painter, cell, statistic, style, valueStyle);
 }
 
 /// Blank, like the other figures, while there is no depth to show.
@@ -118,6 +124,29 @@ void drawLevelRow(QPainter& painter, const QRect& row, const QStringList& texts,
         painter.fillRect(cells[i], ground);
         StyleClient::drawFigure(painter, padded(cells[i]), texts[i], style, readableOn(ground));
     }
+}
+
+constexpr qsizetype groupSize = 4;
+constexpr qsizetype firstLine = 2 * groupSize;
+
+/// Two groups of four, then the lines of the ranges.
+QList<Statistic> statisticsOf(const BestFiveGroupGCB& source)
+{
+    const B5Object& depth = source.b5Data();
+    const QColor change = changeColor(depth.sNetChg);
+    QList<Statistic> all{{u"LTP"_s, depth.sLTP},
+                         {u"LTQ"_s, quantityText(depth, depth.iLTQ)},
+                         {u"Net Change"_s, depth.sNetChg, change},
+                         {u"% Change"_s, depth.sPerChange, change},
+                         {u"Last Trade"_s, depth.sLTT},
+                         {u"Last Update"_s, depth.sLUT},
+                         {u"Life High"_s, depth.sLifeTimeHigh},
+                         {u"Life Low"_s, depth.sLifeTimeLow},
+                         {u"DPR"_s, depth.sDPR},
+                         {u"TER"_s, depth.sTradeExecRange}};
+    if (source.bOIVisible())
+        all.insert(firstLine + 1, {u"Open Int."_s, depth.sOpenInterest});
+    return all;
 }
 
 } // namespace
@@ -161,38 +190,44 @@ BestFiveMoreInfo::BestFiveMoreInfo(const BestFiveGroupGCB& depth)
 void BestFiveMoreInfo::setPortrait(bool portrait)
 {
     m_portrait = portrait;
+    updateGeometry();
     update();
+}
+
+QSize BestFiveMoreInfo::minimumSizeHint() const
+{
+    if (m_portrait)
+        return {};
+    // Beside the levels the statistics share one column, which must leave each caption room for a time at the
+    // style's own size: otherwise a narrow screen sets every figure smaller.
+    const TextStyle style = pairStyle(textStyle(StyleB5MoreInfo));
+    int widest = 0;
+    for (const Statistic& statistic : statisticsOf(m_depth))
+        widest = std::max(widest, valueRoom({}, statistic.caption, style).left());
+    const int frame = 2;
+    return {frame + 2 * Metrics::gap + widest + figureWidth(timeSample, style), 0};
 }
 
 void BestFiveMoreInfo::paintEvent(QPaintEvent*)
 {
-    const B5Object& depth = m_depth.b5Data();
-    const QColor change = changeColor(depth.sNetChg);
-    const QList<Statistic> first{{u"LTP"_s, depth.sLTP},
-                                 {u"LTQ"_s, quantityText(depth, depth.iLTQ)},
-                                 {u"Net Change"_s, depth.sNetChg, change},
-                                 {u"% Change"_s, depth.sPerChange, change}};
-    const QList<Statistic> second{{u"Last Trade"_s, depth.sLTT},
-                                  {u"Last Update"_s, depth.sLUT},
-                                  {u"Life High"_s, depth.sLifeTimeHigh},
-                                  {u"Life Low"_s, depth.sLifeTimeLow}};
-    QList<Statistic> lines{{u"DPR"_s, depth.sDPR}, {u"TER"_s, depth.sTradeExecRange}};
-    if (m_depth.bOIVisible())
-        lines.insert(1, {u"Open Int."_s, depth.sOpenInterest});
+    const QList<Statistic> all = statisticsOf(m_depth);
+    const QList<Statistic> first = all.first(groupSize);
+    const QList<Statistic> second = all.sliced(groupSize, groupSize);
+    const QList<Statistic> lines = all.sliced(firstLine);
 
-    QPainter painter(this);
+    QList<Group> groups;
     if (!m_portrait) {
-        const qsizetype rows = first.size() + second.size() + lines.size();
-        drawGroup(painter, rowsOf(rect(), rows, 0, first.size()), first);
-        // The ranges are longer than the times and prices above them, and would set them smaller still.
-        drawGroup(painter, rowsOf(rect(), rows, first.size(), rows - first.size()), second + lines, second.size());
-        return;
+        const qsizetype rows = all.size();
+        groups = {{rowsOf(rect(), rows, 0, groupSize), first},
+                  {rowsOf(rect(), rows, groupSize, rows - groupSize), second + lines}};
+    } else {
+        const qsizetype rows = groupSize + 1;
+        const QList<QRect> halves = columns(rowsOf(rect(), rows, 0, groupSize), {1, 1});
+        groups = {{halves[0], first}, {halves[1], second}};
+        const QList<QRect> cells = columns(rowsOf(rect(), rows, groupSize), QList<int>(lines.size(), 1));
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            groups.append({cells[i], {lines[i]}});
     }
-    const qsizetype rows = first.size() + 1;
-    const QList<QRect> halves = columns(rowsOf(rect(), rows, 0, first.size()), {1, 1});
-    drawGroup(painter, halves[0], first);
-    drawGroup(painter, halves[1], second);
-    const QList<QRect> cells = columns(rowsOf(rect(), rows, first.size()), QList<int>(lines.size(), 1));
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        drawGroup(painter, cells[i], {lines[i]});
+    QPainter painter(this);
+    drawGroups(painter, groups);
 }

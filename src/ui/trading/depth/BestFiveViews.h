@@ -28,6 +28,7 @@ public:
     explicit BestFiveMoreInfo(const BestFiveGroupGCB& depth);
 
     void setPortrait(bool portrait);
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

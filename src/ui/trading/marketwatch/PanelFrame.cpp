@@ -20,6 +20,8 @@ PanelFrame::PanelFrame(const QString& title, QWidget* parent)
     : TexturedListBackground(parent)
     , m_header(new HeaderLabelBG)
     , m_row(static_cast<QHBoxLayout*>(m_header->layout()))
+    , m_controls(new QWidget)
+    , m_strip(new HeaderLabelBG)
     , m_busyMark(new BusyIndicator(Metrics::iconSize))
     , m_body(new QWidget)
 {
@@ -29,16 +31,30 @@ PanelFrame::PanelFrame(const QString& title, QWidget* parent)
     m_header->title->setObjectName("lblTitle");
     m_header->title->setContentsMargins(0, 0, Metrics::gap, 0);
     m_row->setStretchFactor(m_header->title, 0);
+    m_controls->setObjectName("headerControls");
+    auto* controls = new QHBoxLayout(m_controls);
+    controls->setContentsMargins(0, 0, Metrics::gap / 2, 0);
+    controls->setSpacing(Metrics::gap / 2);
+    m_controls->hide();
+    m_row->addWidget(m_controls);
     m_row->addStretch(1);
     m_row->addWidget(m_busyMark);
     m_row->addSpacing(Metrics::gap / 2);
     m_busyMark->hide();
     setTitle(title);
 
+    m_strip->setObjectName("headerStrip");
+    m_strip->setFixedHeight(headerHeight);
+    m_strip->title->hide();
+    static_cast<QHBoxLayout*>(m_strip->layout())->addStretch(1);
+    m_strip->installEventFilter(this);
+    m_strip->hide();
+
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
     column->setSpacing(0);
     column->addWidget(m_header);
+    column->addWidget(m_strip);
     column->addWidget(m_body, 1);
 }
 
@@ -67,11 +83,46 @@ void PanelFrame::fillBody(QWidget* content)
 
 void PanelFrame::insertControl(QWidget* control)
 {
-    const int stretch = m_row->indexOf(m_busyMark) - 1;
     control->setProperty("compact", true);
     control->setMaximumHeight(controlHeight);
-    m_row->insertWidget(stretch, control, 0, Qt::AlignVCenter);
-    m_row->insertSpacing(stretch + 1, Metrics::gap / 2);
+    static_cast<QHBoxLayout*>(m_controls->layout())->addWidget(control, 0, Qt::AlignVCenter);
+    m_controls->show();
+    placeControls();
+}
+
+void PanelFrame::placeControls()
+{
+    const bool inHeader = m_controls->parentWidget() == m_header;
+    const bool fits = m_controls->isHidden() || m_header->width() >= widthWithControls();
+    if (fits == inHeader)
+        return;
+    static_cast<QBoxLayout*>((inHeader ? m_header : m_strip)->layout())->removeWidget(m_controls);
+    if (fits)
+        m_row->insertWidget(m_row->indexOf(m_header->title) + 1, m_controls);
+    else
+        static_cast<QBoxLayout*>(m_strip->layout())->insertWidget(0, m_controls);
+    m_strip->setVisible(!fits);
+}
+
+// Counted alike wherever the controls are, so that they settle at once. A title that may give way counts as
+// nothing, and the busy mark always counts, so that its coming and going moves nothing.
+int PanelFrame::widthWithControls() const
+{
+    const QMargins margins = m_row->contentsMargins();
+    int width = margins.left() + margins.right() + m_controls->sizeHint().width();
+    if (!m_header->title->isHidden())
+        width += m_header->title->minimumSizeHint().width();
+    for (int i = 0; i < m_row->count(); ++i) {
+        QLayoutItem* item = m_row->itemAt(i);
+        const QWidget* widget = item->widget();
+        if (widget == m_busyMark)
+            width += m_busyMark->sizeHint().width();
+        else if (!widget)
+            width += item->sizeHint().width();
+        else if (widget != m_header->title && widget != m_controls && !widget->isHidden())
+            width += widget->sizeHint().width();
+    }
+    return width;
 }
 
 IconButton* PanelFrame::addIcon(const QString& picture, const QString& description, std::function<void()> action)
@@ -104,6 +155,9 @@ bool PanelFrame::isBusy() const
 
 bool PanelFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == m_header || watched == m_strip)
+        && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        placeControls();
     if (watched == m_header && event->type() == QEvent::MouseButtonRelease) {
         const auto* release = static_cast<QMouseEvent*>(event);
         if (release->button() == Qt::LeftButton && m_header->rect().contains(release->pos()))

@@ -9,7 +9,8 @@ class IconButton;
 class QHBoxLayout;
 
 /// The frame of every panel of the market-watch screen: a header over a body. From left to right the header holds the
-/// title, the panel's controls, the busy mark, the panel's icons and the screen's.
+/// title, the panel's controls, the busy mark, the panel's icons and the screen's. Where the header is too short to
+/// give the controls the width that they ask for, they move to a strip of their own under it.
 class PanelFrame : public TexturedListBackground {
     Q_OBJECT
 
@@ -30,7 +31,7 @@ public:
         return content;
     }
 
-    /// Takes over a control, such as a drop-down, and puts it after the title.
+    /// Takes over a control, such as a drop-down, and puts it after the title, or on the strip under the header.
     template <std::derived_from<QWidget> T>
     T* addControl(T* control)
     {
@@ -56,10 +57,15 @@ protected:
 private:
     void fillBody(QWidget* content);
     void insertControl(QWidget* control);
+    /// Puts the controls in the header if they fit there whole, else on the strip.
+    void placeControls();
+    int widthWithControls() const;
     IconButton* insertIcon(int position, IconButton* icon, std::function<void()> action);
 
     HeaderLabelBG* m_header;
     QHBoxLayout* m_row;
+    QWidget* m_controls;
+    HeaderLabelBG* m_strip;
     BusyIndicator* m_busyMark;
     QWidget* m_body;
     int m_screenIcons = 0;
