@@ -11,6 +11,7 @@
 #include "ui/trading/marketwatch/HostedPanel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTabBar>
 
@@ -258,6 +259,40 @@ TEST_F(Alerting, TheScannerRunsOnUntilItIsStopped)
     broker.next(-59).status(500);
     open("Event Scanner");
     EXPECT_TRUE(acknowledge("Unable to initialize event scanner"));
+}
+
+TEST_F(Alerting, ReturnThatClosesTheScannersBoxesPressesNeitherStartNorStop)
+{
+    logIn();
+    open("Event Scanner");
+    tick(3001, "2.5");
+    press("Click to Select Information Alert Mode");
+    press("Message Box");
+    press("Start");
+    ASSERT_TRUE(
+        shows("Event Scanner Successfully set. Some alerts will not be generated as Bhav copy values not available"));
+    pressKey(zuno, Qt::Key_Return);
+    const auto* startStop = named<QAbstractButton>(zuno, "btnSetEventScanner");
+    ASSERT_EQ(QApplication::focusWidget(), startStop);
+
+    // The user keeps pressing Return to close the hits' boxes, also when none is up.
+    trade("ALPHA", 11000);
+    ASSERT_TRUE(shows("ALPHA: Price up by 2.5%"));
+    pressKey(zuno, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), startStop);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Return})
+        pressKey(zuno, key);
+    ASSERT_TRUE(webIsIdle());
+    EXPECT_EQ(broker.count(-60), 1);
+    EXPECT_EQ(broker.count(-61), 0);
+    EXPECT_TRUE(topPopUp(zuno)->isAncestorOf(startStop));
+    EXPECT_EQ(startStop->text(), "Stop");
+
+    // Space presses the focused button, as the user means it to.
+    pressKey(zuno, Qt::Key_Space);
+    EXPECT_TRUE(acknowledge("Event Scanner Successfully stopped"));
+    EXPECT_EQ(broker.count(-60), 1);
+    EXPECT_EQ(broker.count(-61), 1);
 }
 
 /// Walks the screens in every theme and both shapes, for their pictures.

@@ -35,6 +35,8 @@ void Button::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         QPushButton::keyPressEvent(event);
+    else if (!m_pressedByEnter)
+        event->accept();             // The pop-up would otherwise press its focused button in our place.
     else if (!event->isAutoRepeat()) // A held key must not submit twice.
         click();
 }

@@ -24,7 +24,7 @@ private:
 using CheckBox = Captioned<QCheckBox>;
 using RadioButton = Captioned<QRadioButton>;
 
-/// A text button. Enter presses it while it has the focus.
+/// A text button. Enter presses it while it has the focus, unless it is kept for taps, clicks and Space.
 class Button : public Captioned<QPushButton> {
     Q_OBJECT
 
@@ -35,9 +35,15 @@ public:
     Button(const QString& caption, Kind kind, QWidget* parent = nullptr);
 
     void setKind(Kind kind);
+    /// For a button beside which message boxes keep coming: the Return and Enter that close them must not press it
+    /// when no box happens to be up. Nothing behind it hears those keys either.
+    void setPressedByEnter(bool pressed) { m_pressedByEnter = pressed; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_pressedByEnter = true;
 };
 
 /// A radio button drawn as its caption on a rectangle, for choosers that sit in a row. Siblings exclude each other.

@@ -21,14 +21,15 @@ OrderDetailsPtr BookModel::at(int row) const
 int BookModel::indexOf(const OrderDetails& record) const
 {
     const auto found = m_entries.find(&record);
-    return found == m_entries.end() ? -1 : placeFor(found->second.time, found->second.arrival);
+    return found == m_entries.end() ? -1 : placeFor(found->second.rank);
 }
 
 void BookModel::add(const OrderDetailsPtr& record)
 {
-    const int row = placeFor(record->sTime, ++m_arrivals);
+    const Rank rank = rankOf(*record, ++m_arrivals);
+    const int row = placeFor(rank);
     beginInsertRows({}, row, row);
-    const Entry& entry = m_entries[record.get()] = {record, record->sTime, m_arrivals};
+    const Entry& entry = m_entries[record.get()] = {record, rank};
     m_rows.insert(row, &entry);
     endInsertRows();
 }
@@ -40,10 +41,12 @@ void BookModel::refresh(const OrderDetails& record)
         return;
 
     Entry& entry = m_entries.at(&record);
-    const int place = entry.time == record.sTime ? row : placeFor(record.sTime, entry.arrival);
+    const Rank rank = rankOf(record, entry.rank.arrival);
+    const bool stays = rank.time == entry.rank.time && rank.sentHere == entry.rank.sentHere;
+    const int place = stays ? row : placeFor(rank);
     const int target = place > row ? place - 1 : place;
     const bool moves = target != row && beginMoveRows({}, row, row, {}, place);
-    entry.time = record.sTime;
+    entry.rank = rank;
     if (moves) {
         m_rows.removeAt(row);
         m_rows.insert(target, &entry);
@@ -64,11 +67,21 @@ void BookModel::remove(const OrderDetails& record)
     endRemoveRows();
 }
 
-int BookModel::placeFor(const QString& time, quint64 arrival) const
+BookModel::Rank BookModel::rankOf(const OrderDetails& record, quint64 arrival)
+{
+    const bool sentHere = !record.sSentTime.isEmpty();
+    return {sentHere && record.sTime.isEmpty() ? record.sSentTime : record.sTime, sentHere, arrival};
+}
+
+int BookModel::placeFor(const Rank& rank) const
 {
     const auto comesFirst = [&](const Entry* entry) {
-        const int order = entry->time.compare(time);
-        return order > 0 || (order == 0 && entry->arrival < arrival);
+        const Rank& other = entry->rank;
+        if (const int order = other.time.compare(rank.time))
+            return order > 0;
+        if (other.sentHere != rank.sentHere)
+            return other.sentHere;
+        return other.sentHere ? other.arrival > rank.arrival : other.arrival < rank.arrival;
     };
     return int(std::partition_point(m_rows.cbegin(), m_rows.cend(), comesFirst) - m_rows.cbegin());
 }

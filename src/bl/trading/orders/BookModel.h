@@ -6,8 +6,10 @@
 
 #include <unordered_map>
 
-/// The rows of the order book or the trade book, newest first; rows of one time stay in the order of their arrival.
-/// A change is reported for its one row and never as a reset, so a selection stays on its record.
+/// The rows of the order book or the trade book, newest first: by the order time, or else by the time of sending. Of
+/// rows of one time, those sent from here come first and newest first, as nothing the broker had booked by then can be
+/// newer; the others stay in the order of their arrival. A change is reported for its one row and never as a reset,
+/// so a selection stays on its record.
 class BookModel final : public QAbstractListModel {
 public:
     /// Gives the `OrderDetailsPtr`.
@@ -27,14 +29,21 @@ public:
     void remove(const OrderDetails& record);
 
 private:
-    struct Entry {
-        OrderDetailsPtr record;
-        /// The time by which the entry was placed.
+    /// What places a row.
+    struct Rank {
         QString time;
+        bool sentHere = false;
         quint64 arrival = 0;
     };
 
-    int placeFor(const QString& time, quint64 arrival) const;
+    struct Entry {
+        OrderDetailsPtr record;
+        /// The rank by which the entry was placed.
+        Rank rank;
+    };
+
+    static Rank rankOf(const OrderDetails& record, quint64 arrival);
+    int placeFor(const Rank& rank) const;
 
     std::unordered_map<const OrderDetails*, Entry> m_entries;
     /// Plain pointers, so that making room in a long list is one block move.

@@ -69,6 +69,9 @@ struct OrderDetails {
     QString sTradedValue;
     /// "yyyy-MM-dd HHmmss"; the books sort on it.
     QString sTime;
+    /// When the request that made the row was sent from here, by the broker's clock and written as `sTime`; empty
+    /// for a row that the broker told of. The books sort a row without an order time by it.
+    QString sSentTime;
     int iPreOrderStatus = 0;
     QString sInitiatedFrom;
     QString sModifiedFrom;

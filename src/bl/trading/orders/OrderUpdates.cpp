@@ -1,9 +1,11 @@
 #include "bl/trading/orders/OrderUpdates.h"
 
 #include "bl/trading/orders/OrderTerms.h"
+#include "common/Clock.h"
 #include "common/Numbers.h"
 #include "common/OrderVocabulary.h"
 #include "common/Prices.h"
+#include "common/Settings.h"
 #include "common/Tags.h"
 #include "common/Texts.h"
 #include "common/WireValues.h"
@@ -110,8 +112,12 @@ OrderDetailsPtr placeholderFor(const IOrder& order)
     fields.sOrderTime = fields.sGatewayOrderId = fields.sExchangeOrderId = fields.sAMOId = QString();
     OrderDetailsPtr row = OrderDetails::createOrderDetails(
         {.order = fields, .pendingQty = fields.iQuantity, .status = C_V_ORDERSTATUS_DEVICEXMITTED});
-    if (row)
-        setEmptyValues(*row->oIOrder);
+    if (!row)
+        return row;
+    setEmptyValues(*row->oIOrder);
+    // By the broker's clock, so that the row compares with the order times of the others.
+    const QDateTime brokersNow = Clock::current().now().addMSecs(-iServerTimeDifference.value_or(0));
+    row->sSentTime = brokersNow.toString(u"yyyy-MM-dd HHmmss");
     return row;
 }
 

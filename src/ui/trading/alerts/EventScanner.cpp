@@ -53,6 +53,8 @@ EventScanner::EventScanner()
     m_lists->setContentsMargins({});
     m_lists->setSpacing(Metrics::gap);
 
+    // In the message box mode a box comes with every hit, and the user presses Return to close them.
+    btnSetEventScanner->setPressedByEnter(false);
     ddlProfile->setDataProvider(watchLists(*oZuno->session.user));
     toggleLists(false);
     EventScanner::orientationChanged();

@@ -122,11 +122,11 @@ TEST_F(OrderStore, MergeUpdatesRowsInPlaceAndMatchesClientNumbersOnlyToPlacehold
     load({record(), record("28=7|10=2|254=50")});
     enter(7);
     enter(8);
-    const OrderDetailsPtr placeholder = orderBook().at(2);
-    EXPECT_EQ(listed(), "G1/1 7/2 /7 /8");
+    const OrderDetailsPtr placeholder = orderBook().at(1);
+    EXPECT_EQ(listed(), "/8 /7 G1/1 7/2");
 
     load({record("28=G7|10=7|254=70"), record("28=G9|10=7|254=10"), record("368=??|20=6")});
-    EXPECT_EQ(listed(), "G7/7 G1/1 7/2 G9/7 /8");
+    EXPECT_EQ(listed(), "/8 G7/7 G1/1 7/2 G9/7");
     EXPECT_EQ(store().findOrder("G7"), placeholder);
     EXPECT_EQ(row().iOrderStatus, C_V_ORDERSTATUS_CANCELLED);
 
@@ -193,7 +193,7 @@ TEST_F(OrderStore, HearsTheStreamOnlyWhileSubscribedInStreamingMode)
 TEST_F(OrderStream, ANewOrderGoesFromPlaceholderToExecuted)
 {
     enter(2);
-    const OrderDetailsPtr order = orderBook().at(1);
+    const OrderDetailsPtr order = orderBook().at(0);
     EXPECT_EQ(summary(*order), "CLIENT XMITTED 0+100=100 @500");
     EXPECT_EQ(order->oIOrder->getTriggerPrice() + order->oIOrder->getDays() + order->sTime, "");
 
@@ -222,17 +222,17 @@ TEST_F(OrderStream, AGatewayRejectShowsOnTheRowOrElseInABox)
 {
     enter(2);
     deliver("64=123|23=1|10=2|19=No margin|28=");
-    EXPECT_EQ(listed(), "G1/1 /2");
-    EXPECT_EQ(summary(*orderBook().at(1)) + ' ' + orderBook().at(1)->sReason,
+    EXPECT_EQ(listed(), "/2 G1/1");
+    EXPECT_EQ(summary(*orderBook().at(0)) + ' ' + orderBook().at(0)->sReason,
               "GATEWAY REJECT 0+100=100 @500 No margin");
     EXPECT_TRUE(host.popups.isEmpty());
 
     // A square-off has its row from its sending, as an entry has.
     store().updateOrderList(*sampleOrder(C_V_NSE_CASH, "EQUITIES", "request=4, number=3"));
-    EXPECT_EQ(listed(), "G1/1 /2 /3");
+    EXPECT_EQ(listed(), "/3 /2 G1/1");
     deliver("64=123|23=1|10=3|19=No position|28=G3");
-    EXPECT_EQ(listed(), "G1/1 /2 G3/3");
-    EXPECT_EQ(orderBook().at(2)->sReason, "No position");
+    EXPECT_EQ(listed(), "G3/3 /2 G1/1");
+    EXPECT_EQ(orderBook().at(0)->sReason, "No position");
     EXPECT_TRUE(host.popups.isEmpty());
 
     // One that the terminal holds no row for is told in a box.
@@ -344,7 +344,7 @@ TEST_F(OrderStream, AnOrderHeardOfBeforeItsAcknowledgementHasOneRow)
     respond("28=G3|10=|23=1");
     deliver("64=123|23=1|10=2|28=G2");
     deliver("64=123|23=1|10=3|28=G3");
-    EXPECT_EQ(listed(), "G1/1 G2/2 G3/0");
+    EXPECT_EQ(listed(), "G2/2 G1/1 G3/0");
     EXPECT_EQ(store().findOrder("G3")->iOrderStatus, C_V_ORDERSTATUS_PENDING);
 }
 
@@ -427,8 +427,8 @@ TEST_F(OrderStream, ARepeatedGatewayRejectIsToldOnlyOnItsRow)
     store().updateOrderList(*sampleOrder(C_V_NSE_CASH, "EQUITIES", "request=4, number=10"));
     deliver("64=123|23=1|10=10|19=No position|28=");
     deliver("64=123|23=1|10=10|19=No position|28=");
-    EXPECT_EQ(listed(), "G1/1 /9 G2/2 /10");
-    EXPECT_EQ(orderBook().at(3)->sReason, "No position");
+    EXPECT_EQ(listed(), "/10 G2/2 G1/1 /9");
+    EXPECT_EQ(orderBook().at(0)->sReason, "No position");
     EXPECT_TRUE(host.popups.isEmpty());
 }
 
