@@ -99,15 +99,32 @@ void FaultFixture::holdBack(const standin::Topic& topic, const std::function<voi
 
 void FaultFixture::actWithoutAnswering()
 {
-    standin::Request mute = m_held;
+    actWithoutAnswering(m_held);
+    m_actedOn = true;
+}
+
+void FaultFixture::actWithoutAnswering(const standin::Request& request)
+{
+    standin::Request mute = request;
     mute.web = nullptr;
     // The position desk answers on the request's own socket; the order desk tells every socket of the client.
-    if (m_held.code() == conversionRequest)
+    if (request.code() == conversionRequest)
         mute.socket = nullptr;
-    else if (m_held.socket)
+    else if (request.socket)
         broker.orders.loseMessagesOfNextRequest();
     broker.handToDesk(mute);
-    m_actedOn = true;
+}
+
+standin::Request FaultFixture::holdAnother(const standin::Topic& topic, const std::function<void()>& step)
+{
+    const auto caught = std::make_shared<standin::Request>();
+    broker.next(topic).run([caught](const standin::Request& request) { *caught = request; });
+    step();
+    EXPECT_TRUE(eventually([&caught] { return caught->web || caught->socket; })) << "nothing was sent";
+    // Its post stays open, so the box that tells of its sending is read without waiting for the web.
+    settle();
+    readOpenBoxes();
+    return *caught;
 }
 
 void FaultFixture::changeHeldBack(bool isModification)

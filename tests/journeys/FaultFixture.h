@@ -45,6 +45,11 @@ protected:
     /// The broker acts on the held request; only its answer is still to come. On a socket the answer is the stream's
     /// word on the request, and that is lost.
     void actWithoutAnswering();
+    /// The same for another request that the broker holds, whose answer is lost as well.
+    void actWithoutAnswering(const standin::Request& request);
+    /// Takes a step that sends one more request of this topic, beside the one that `holdBack` caught, and gives it once
+    /// it has arrived; the broker holds it without serving it.
+    standin::Request holdAnother(const standin::Topic& topic, const std::function<void()>& step);
 
     /// Lets the fault hit the held request and the lines, and the user read the boxes that come of it.
     void strike(Fault fault);
