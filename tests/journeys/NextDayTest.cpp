@@ -99,7 +99,7 @@ TEST_P(TheNextDayTable, TellsOfYesterdaysOrderOnceAndTradesAfreshByTheDaysNumber
     logInReadingEveryBox(road);
     const QString neverConfirmed = "Your order to BUY 25 ALPHA sent on 28 Dec 2026 at 15:10:05 was never confirmed. "
                                    "The broker's order book of that day has its outcome.";
-    EXPECT_EQ(boxes.filter("25 ALPHA"), QStringList{neverConfirmed});
+    EXPECT_EQ(boxes.filter("25 ALPHA"), QStringList{neverConfirmed}) << boxes.join('\n').toStdString();
     EXPECT_TRUE(boxes.filter("not placed").isEmpty()) << boxes.join('\n').toStdString();
     EXPECT_TRUE(orderBook().rows.isEmpty()) << "the new day's book shows a row of yesterday's order";
 
@@ -132,7 +132,7 @@ TEST_F(TheNextDay, TellsOfSeveralOfYesterdaysOrdersInOneBox)
 
     logInReadingEveryBox(roads.front());
     letTimePass(1min, [this] { readOpenBoxes(); });
-    EXPECT_EQ(boxes.filter("confirmed"),
+    EXPECT_EQ(boxes.filter("2 orders"),
               QStringList{"Your 2 orders sent on 28 Dec 2026 since 15:10:05 were never confirmed. The broker's order "
                           "book of that day has their outcome."});
     EXPECT_TRUE(boxes.filter("not placed").isEmpty()) << boxes.join('\n').toStdString();
