@@ -117,6 +117,13 @@ void OrderDesk::deliverHeld(const QList<int>& codes)
         send(message);
 }
 
+void OrderDesk::newDay()
+{
+    m_orders.clear();
+    m_trades.clear();
+    m_held.reset();
+}
+
 void OrderDesk::receive(const Request& request)
 {
     const auto order = std::exchange(m_nextOrder, std::nullopt);

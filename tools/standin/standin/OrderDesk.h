@@ -62,6 +62,9 @@ public:
     void deliverHeld(const QList<int>& codes = {});
     /// Drops the held messages, as a server does whose socket to the client has gone.
     void discardHeld() { m_held.reset(); }
+    /// Opens the next trading day: the book starts empty, the day's positions go with its trades, and gateway and
+    /// trade numbers start again, as the clients' order numbers do.
+    void newDay();
 
 private:
     struct Refusal {

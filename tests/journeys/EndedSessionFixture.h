@@ -1,0 +1,146 @@
+#pragma once
+
+#include "standin/WebLink.h"
+#include "support/ui/TradingTerminal.h"
+#include "ui/components/Alerts.h"
+
+#include <chrono>
+
+enum class Ending { TheUserLogsOut, TheUserClosesTheWindow, TheSessionExpires, TheDealerLogsTheClientOff };
+
+inline void PrintTo(Ending ending, std::ostream* out)
+{
+    switch (ending) {
+    case Ending::TheUserLogsOut:
+        *out << "TheUserLogsOut";
+        break;
+    case Ending::TheUserClosesTheWindow:
+        *out << "TheUserClosesTheWindow";
+        break;
+    case Ending::TheSessionExpires:
+        *out << "TheSessionExpires";
+        break;
+    case Ending::TheDealerLogsTheClientOff:
+        *out << "TheDealerLogsTheClientOff";
+        break;
+    }
+}
+
+/// A session that ends while the broker holds an order of it without a word.
+class AnEndedSession : public TradingTerminal {
+protected:
+    void logInBy(const Road& road, const QString& account = "TRADER")
+    {
+        prepareLogin(road, account);
+        logIn(road.mode, account);
+    }
+
+    /// Logs in as `logInBy` does, and reads every box that the login shows, the first included.
+    void logInReadingEveryBox(const Road& road, const QString& account = "TRADER")
+    {
+        prepareLogin(road, account);
+        ASSERT_NO_FATAL_FAILURE(submitLogin(road.mode, account));
+        ASSERT_TRUE(webIsIdle());
+        boxes += dismissMessages();
+        const auto isQuoted = [](const MWRObjectPtr& row) { return !row->sLifeTimeHigh.isEmpty(); };
+        ASSERT_TRUE(eventually([&] { return rows().isEmpty() || std::ranges::any_of(rows(), isQuoted); }));
+    }
+
+    /// Sends an order to buy 25 ALPHA that the broker keeps to itself until `bookHeldOrder`, and reads the boxes that
+    /// come at once; a posted one stays open meanwhile.
+    void sendAnOrderThatIsHeld(int quantity = 25)
+    {
+        m_held = {};
+        broker.next(121).run([this](const standin::Request& request) { m_held = request; });
+        openTicket("ALPHA");
+        enter({.quantity = QString::number(quantity), .price = "85.05"});
+        submitAndConfirm();
+        ASSERT_TRUE(eventually([this] { return m_held.web || m_held.socket; }));
+        sentAt = clock.now();
+        readOpenBoxes();
+        EXPECT_TRUE(boxes.contains("New Order request sent"));
+    }
+
+    void bookHeldOrder() { broker.handToDesk(m_held); }
+
+    /// Ends the session, and reads the question that the user answers Yes to, and the boxes that follow. Closing the
+    /// window ends the run too; any other ending leaves the login screen.
+    void end(Ending ending)
+    {
+        switch (ending) {
+        case Ending::TheUserLogsOut:
+            chooseFromMenu("Log Out");
+            answerYes();
+            break;
+        case Ending::TheUserClosesTheWindow:
+            zuno->close();
+            answerYes();
+            ASSERT_TRUE(eventually([this] { return !zuno->isVisible(); })) << popUpText(zuno).toStdString();
+            break;
+        case Ending::TheSessionExpires:
+            broker.accounts.expire();
+            // The terminal hears of it from its next web request.
+            tapButton(reveal(Holder::OrderBook), "Refresh");
+            break;
+        case Ending::TheDealerLogsTheClientOff:
+            broker.accounts.logOff(standin::usualClient, "Closed by the dealer");
+            // Without a socket the terminal hears of it as of an expired session.
+            if (session().user && !session().user->isStreaming())
+                tapButton(reveal(Holder::OrderBook), "Refresh");
+            break;
+        }
+        if (ending != Ending::TheUserClosesTheWindow) {
+            EXPECT_TRUE(eventually([this] { return !session().user || dynamic_cast<Alerts*>(topPopUp(zuno)); }));
+            readOpenBoxes();
+            ASSERT_TRUE(atLoginScreen()) << boxes.join('\n').toStdString();
+        }
+        // The post of a session that has gone is answered to nobody; the broker keeps the order all the same.
+        if (m_held.web) {
+            const standin::Request kept = std::exchange(m_held, {});
+            kept.drop();
+            m_held = kept;
+            m_held.web = nullptr;
+        }
+    }
+
+    void readOpenBoxes()
+    {
+        QStringList read;
+        while (dynamic_cast<Alerts*>(topPopUp(zuno))) {
+            read.prepend(popUpText(zuno));
+            tapButton(zuno, "OK");
+        }
+        boxes += read;
+    }
+
+    /// Moves the clock on to this long after the held order was sent.
+    void passUntil(std::chrono::seconds since)
+    {
+        const auto passed =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::milliseconds(sentAt.msecsTo(clock.now())));
+        ASSERT_LE(passed, since);
+        letTimePass(since - passed, [this] { readOpenBoxes(); });
+        readOpenBoxes();
+    }
+
+    QDateTime sentAt;
+    QStringList boxes;
+    /// The questions answered Yes to in ending sessions.
+    QStringList questions;
+
+private:
+    void prepareLogin(const Road& road, const QString& account)
+    {
+        broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = road.bySocket;
+        broker.accounts[account].vendor = standin::Account::NoSecondFactor;
+    }
+
+    void answerYes()
+    {
+        EXPECT_TRUE(eventually([this] { return topPopUp(zuno) != nullptr; }));
+        questions << popUpText(zuno);
+        tapButton(zuno, "Yes");
+    }
+
+    standin::Request m_held;
+};
