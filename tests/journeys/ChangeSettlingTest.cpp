@@ -2,7 +2,7 @@
 // goes with it. The user looks at the book while the broker holds the change.
 
 #include "bl/trading/orders/OrderListManager.h"
-#include "bl/trading/orders/RequestLife.h"
+#include "bl/trading/requests/RequestLife.h"
 #include "journeys/FaultFixture.h"
 #include "standin/WebLink.h"
 
@@ -140,7 +140,7 @@ TEST_P(AModificationOfAnotherTerm, IsMadeOnlyWhenAListingShowsThatTerm)
     ASSERT_NO_FATAL_FAILURE(refreshWhileHeld());
     waitUntil(RequestLife::answerTimeLimit + 5s);
     EXPECT_EQ(orderBook().row(restingOrder).status, "MODIFY NOT CONFIRMED");
-    EXPECT_FALSE(session().oOrderList->openRequests().isEmpty()) << "the modification was taken as made";
+    EXPECT_FALSE(session().requests.open().isEmpty()) << "the modification was taken as made";
 
     broker.handToDesk(heldRequest());
     readBoxes();

@@ -1,7 +1,7 @@
 // Which conversion a sign settles: conversions of one position settle oldest first, each by its own quantity, and an
 // answer that names no client order number settles one only when it is the only conversion open.
 
-#include "bl/trading/orders/RequestLife.h"
+#include "bl/trading/requests/RequestLife.h"
 #include "journeys/ConversionFixture.h"
 #include "standin/WebLink.h"
 #include "ui/components/Alerts.h"

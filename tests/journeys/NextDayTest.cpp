@@ -1,4 +1,4 @@
-#include "bl/trading/orders/RequestLife.h"
+#include "bl/trading/requests/RequestLife.h"
 #include "journeys/EndedSessionFixture.h"
 
 using namespace std::chrono_literals;

@@ -78,9 +78,16 @@ void OrderListManager::acknowledgeEntry(const BookRecord& message)
     const QString gatewayOrderId = message.gatewayOrderId();
     const QString error = message.text(C_V_TAG_ERRSTRING);
 
-    // The order was heard of first by a record that did not carry its client order number.
-    if (error.isEmpty() && !gatewayOrderId.isEmpty() && oOrderList.contains(gatewayOrderId))
+    // The order was heard of first by a record that did not carry its client order number. Its row stands where the
+    // one from its sending stood.
+    if (error.isEmpty() && !gatewayOrderId.isEmpty() && oOrderList.contains(gatewayOrderId)) {
+        if (const OrderDetailsPtr sent = m_placeholders.value(clientOrderId)) {
+            const OrderDetailsPtr held = oOrderList.value(gatewayOrderId).row;
+            held->sSentTime = sent->sSentTime;
+            alOrdList.refresh(*held);
+        }
         removeFromOrderList(clientOrderId);
+    }
 
     const OrderDetailsPtr row = m_placeholders.value(clientOrderId);
     if (!row) {

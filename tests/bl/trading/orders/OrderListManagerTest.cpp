@@ -344,7 +344,8 @@ TEST_F(OrderStream, AnOrderHeardOfBeforeItsAcknowledgementHasOneRow)
     respond("28=G3|10=|23=1");
     deliver("64=123|23=1|10=2|28=G2");
     deliver("64=123|23=1|10=3|28=G3");
-    EXPECT_EQ(listed(), "G2/2 G1/1 G3/0");
+    // The row of the newest order sent stands on top, whichever record of it came first.
+    EXPECT_EQ(listed(), "G3/0 G2/2 G1/1");
     EXPECT_EQ(store().findOrder("G3")->iOrderStatus, C_V_ORDERSTATUS_PENDING);
 }
 
