@@ -75,6 +75,9 @@ void RequestKeeper::takeOver(const QString& userId, RequestRows& rows)
     const QDate today = Clock::current().now().date();
     if (!isSameUser(userId, m_userId))
         forgetUser();
+    // A verdict is of its day's book.
+    if (std::exchange(m_day, today) != today)
+        m_toldNotPlaced.clear();
     m_userId = userId;
     m_rows = &rows;
 
@@ -98,7 +101,6 @@ void RequestKeeper::takeOver(const QString& userId, RequestRows& rows)
             resume(kept);
     }
     save();
-    pruneSoon();
     emit requestsChanged();
 }
 
@@ -220,7 +222,6 @@ bool RequestKeeper::hearPost(int serial, PostVerdict verdict)
         step(*kept, Sign::Answered);
         break;
     }
-    pruneSoon();
     return true;
 }
 
@@ -228,7 +229,6 @@ void RequestKeeper::withdraw(int serial)
 {
     if (Kept* kept = find(serial))
         step(*kept, Sign::NotSent);
-    pruneSoon();
 }
 
 void RequestKeeper::loseConnection()
@@ -322,7 +322,6 @@ void RequestKeeper::hearWholeBook(quint64 sent)
         if (kept.life.isFollowed() && closedAt != 0 && closedAt < sent)
             step(kept, Sign::WholeBookWithout);
     }
-    pruneSoon();
 }
 
 void RequestKeeper::hearPositions(const QList<NetPosition>& positions)
@@ -344,7 +343,6 @@ void RequestKeeper::hearPositions(const QList<NetPosition>& positions)
         if (side <= *life.convertedFrom() - life.conversionQuantity())
             step(kept, Sign::Shown);
     }
-    pruneSoon();
 }
 
 bool RequestKeeper::showsChangeMade(const RequestLife& life, const OrderDetails& row)
@@ -406,6 +404,8 @@ void RequestKeeper::step(Kept& kept, Sign sign)
     showMark(life);
     if (!moved)
         return;
+    if (!life.isFollowed())
+        pruneSoon();
     save();
     emit requestsChanged();
     if (wasOpen && !life.isOpen())

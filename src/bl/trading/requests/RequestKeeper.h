@@ -118,6 +118,8 @@ private:
     int m_lastSerial = 0;
     /// The user id whose requests are held, and the books that show them while its session is logged in.
     QString m_userId;
+    /// The trading day of the last login.
+    QDate m_day;
     RequestRows* m_rows = nullptr;
     /// The bought and the sold quantity of each position, by segment, token and product, as last told.
     QHash<QString, std::pair<qint64, qint64>> m_positions;
