@@ -123,6 +123,27 @@ protected:
         readOpenBoxes();
     }
 
+    /// The user sends the order again only where the book shows no sign of it, and the broker books the held one. By
+    /// `lookUp` the book shows the broker's one order, and nothing ever says that it was not placed.
+    void expectOneOrderOnceBooked(std::chrono::seconds lookUp)
+    {
+        if (orderBook().rows.isEmpty())
+            buy("ALPHA", 25, "85.05");
+        bookHeldOrder();
+        passUntil(lookUp);
+        ASSERT_EQ(broker.orders.orders().size(), 1u) << "orders at the broker";
+        const standin::Order& booked = broker.orders.orders().front();
+        EXPECT_EQ(booked.client, standin::usualClient);
+        EXPECT_EQ(orderBook().rows.size(), 1);
+        EXPECT_EQ(orderBook().row(booked.gatewayNo).quantity, "25");
+        EXPECT_FALSE(showsUnconfirmed());
+
+        passUntil(RequestLife::settlingWindow + std::chrono::minutes(1));
+        EXPECT_EQ(shownBooks(), brokersBooks());
+        EXPECT_TRUE(boxes.filter("not placed").isEmpty()) << boxes.join('\n').toStdString();
+        EXPECT_EQ(broker.orders.orders().size(), 1u);
+    }
+
     QDateTime sentAt;
     QStringList boxes;
     /// The questions answered Yes to in ending sessions.

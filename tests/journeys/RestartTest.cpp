@@ -57,26 +57,9 @@ TEST_P(ARestart, CarriesAnOrderThatTheBrokerBooksLaterIntoTheNextRun)
     EXPECT_EQ(orderBook().row("").status, QStringLiteral("NOT CONFIRMED"));
 
     passUntil(booking.at);
-    // The user sends it again only where the book shows no sign of it.
-    if (orderBook().rows.isEmpty())
-        buy("ALPHA", 25, "85.05");
-    bookHeldOrder();
     const auto bookedAt = booking.at;
-    const auto lookUp =
-        *std::ranges::find_if(RequestLife::lookUpTimes, [bookedAt](auto time) { return time > bookedAt; });
-    passUntil(lookUp);
-    EXPECT_EQ(broker.orders.orders().size(), 1u) << "orders at the broker";
-    ASSERT_FALSE(broker.orders.orders().empty());
-    const standin::Order& booked = broker.orders.orders().front();
-    EXPECT_EQ(booked.client, standin::usualClient);
-    EXPECT_EQ(orderBook().rows.size(), 1);
-    EXPECT_EQ(orderBook().row(booked.gatewayNo).quantity, "25");
-    EXPECT_FALSE(showsUnconfirmed());
-
-    passUntil(RequestLife::settlingWindow + 1min);
-    EXPECT_EQ(shownBooks(), brokersBooks());
-    EXPECT_TRUE(boxes.filter("not placed").isEmpty()) << boxes.join('\n').toStdString();
-    EXPECT_EQ(broker.orders.orders().size(), 1u);
+    expectOneOrderOnceBooked(
+        *std::ranges::find_if(RequestLife::lookUpTimes, [bookedAt](auto time) { return time > bookedAt; }));
 }
 
 class ARestartWithinTheWindow : public AnEndedSession, public testing::WithParamInterface<Road> {};

@@ -41,22 +41,7 @@ TEST_P(TheSessionTable, AnOrderThatTheBrokerBooksAfterTheEndIsShownByTheNextLogi
     EXPECT_EQ(orderBook().row("").status, "NOT CONFIRMED");
 
     passUntil(60s);
-    // The user sends it again only where the book shows no sign of it.
-    if (orderBook().rows.isEmpty())
-        buy("ALPHA", 25, "85.05");
-    bookHeldOrder();
-    passUntil(RequestLife::lookUpTimes.at(1));
-    ASSERT_EQ(broker.orders.orders().size(), 1u);
-    const standin::Order& booked = broker.orders.orders().front();
-    EXPECT_EQ(booked.client, standin::usualClient);
-    EXPECT_EQ(orderBook().rows.size(), 1);
-    EXPECT_EQ(orderBook().row(booked.gatewayNo).quantity, "25");
-    EXPECT_FALSE(showsUnconfirmed());
-
-    passUntil(RequestLife::settlingWindow + 1min);
-    EXPECT_EQ(shownBooks(), brokersBooks());
-    EXPECT_TRUE(boxes.filter("not placed").isEmpty()) << boxes.join('\n').toStdString();
-    EXPECT_EQ(broker.orders.orders().size(), 1u);
+    expectOneOrderOnceBooked(RequestLife::lookUpTimes.at(1));
 }
 
 TEST_F(AnEndedSession, ASecondUserIdSeesNoRowOfTheFirst)

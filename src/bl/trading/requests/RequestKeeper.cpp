@@ -505,11 +505,11 @@ RequestLife::Position RequestKeeper::positionOf(const NetPosition& position)
     return {position.oScrip->getMarketSegmentId(), position.oScrip->getTokenNo(), position.product};
 }
 
-QList<const RequestLife*> RequestKeeper::open() const
+QList<const RequestLife*> RequestKeeper::open(const std::function<bool(const RequestLife&)>& matches) const
 {
     QList<const RequestLife*> lives;
     for (const Kept& kept : m_kept) {
-        if (kept.life.isOpen())
+        if (kept.life.isOpen() && (!matches || matches(kept.life)))
             lives << &kept.life;
     }
     return lives;
@@ -517,22 +517,14 @@ QList<const RequestLife*> RequestKeeper::open() const
 
 QList<const RequestLife*> RequestKeeper::openOn(const RequestLife::Position& position) const
 {
-    QList<const RequestLife*> lives;
-    for (const RequestLife* life : open()) {
-        if (life->position() == position)
-            lives << life;
-    }
-    return lives;
+    return open([&position](const RequestLife& life) { return life.position() == position; });
 }
 
 QList<const RequestLife*> RequestKeeper::openChangesOf(const QString& gatewayOrderId) const
 {
-    QList<const RequestLife*> lives;
-    for (const RequestLife* life : open()) {
-        if (life->changesOrder() && life->gatewayOrderId() == gatewayOrderId)
-            lives << life;
-    }
-    return lives;
+    return open([&gatewayOrderId](const RequestLife& life) {
+        return life.changesOrder() && life.gatewayOrderId() == gatewayOrderId;
+    });
 }
 
 QString RequestKeeper::unsettledWarning() const

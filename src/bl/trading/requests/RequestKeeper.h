@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 
+#include <functional>
 #include <list>
 #include <memory>
 
@@ -63,8 +64,8 @@ public:
     /// The position that a square-off or a conversion of `position` acts on.
     static RequestLife::Position positionOf(const NetPosition& position);
 
-    /// The requests whose outcome is open, oldest first.
-    QList<const RequestLife*> open() const;
+    /// The requests whose outcome is open, oldest first; with `matches`, those of them that it holds for.
+    QList<const RequestLife*> open(const std::function<bool(const RequestLife&)>& matches = {}) const;
     /// Of those, the square-offs and conversions of a position, and the changes of an order.
     QList<const RequestLife*> openOn(const RequestLife::Position& position) const;
     QList<const RequestLife*> openChangesOf(const QString& gatewayOrderId) const;
