@@ -24,16 +24,24 @@ bool hasBooks(const Session& session)
     return session.user && session.oOrderList;
 }
 
-/// Whether a message is the acknowledgement or a response of an order.
-bool speaksOfOrder(const QString& message)
+/// Whether a message is the acknowledgement or a response of the order that was posted. One that names another order,
+/// by its client order number or, for a change, its gateway order number, says nothing of this one.
+bool speaksOf(const QString& message, const IOrder& sent)
 {
     const int code = toInt(FindValueInString(message, C_V_TAG_MSGCODE));
-    return code == C_V_MSGCODES_ORDER_ACKNOWLEDGEMENT || code == C_V_MSGCODES_ORDER_RESPONSE;
+    if (code != C_V_MSGCODES_ORDER_ACKNOWLEDGEMENT && code != C_V_MSGCODES_ORDER_RESPONSE)
+        return false;
+    if (sent.fields().changesPlacedOrder()) {
+        const QString gatewayOrderId = FindValueInString(message, C_V_TAG_GATEWAYORDERNO).trimmed();
+        return gatewayOrderId.isEmpty() || gatewayOrderId == sent.getGatewayOrderId();
+    }
+    const QString number = FindValueInString(message, C_V_TAG_CLIENTORDERNO).trimmed();
+    return number.isEmpty() || toInt(number) == sent.getClientOrderId();
 }
 
 /// Whether the post left. One that could not is settled, and its row withdrawn, before this returns; the caller tells
 /// the user.
-bool post(Session& session, const QString& request, int serial)
+bool post(Session& session, const QString& request, const IOrder& sent, int serial)
 {
     OrderListManager* store = session.oOrderList.get();
     struct Sending {
@@ -42,12 +50,12 @@ bool post(Session& session, const QString& request, int serial)
     };
     const auto sending = std::make_shared<Sending>();
     const auto onOutcome = [&host = session.host, &requests = session.requests, store, serial, sending,
-                            mayBeMessage = bORDER_VIA_SOCKET_FOR_ZUNO,
+                            mayBeMessage = bORDER_VIA_SOCKET_FOR_ZUNO, sent = sent.clone(),
                             hearsStream = session.user->isStreaming()](const PostOutcome& outcome) {
         const PostVerdict verdict = verdictOf(outcome, mayBeMessage);
-        // Any other message, such as the notice of a log-off, says nothing of what became of the order; it still goes
-        // to its listeners.
-        const bool answersOrder = verdict != PostVerdict::Message || speaksOfOrder(outcome.text);
+        // Any other message, such as the notice of a log-off or another order's acknowledgement, says nothing of what
+        // became of the order; it still goes to its listeners.
+        const bool answersOrder = verdict != PostVerdict::Message || speaksOf(outcome.text, *sent);
         const bool counts = requests.hearPost(serial, answersOrder ? verdict : PostVerdict::Unknown);
         if (!sending->returned && verdict == PostVerdict::NotSent) {
             sending->left = false;
@@ -128,7 +136,7 @@ ExchangeManager::SendResult ExchangeManager::sendOrderRequest(Session& session, 
     const int serial = session.requests.send(*sent, session.oOrderList->updateOrderList(*sent));
     // The interactive channel of Lite mode is the same post, but could not tell which request had failed.
     if (!bORDER_VIA_SOCKET_FOR_ZUNO || !session.user->isStreaming()) {
-        if (!post(session, request, serial))
+        if (!post(session, request, *sent, serial))
             return SendResult::NotSent;
     } else if (!session.Comm->sendInteractiveRequest(request)) {
         session.requests.withdraw(serial);

@@ -122,6 +122,8 @@ void OrderListManager::processOrderResponse(const BookRecord& message)
     const qint64 tradedBefore = row->iTradedQty;
     const bool isAlert = OrderUpdates::applyResponse(*row, message);
     alOrdList.refresh(*row);
+    // The response gives the order as the broker holds it, which shows which of its changes the broker has made.
+    listed(*row, false);
     const bool isToldAlready = message.number(C_V_TAG_ORDRESPONSE_TYPE) == C_V_ORDER_REQUEST_ENTRY
                                && m_confirmationTold.remove(gatewayOrderId);
     if (isAlert && !isToldAlready && m_session.user) {

@@ -97,6 +97,7 @@ void onConversionAnswer(Session& session, int serial, const PostOutcome& outcome
             onOutcome(false);
         break;
     case PostVerdict::Expired:
+        onOutcome(false);
         session.host.sessionExpired();
         break;
     case PostVerdict::Unknown:

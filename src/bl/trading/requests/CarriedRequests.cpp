@@ -143,6 +143,7 @@ QJsonObject CarriedRequests::write(const RequestLife& life)
                                             {u"token"_s, life.position()->token},
                                             {u"product"_s, life.position()->product}};
         object[u"side"_s] = life.conversionSide();
+        object[u"positionsType"_s] = life.m_positionsType;
         object[u"quantity"_s] = wide(life.conversionQuantity());
         if (life.convertedFrom())
             object[u"convertedFrom"_s] = wide(*life.convertedFrom());
@@ -170,6 +171,7 @@ std::optional<RequestLife> CarriedRequests::read(const QJsonObject& object, int 
                          .quantity = wideOf(object.value(u"quantity"_s)),
                      },
                      sentAt);
+        life->m_positionsType = object.value(u"positionsType"_s).toInt();
         if (object.contains(u"convertedFrom"_s))
             life->m_convertedFrom = wideOf(object.value(u"convertedFrom"_s));
     } else {
@@ -190,10 +192,8 @@ std::optional<RequestLife> CarriedRequests::read(const QJsonObject& object, int 
     }
     if (life->kind() != kind)
         return std::nullopt;
-    // Its session has gone with its channels; no answer will come.
-    life->m_stage = stage == Stage::Awaited ? Stage::Unknown : stage;
-    life->m_doubt = stage == Stage::Awaited ? RequestLife::Doubt::ConnectionLost
-                                            : static_cast<RequestLife::Doubt>(object.value(u"doubt"_s).toInt());
+    life->m_stage = stage;
+    life->m_doubt = static_cast<RequestLife::Doubt>(object.value(u"doubt"_s).toInt());
     // The look-ups that fell due since its sending have not been made; the next login makes one.
     const auto since = std::chrono::seconds(sentAt.secsTo(Clock::current().now()));
     for (const std::chrono::seconds at : RequestLife::lookUpTimes) {

@@ -13,8 +13,7 @@
 struct CarriedRequests {
     /// Keeps `lives` as all that is open of `userId`.
     static void save(const QString& userId, const QList<const RequestLife*>& lives);
-    /// What is kept of `userId`, oldest first, with serials after `lastSerial`, which they advance. Those that were
-    /// awaiting an answer will hear none.
+    /// What is kept of `userId`, oldest first, with serials after `lastSerial`, which they advance.
     static std::vector<RequestLife> load(const QString& userId, int& lastSerial);
 
     static QJsonObject write(const RequestLife& life);

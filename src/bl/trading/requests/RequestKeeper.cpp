@@ -82,15 +82,18 @@ void RequestKeeper::takeOver(const QString& userId, RequestRows& rows)
     m_rows = &rows;
 
     // What this run holds is what the local store holds; after a restart only the store has it.
-    if (m_kept.empty()) {
-        for (RequestLife& life : CarriedRequests::load(userId, m_lastSerial))
-            keep(std::move(life));
-    }
     // A request never crosses a trading day: that day's book, not this one, has its outcome.
-    for (Kept& kept : m_kept) {
-        if (kept.life.sentAt().date() != today)
-            step(kept, Sign::NewDay);
+    const auto sign = [&today](const RequestLife& life) {
+        return life.sentAt().date() != today ? Sign::NewDay : Sign::SessionEnded;
+    };
+    if (m_kept.empty()) {
+        for (RequestLife& life : CarriedRequests::load(userId, m_lastSerial)) {
+            Kept& kept = keep(std::move(life));
+            step(kept, sign(kept.life));
+        }
     }
+    for (Kept& kept : m_kept)
+        step(kept, sign(kept.life));
     // A verdict that the broker has contradicted while nobody was logged in is corrected by the books just in.
     for (const int clientOrderId : m_toldNotPlaced.keys()) {
         if (const OrderDetailsPtr row = rows.listedWith(clientOrderId))
@@ -177,6 +180,7 @@ int RequestKeeper::send(const IOrder& sent, const OrderDetailsPtr& row)
 int RequestKeeper::sendConversion(const RequestLife::ConversionSent& sent)
 {
     RequestLife life(++m_lastSerial, sent, Clock::current().now());
+    life.m_positionsType = m_positionsType;
     if (const auto held = m_positions.constFind(positionKey(sent.position)); held != m_positions.cend()) {
         // Conversions of one position are settled oldest first: this one shows once those before it have.
         qint64 before = sent.side == C_V_ORDER_BUY ? held->first : held->second;
@@ -284,11 +288,26 @@ void RequestKeeper::hear(int code, const BookRecord& message)
             return life.placesOrder() && life.clientOrderId() == clientOrderId;
         });
     } else if (changesOrder(type) && !message.isEmpty(C_V_TAG_GATEWAYORDERNO)) {
-        const QString gatewayOrderId = message.gatewayOrderId();
-        settleFirst([&gatewayOrderId](const RequestLife& life) {
-            return life.changesOrder() && life.gatewayOrderId() == gatewayOrderId;
-        });
+        hearOfChange(type, message.gatewayOrderId());
     }
+}
+
+// A message of a change names its order, not the request: of two modifications of one order, it may answer either.
+// Then it settles neither, and what the order shows settles the one that the broker has made. Cancellations of one
+// order all mean the same.
+void RequestKeeper::hearOfChange(int type, const QString& gatewayOrderId)
+{
+    const bool isModification = type == C_V_ORDER_REQUEST_MODIFY || type == C_V_ORDER_REQUEST_MODIFY_ERROR;
+    const auto kind = isModification ? RequestLife::Kind::Modification : RequestLife::Kind::Cancellation;
+    QList<Kept*> changes;
+    for (Kept& kept : m_kept) {
+        if (kept.life.isOpen() && kept.life.kind() == kind && kept.life.gatewayOrderId() == gatewayOrderId)
+            changes << &kept;
+    }
+    if (changes.size() == 1 || (!changes.isEmpty() && !isModification))
+        step(*changes.first(), Sign::Answered);
+    else if (changes.size() > 1 && m_rows)
+        m_rows->lookUpBook();
 }
 
 bool RequestKeeper::hearListing(const OrderDetails& row, bool isNew)
@@ -324,8 +343,12 @@ void RequestKeeper::hearWholeBook(quint64 sent)
     }
 }
 
-void RequestKeeper::hearPositions(const QList<NetPosition>& positions)
+void RequestKeeper::hearPositions(int type, const QList<NetPosition>& positions)
 {
+    // Daily positions and those to expiry count one position apart; a conversion is judged by the kind it was sent
+    // from.
+    if (std::exchange(m_positionsType, type) != type)
+        m_positions.clear();
     QHash<QString, std::pair<qint64, qint64>> listed;
     for (const NetPosition& position : positions)
         listed.insert(positionKey(positionOf(position)), {position.buy.quantity(), position.sell.quantity()});
@@ -334,7 +357,8 @@ void RequestKeeper::hearPositions(const QList<NetPosition>& positions)
     // position are made in the order sent, so each is judged with the quantities of those before it.
     for (Kept& kept : m_kept) {
         const RequestLife& life = kept.life;
-        if (!life.isOpen() || life.kind() != RequestLife::Kind::Conversion || !life.position() || !life.convertedFrom())
+        if (!life.isOpen() || life.kind() != RequestLife::Kind::Conversion || !life.position() || !life.convertedFrom()
+            || life.m_positionsType != type)
             continue;
         const auto now = listed.constFind(positionKey(*life.position()));
         if (now == listed.cend())
@@ -464,7 +488,7 @@ void RequestKeeper::showMark(const RequestLife& life)
             mark = RequestTexts::unconfirmedRow(kept.life);
             // Every entry has shown a row since its sending; should it have lost it, one whose outcome is unknown
             // must still stay in sight, or the user would send it again.
-            if (kept.life.placesOrder() && m_rows)
+            if (kept.life.placesOrder() && m_rows && !m_rows->listedWith(kept.life.clientOrderId()))
                 m_rows->showRow(row);
             break;
         }

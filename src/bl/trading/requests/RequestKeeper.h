@@ -58,8 +58,8 @@ public:
     bool hearListing(const OrderDetails& row, bool isNew);
     /// A whole book, asked for at `sent`, has been merged.
     void hearWholeBook(quint64 sent);
-    /// The positions as the positions panel has just been told them.
-    void hearPositions(const QList<NetPosition>& positions);
+    /// The positions of `type` (daily 0, to expiry 1) as the positions panel has just been told them.
+    void hearPositions(int type, const QList<NetPosition>& positions);
 
     /// The position that a square-off or a conversion of `position` acts on.
     static RequestLife::Position positionOf(const NetPosition& position);
@@ -111,6 +111,7 @@ private:
     void pruneSoon();
     /// Oldest first.
     QList<Kept*> openConversions();
+    void hearOfChange(int type, const QString& gatewayOrderId);
 
     AppHost& m_host;
     std::unique_ptr<RequestNotices> m_notices;
@@ -124,6 +125,8 @@ private:
     RequestRows* m_rows = nullptr;
     /// The bought and the sold quantity of each position, by segment, token and product, as last told.
     QHash<QString, std::pair<qint64, qint64>> m_positions;
+    /// The kind of positions last told.
+    int m_positionsType = 0;
     /// The orders that the user was told were not placed, or had failed, by client order number: should the broker
     /// list one later, the user is told.
     QHash<int, OrderPtr> m_toldNotPlaced;

@@ -131,6 +131,8 @@ private:
 
     std::optional<ChangedFrom> m_changedFrom;
     std::optional<qint64> m_convertedFrom;
+    /// For a conversion, the kind of positions, daily or to expiry, that it was judged against.
+    int m_positionsType = 0;
     OrderDetailsPtr m_row;
 
     Stage m_stage = Stage::Awaited;

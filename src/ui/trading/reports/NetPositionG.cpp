@@ -74,8 +74,9 @@ NetPositionG::NetPositionG()
 void NetPositionG::SubmitNetPositionRequest()
 {
     const auto reply = startRequest({this, &NetPositionG::showPositions});
-    ReportsBL::getNetPosition(session(), toInt(ddlPositionType->selectedData()), ddlProductrType->selectedData(),
-                              reply.onSuccess, reply.onFailure);
+    m_askedType = toInt(ddlPositionType->selectedData());
+    ReportsBL::getNetPosition(session(), m_askedType, ddlProductrType->selectedData(), reply.onSuccess,
+                              reply.onFailure);
 }
 
 void NetPositionG::processMessage(const QString& message)
@@ -92,7 +93,7 @@ void NetPositionG::showPositions(const QString& answer)
 {
     acNetPositionRes = NetPosition::readAll(answer);
     // The keeper of requests judges by the positions whether an open conversion has been made.
-    session().requests.hearPositions(acNetPositionRes);
+    session().requests.hearPositions(m_askedType, acNetPositionRes);
     QStringList descriptions;
     for (const NetPosition& position : std::as_const(acNetPositionRes))
         descriptions.append(position.oScrip->description());

@@ -32,6 +32,8 @@ private:
 
     QList<NetPosition> acNetPositionRes;
     QList<QStringList> m_marks;
+    /// The kind of positions of the latest request: daily 0, to expiry 1.
+    int m_askedType = 0;
     CallDown* ddlPositionType;
     CallDown* ddlProductrType;
     DrawerList* lstNetPosition;

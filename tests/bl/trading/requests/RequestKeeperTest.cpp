@@ -163,16 +163,16 @@ TEST_F(Keeper, ConversionsOfOnePositionSettleOldestFirstByWhatThePositionsShow)
     held.oScrip = Scrip::createScripFromDetails(1, 1001, "ALPHA", "EQ", "", "", "", "");
     held.product = "D";
     held.buy.quantityText = "100";
-    keeper.hearPositions({held});
+    keeper.hearPositions(0, {held});
     keeper.sendConversion({.clientOrderId = 5, .position = position, .side = 1, .quantity = 40});
     keeper.sendConversion({.clientOrderId = 6, .position = position, .side = 1, .quantity = 40});
 
     held.buy.quantityText = "60";
-    keeper.hearPositions({held});
+    keeper.hearPositions(0, {held});
     ASSERT_EQ(keeper.openOn(position).size(), 1);
     EXPECT_EQ(keeper.openOn(position).first()->clientOrderId(), 6);
     held.buy.quantityText = "20";
-    keeper.hearPositions({held});
+    keeper.hearPositions(0, {held});
     EXPECT_TRUE(keeper.openOn(position).isEmpty());
 }
 
