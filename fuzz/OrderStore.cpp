@@ -26,11 +26,17 @@ public:
     }
 };
 
+/// A row sent from here stands by its sending.
+QString sortedBy(const OrderDetails& row)
+{
+    return row.sSentTime.isEmpty() ? row.sTime : row.sSentTime;
+}
+
 void requireSorted(const BookModel& book)
 {
     for (int row = 0; row < book.rowCount(); ++row) {
         require(book.indexOf(*book.at(row)) == row, "a record is found where it stands");
-        require(row == 0 || book.at(row - 1)->sTime >= book.at(row)->sTime, "a book is newest first");
+        require(row == 0 || sortedBy(*book.at(row - 1)) >= sortedBy(*book.at(row)), "a book is newest first");
     }
 }
 

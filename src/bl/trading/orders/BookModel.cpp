@@ -69,8 +69,10 @@ void BookModel::remove(const OrderDetails& record)
 
 BookModel::Rank BookModel::rankOf(const OrderDetails& record, quint64 arrival)
 {
+    // A row sent from here stands by its sending, also once the broker's record has given it an order time, so that
+    // the newest request stays the top row whichever of several the broker books first.
     const bool sentHere = !record.sSentTime.isEmpty();
-    return {sentHere && record.sTime.isEmpty() ? record.sSentTime : record.sTime, sentHere, arrival};
+    return {sentHere ? record.sSentTime : record.sTime, sentHere, arrival};
 }
 
 int BookModel::placeFor(const Rank& rank) const

@@ -6,7 +6,8 @@
 
 #include <unordered_map>
 
-/// The rows of the order book or the trade book, newest first: by the order time, or else by the time of sending. Of
+/// The rows of the order book or the trade book, newest first: a row sent from here by its time of sending, any other
+/// by its order time. Of
 /// rows of one time, those sent from here come first and newest first, as nothing the broker had booked by then can be
 /// newer; the others stay in the order of their arrival. A change is reported for its one row and never as a reset,
 /// so a selection stays on its record.

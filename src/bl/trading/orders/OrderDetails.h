@@ -67,10 +67,10 @@ struct OrderDetails {
     QString sTradeNo;
     QString sReason;
     QString sTradedValue;
-    /// "yyyy-MM-dd HHmmss"; the books sort on it.
+    /// "yyyy-MM-dd HHmmss"; the books sort a row that the broker told of on it.
     QString sTime;
     /// When the request that made the row was sent from here, by the broker's clock and written as `sTime`; empty
-    /// for a row that the broker told of. The books sort a row without an order time by it.
+    /// for a row that the broker told of. The books sort the row by it, also once it has an order time.
     QString sSentTime;
     int iPreOrderStatus = 0;
     QString sInitiatedFrom;

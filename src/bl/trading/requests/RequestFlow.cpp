@@ -97,10 +97,10 @@ Step next(const RequestLife& life, Sign sign)
     case Sign::WholeBookWithout:
         return notPlaced(life);
     case Sign::NewDay:
-        // The broker said that it had an accepted one; the rest are for that day's book to tell.
-        if (life.stage() == Stage::Accepted)
+        // An accepted change shows in its order's row; what became of the rest only that day's book can tell.
+        if (life.stage() == Stage::Accepted && life.changesOrder())
             return moveTo(life, Stage::Settled);
-        return open ? moveTo(life, Stage::Lapsed, TellLapsed) : stay(life);
+        return life.isFollowed() ? moveTo(life, Stage::Lapsed, TellLapsed) : stay(life);
     }
     return stay(life);
 }

@@ -85,10 +85,14 @@ TEST(BookModel, PutsARowSentFromHereAmongTheOthersByItsSendingTime)
          {{"resting", "2024-03-05 100000"}, {"sent", "", "2024-03-05 100500"}},
          Arrival{"sent", "2024-03-05 100501"},
          "sent resting"},
-        {"the broker's earlier time puts the sent row among the older ones",
+        {"the broker's earlier time leaves the sent row where its sending put it",
          {{"older", "2024-03-05 090000"}, {"resting", "2024-03-05 100000"}, {"sent", "", "2024-03-05 100500"}},
          Arrival{"sent", "2024-03-05 093000"},
-         "resting sent older"},
+         "sent resting older"},
+        {"of two rows sent, the one booked first stays under the newer",
+         {{"first", "", "2024-03-05 100500"}, {"second", "", "2024-03-05 100510"}},
+         Arrival{"first", "2024-03-05 100535"},
+         "second first"},
     };
     for (const OrderCase& example : cases) {
         BookModel book;

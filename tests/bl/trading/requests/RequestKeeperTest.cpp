@@ -107,7 +107,7 @@ TEST(RequestFlow, EachSignMovesEachStageAsTheTableSays)
         Case{Stage::Accepted, Sign::Answered, Stage::Accepted, None},
         Case{Stage::Accepted, Sign::Shown, Stage::Settled, None},
         Case{Stage::Accepted, Sign::WholeBookWithout, Stage::NotPlaced, TellNotPlaced | RemoveRow | RememberVerdict},
-        Case{Stage::Accepted, Sign::NewDay, Stage::Settled, None},
+        Case{Stage::Accepted, Sign::NewDay, Stage::Lapsed, TellLapsed},
         Case{Stage::Settled, Sign::Shown, Stage::Settled, None},
         Case{Stage::NotPlaced, Sign::NewDay, Stage::NotPlaced, None},
     };
