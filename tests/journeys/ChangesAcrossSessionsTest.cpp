@@ -270,4 +270,49 @@ TEST_P(ChangesAcrossSessions, AConversionThatTheBrokerMakesWhileNobodyIsLoggedIn
     EXPECT_TRUE(panel->marks().value(0).isEmpty()) << panel->marks().value(0).join('\n').toStdString();
 }
 
+class ACancellationAfterAModification : public ChangesAcrossSessions {};
+INSTANTIATE_TEST_SUITE_P(Roads, ACancellationAfterAModification,
+                         testing::Combine(testing::ValuesIn(roads), testing::Values(Leaving::LogOut)), cellName);
+
+TEST_P(ACancellationAfterAModification, LeavesTheOrderCancelledWhateverTheLateAnswerToTheModificationSays)
+{
+    openDay();
+    logInBy(road());
+    openDetails(restingOrder);
+    changeHeldBack(true);
+    noteSending();
+    readOpenBoxes();
+    waitUntil(RequestLife::answerTimeLimit + 5s);
+    ASSERT_EQ(orderBook().row(restingOrder).status, "MODIFY NOT CONFIRMED");
+
+    // The user gives up on the order, answering Yes to sending the cancellation beside the open modification.
+    openDetails(restingOrder);
+    tapButton(zuno, "Cancel");
+    ASSERT_TRUE(eventually([this] { return popUpText(zuno).endsWith("send a cancellation all the same?"); }))
+        << popUpText(zuno).toStdString();
+    tapButton(zuno, "Yes");
+    ASSERT_TRUE(eventually([this] { return topPopUp(zuno) != nullptr; }));
+    confirm();
+    ASSERT_TRUE(eventually([this] { return broker.count(121) == 2; }));
+    readOpenBoxes();
+    if (!session().user->isStreaming())
+        tapButton(reveal(Holder::OrderBook), "Refresh");
+    ASSERT_TRUE(eventually([this] { return orderBook().row(restingOrder).status == "CANCELLED"; }))
+        << orderBook().row(restingOrder).status.toStdString();
+
+    // The broker now gets to the modification, which it refuses, as the order has gone.
+    waitUntil(50s);
+    broker.handToDesk(heldRequest());
+    readOpenBoxes();
+    waitUntil(RequestLife::settlingWindow + 2min);
+    if (!session().user->isStreaming())
+        tapButton(reveal(Holder::OrderBook), "Refresh");
+    readBoxes();
+    EXPECT_EQ(broker.orders.order(restingOrder).status, standin::Order::Cancelled);
+    EXPECT_EQ(orderBook().row(restingOrder).status, "CANCELLED");
+    EXPECT_EQ(shownBooks(), brokersBooks());
+    EXPECT_FALSE(showsUnconfirmed());
+    EXPECT_TRUE(session().requests.open().isEmpty());
+}
+
 } // namespace
