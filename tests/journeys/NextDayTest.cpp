@@ -139,4 +139,22 @@ TEST_F(TheNextDay, TellsOfSeveralOfYesterdaysOrdersInOneBox)
     EXPECT_TRUE(orderBook().rows.isEmpty()) << "the new day's book shows a row of yesterday's orders";
 }
 
+TEST_F(TheNextDay, TellsOfAnOrderLeftOpenInLiteModeAtAStreamingLoginOnTheSocket)
+{
+    ASSERT_NO_FATAL_FAILURE(leaveOrdersOpen(roads[2], Night::AcrossARestart, {25}));
+    ASSERT_NO_FATAL_FAILURE(passTheNight(Night::AcrossARestart));
+    boxes.clear();
+
+    logInReadingEveryBox(roads[0]);
+    letTimePass(RequestLife::settlingWindow + 1min, [this] { readOpenBoxes(); });
+    boxes += dismissMessages();
+    EXPECT_EQ(boxes.filter("25 ALPHA"),
+              QStringList{"Your order to BUY 25 ALPHA sent on 28 Dec 2026 at 15:10:05 was never confirmed. The "
+                          "broker's order book of that day has its outcome."})
+        << boxes.join('\n').toStdString();
+    EXPECT_TRUE(orderBook().rows.isEmpty());
+    EXPECT_FALSE(showsUnconfirmed());
+    EXPECT_TRUE(broker.orders.orders().empty());
+}
+
 } // namespace
