@@ -166,7 +166,8 @@ TEST_F(SendingOrders, TheSwitchPicksTheRouteAndTheRowShowsAtOnce)
     for (const bool viaSocket : {false, true}) {
         bORDER_VIA_SOCKET_FOR_ZUNO = viaSocket;
         EXPECT_EQ(submit(), "0|Order Submitted");
-        EXPECT_EQ(orderBook().at(orderBook().rowCount() - 1)->iOrderStatus, C_V_ORDERSTATUS_DEVICEXMITTED);
+        // The newest row stands on top from its sending.
+        EXPECT_EQ(orderBook().at(0)->iOrderStatus, C_V_ORDERSTATUS_DEVICEXMITTED);
         EXPECT_TRUE(booksAgree());
         EXPECT_EQ(broker.last(121).channel, viaSocket ? standin::Channel::Interactive : standin::Channel::Web);
     }
