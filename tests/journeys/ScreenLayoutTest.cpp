@@ -7,6 +7,7 @@
 #include "ui/components/DrawerList.h"
 #include "ui/components/PopUp.h"
 #include "ui/components/RowList.h"
+#include "ui/trading/depth/BestFiveGroupG.h"
 #include "ui/trading/marketwatch/PagedArea.h"
 #include "ui/trading/reports/NetPositionG.h"
 
@@ -405,29 +406,48 @@ protected:
     std::string size() const { return u"%1x%2"_s.arg(GetParam().width()).arg(GetParam().height()).toStdString(); }
 };
 
-TEST_P(SmallScreen, TheConversionsTargetCaptionHasTheRoomItNeeds)
+TEST_P(SmallScreen, TheConversionEntryShowsItsTargetCaptionAndItsButtonsWhole)
 {
-    broker.orders.place(broker.market.instrument("ALPHA"), standin::Buy, 100, 0, "M");
+    // A margin position of shares goes to delivery; one of futures goes to carry-forward, the longest word of all.
+    broker.orders.place(broker.market.instrument(u"ALPHA"_s), standin::Buy, 100, 0, "M");
+    broker.orders.place(broker.market.instrument(u"ALPHA"_s, standin::NseDerivatives, u"FUTSTK"_s), standin::Buy, 250,
+                        0, "M");
     logInAtSize();
     HostedPanel* positions = reveal(Holder::NetPositions);
     tapButton(positions, u"Submit"_s);
     ASSERT_TRUE(webIsIdle());
-    tapRow(positions->findChild<DrawerList*>(), 0, QPoint(20, 10));
-    tapButton(positions, u"Convert Net"_s);
-    finishAnimations();
+    auto* list = positions->findChild<DrawerList*>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->model()->rowCount(), 2);
 
-    const QLabel* caption = nullptr;
-    for (const QLabel* label : positions->findChildren<QLabel*>()) {
-        if (label->isVisible() && label->text() == "To product type DELIVERY"_L1)
-            caption = label;
+    QStringList seen;
+    for (int row = 0; row < 2; ++row) {
+        tapRow(list, row, QPoint(20, 10));
+        tapButton(positions, u"Convert Net"_s);
+        finishAnimations();
+        const QLabel* caption = nullptr;
+        for (const QLabel* label : positions->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().startsWith("To product type "_L1))
+                caption = label;
+        }
+        ASSERT_TRUE(caption) << row;
+        seen << caption->text();
+        const std::string name = caption->text().toStdString() + " at " + size();
+        const int height =
+            caption->hasHeightForWidth() ? caption->heightForWidth(caption->width()) : caption->sizeHint().height();
+        EXPECT_GE(caption->height(), height) << name;
+        EXPECT_GE(caption->width(), caption->minimumSizeHint().width()) << name;
+        EXPECT_TRUE(showsWhole(caption)) << name;
+        for (const char* control : {"txtQty", "btCancel", "btnSubmit"}) {
+            const QWidget* shown = named(list, QString::fromLatin1(control));
+            EXPECT_TRUE(shown->isVisible() && showsWhole(shown)) << control << ", " << name;
+        }
+        snapshot(*zuno, u"conversion-%1-%2"_s.arg(caption->text().section(u' ', -1).toLower(),
+                                                  QString::fromStdString(size())));
+        tapButton(list, u"Cancel"_s);
     }
-    ASSERT_TRUE(caption);
-    const int height =
-        caption->hasHeightForWidth() ? caption->heightForWidth(caption->width()) : caption->sizeHint().height();
-    EXPECT_GE(caption->height(), height) << size();
-    EXPECT_GE(caption->width(), caption->minimumSizeHint().width()) << size();
-    EXPECT_TRUE(showsWhole(caption)) << size();
-    snapshot(*zuno, u"conversion-%1"_s.arg(QString::fromStdString(size())));
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList{u"To product type CARRYFORWARD"_s, u"To product type DELIVERY"_s})) << size();
 }
 
 TEST_P(SmallScreen, TheChosenProductGroupReadsWhole)
@@ -458,6 +478,49 @@ TEST_P(SmallScreen, TheBestFiveFiguresBesideTheLevelsComeOutAtTheSizeOfTheirCapt
     EXPECT_EQ(QSet<int>(captionSizes.begin(), captionSizes.end()).size(), 1) << size();
     EXPECT_EQ(QSet<int>(valueSizes.begin(), valueSizes.end()), QSet<int>{captionSizes.value(0)}) << size();
     snapshot(*zuno, u"best-five-values-%1"_s.arg(QString::fromStdString(size())));
+}
+
+TEST_P(SmallScreen, EveryBestFiveFigureComesOutWholeAtOneSize)
+{
+    // A share at a five-digit price has the longest levels, and its price band the longest ranges.
+    standin::Quote& quote = broker.market.instrument(u"ALPHA"_s).quote;
+    quote.last = quote.high = 2'552'140;
+    quote.close = quote.open = quote.low = 2'527'000;
+    logInAtSize();
+    auto* depth = reveal<BestFiveGroupG>(Holder::BestFive);
+    finishAnimations();
+    ASSERT_TRUE(eventually([&] { return depth->depth.b5Data().sLTP == "25521.40"_L1; }));
+    const B5Object& data = depth->depth.b5Data();
+    QStringList figures{QString::number(data.iTBQ),
+                        QString::number(data.iTSQ),
+                        data.sLTP,
+                        QString::number(data.iLTQ),
+                        data.sNetChg,
+                        data.sPerChange,
+                        data.sLTT,
+                        data.sLUT,
+                        data.sLifeTimeHigh,
+                        data.sLifeTimeLow,
+                        data.sDPR,
+                        data.sTradeExecRange};
+    for (const auto& side : {data.buy, data.sell}) {
+        for (const B5Object::Level& level : side)
+            figures << level.price << QString::number(level.quantity);
+    }
+
+    const QList<DrawnText> drawn = drawnTexts(*depth);
+    QSet<int> sizes;
+    for (const QString& figure : std::as_const(figures)) {
+        const auto found =
+            std::find_if(drawn.begin(), drawn.end(), [&](const DrawnText& each) { return each.text == figure; });
+        ASSERT_NE(found, drawn.end()) << figure.toStdString() << " whole at " << size();
+        for (const DrawnText& each : drawn) {
+            if (each.text == figure)
+                sizes << each.font.pixelSize();
+        }
+    }
+    EXPECT_EQ(sizes.size(), 1) << size() << ": " << testing::PrintToString(QList<int>(sizes.begin(), sizes.end()));
+    snapshot(*zuno, u"best-five-large-prices-%1"_s.arg(QString::fromStdString(size())));
 }
 
 TEST_P(SmallScreen, ADropDownOpenedNearTheBottomEdgeOpensInsideTheWindow)

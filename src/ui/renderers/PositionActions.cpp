@@ -8,6 +8,7 @@
 #include "ui/components/Button.h"
 #include "ui/components/Label.h"
 #include "ui/components/TextInput.h"
+#include "ui/components/WrappingRow.h"
 #include "ui/shell/SecondRequestQuestion.h"
 #include "ui/shell/ZunoCB.h"
 
@@ -82,14 +83,22 @@ QWidget* PositionActions::newEntry()
     connect(txtQty, &TextInput::returnPressed, this, &PositionActions::submit);
     lblproductType->setWordWrap(true);
 
+    // A long target ("CARRYFORWARD") cannot wrap: on a narrow panel the buttons go to a line of their own instead.
     auto* face = new QWidget;
-    QHBoxLayout* row = newRow(face);
-    row->addWidget(lblQty);
-    row->addWidget(txtQty);
-    row->addWidget(lblproductType, 1);
-    connect(addButton(row, u"btCancel"_s, u"Cancel"_s), &Button::clicked, this, &PositionActions::closeEntry);
-    connect(addButton(row, u"btnSubmit"_s, u"Convert"_s, Button::Kind::Primary), &Button::clicked, this,
-            &PositionActions::submit);
+    auto* row = new WrappingRow(face);
+    row->setContentsMargins(Metrics::gap, 0, Metrics::gap, Metrics::gap);
+    row->setSpacing(Metrics::gap / 2);
+    row->addLeading(lblQty);
+    row->addLeading(txtQty);
+    row->addLeading(lblproductType, 1);
+    auto* btCancel = new Button(u"Cancel"_s, Button::Kind::Normal);
+    btCancel->setObjectName("btCancel");
+    row->addTrailing(btCancel);
+    auto* btnSubmit = new Button(u"Convert"_s, Button::Kind::Primary);
+    btnSubmit->setObjectName("btnSubmit");
+    row->addTrailing(btnSubmit);
+    connect(btCancel, &Button::clicked, this, &PositionActions::closeEntry);
+    connect(btnSubmit, &Button::clicked, this, &PositionActions::submit);
     return face;
 }
 

@@ -16,14 +16,15 @@ using namespace Qt::StringLiterals;
 BestFiveGroupG::BestFiveGroupG()
     : HostedPanel(u"Best Five"_s)
     , depth(ZunoCB::getInstance()->session)
-    , B5MoreInfo(new BestFiveMoreInfo(depth))
     , m_views(new QBoxLayout(QBoxLayout::LeftToRight))
 {
+    auto* levels = new BestFiveG(depth);
+    B5MoreInfo = new BestFiveMoreInfo(depth, *levels);
     auto* views = new QWidget;
     views->setLayout(m_views);
     m_views->setContentsMargins(QMargins() + 4);
     m_views->setSpacing(4);
-    m_views->addWidget(new BestFiveG(depth));
+    m_views->addWidget(levels);
     m_views->addWidget(B5MoreInfo);
 
     auto* lblErrorMsg = new Label({}, StyleNoData + " txtCenter"_L1);

@@ -23,6 +23,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    BestFiveMoreInfo* B5MoreInfo;
+    BestFiveMoreInfo* B5MoreInfo = nullptr;
     QBoxLayout* m_views;
 };
