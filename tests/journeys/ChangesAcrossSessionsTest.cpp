@@ -32,10 +32,7 @@ protected:
     void readOpenBoxes()
     {
         settle();
-        while (dynamic_cast<Alerts*>(topPopUp(zuno))) {
-            boxes << popUpText(zuno);
-            tapButton(zuno, "OK");
-        }
+        FaultFixture::readOpenBoxes();
     }
 
     /// Lets time pass as far as `since` the held request was sent, reading the boxes as they come.

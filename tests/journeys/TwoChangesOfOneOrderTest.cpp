@@ -24,10 +24,7 @@ protected:
     void readOpenBoxes()
     {
         settle();
-        while (dynamic_cast<Alerts*>(topPopUp(zuno))) {
-            boxes << popUpText(zuno);
-            tapButton(zuno, "OK");
-        }
+        FaultFixture::readOpenBoxes();
     }
 
     /// Lets time pass as far as `since` the first modification was sent, reading the boxes as they come.
