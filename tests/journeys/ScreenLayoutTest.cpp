@@ -541,6 +541,47 @@ TEST_P(SmallScreen, ADropDownOpenedNearTheBottomEdgeOpensInsideTheWindow)
     snapshot(*zuno, u"compared-with-%1"_s.arg(QString::fromStdString(size())));
 }
 
+TEST_P(SmallScreen, EveryFigureOfAQuoteRowComesOutWhole)
+{
+    // Currency futures carry four decimals and a change of four, an index five digits before its point.
+    QList<const standin::Instrument*>& watched = broker.accounts[u"TRADER"_s].watchLists.first().instruments;
+    const standin::Instrument& dollar = broker.market.instrument(u"USDINR"_s, standin::NseCurrency, u"FUTCUR"_s);
+    const standin::Instrument& euro = broker.market.instrument(u"EURINR"_s, standin::NseCurrency, u"FUTCUR"_s);
+    const standin::Instrument& sensex = broker.market.instrument(u"SENSEX"_s, standin::BseCash, u"INDEX"_s);
+    const standin::Instrument& top30 = broker.market.instrument(u"TOP30"_s, standin::BseDerivatives, u"FUTIDX"_s);
+    watched = QList<const standin::Instrument*>{&dollar, &euro, &sensex, &top30} + watched;
+    broker.market.trade(dollar, dollar.quote.close - 5'125'000, 2500);
+    broker.market.trade(euro, euro.quote.close + 9'075'000, 12'500);
+    logInAtSize();
+    QWidget* pane = revealWatchList();
+    finishAnimations();
+    auto* list = named<RowList>(pane, u"lstScrips"_s);
+    ASSERT_TRUE(eventually([&] { return rows().size() > 4 && rows().at(0)->sNetChg == "-0.5125"_L1; }));
+
+    const bool portrait = GetParam().height() > GetParam().width();
+    const QList<DrawnText> drawn = drawnTexts(*list->viewport());
+    QStringList shown;
+    for (const DrawnText& text : drawn)
+        shown << text.text;
+    int whole = 0;
+    for (int row = 0; row < rows().size(); ++row) {
+        if (!list->viewport()->rect().contains(list->areaRect(row)))
+            continue;
+        ++whole;
+        const MWRObject& quote = *rows().at(row);
+        QStringList figures{quote.sLTP,      u'(' + quote.sLTQ + u')', quote.sNetChg,  quote.sBuyQty,
+                            quote.sBuyPrice, quote.sSellPrice,         quote.sSellQty, quote.sVolume};
+        if (!portrait)
+            figures << quote.sATP << quote.sOpen << quote.sHigh << quote.sLow << quote.sClose;
+        for (const QString& figure : std::as_const(figures))
+            EXPECT_TRUE(shown.contains(figure))
+                << figure.toStdString() << " of " << quote.oScrip->sScripDesc.toStdString() << " whole at " << size();
+    }
+    EXPECT_GE(whole, 3) << size();
+    EXPECT_TRUE(standApart(drawn)) << size();
+    snapshot(*zuno, u"quotes-four-decimals-%1"_s.arg(QString::fromStdString(size())));
+}
+
 INSTANTIATE_TEST_SUITE_P(ScreenLayout, SmallScreen, testing::Values(QSize(800, 600), QSize(768, 1024)),
                          [](const testing::TestParamInfo<QSize>& info) {
                              return u"%1x%2"_s.arg(info.param.width()).arg(info.param.height()).toStdString();

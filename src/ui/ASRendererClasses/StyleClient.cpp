@@ -62,7 +62,12 @@ void StyleClient::drawFigure(QPainter& painter, const QRect& cell, const QString
 {
     const QRect area = prepare(painter, cell, style, color).adjusted(figureGap, 0, 0, 0);
     shrinkToFit(painter, area, text, style.font);
-    drawLine(painter, area, (style.alignment & Qt::AlignVertical_Mask) | Qt::AlignRight, text);
+    // A figure with an ellipsis reads as another figure: one that is still too long at the smallest size runs into its
+    // gap on the left, whole, rather than lose its last digits.
+    painter.drawText(area,
+                     ((style.alignment & Qt::AlignVertical_Mask) | Qt::AlignRight).toInt() | Qt::TextSingleLine
+                         | Qt::TextDontClip,
+                     text);
 }
 
 TextStyle StyleClient::fittedTogether(TextStyle style, const QList<std::pair<QRect, QString>>& figures)

@@ -15,7 +15,8 @@ public:
                          const QColor& color = {});
     /// The same, but a text that is too long is set smaller before any of it gives way to an ellipsis.
     static void drawFitted(QPainter& painter, const QRect& cell, const QString& text, const TextStyle& style);
-    /// A price or a quantity: fitted, and right-aligned, with a gap on its left that nothing before it can close.
+    /// A price or a quantity: fitted, and right-aligned, with a gap on its left that nothing before it can close. It is
+    /// never cut short.
     static void drawFigure(QPainter& painter, const QRect& cell, const QString& text, const TextStyle& style,
                            const QColor& color = {});
     /// The style with the largest font, up to its own, at which each text fits its cell as `drawFigure` draws it, so

@@ -46,6 +46,8 @@ constexpr std::array values{
 constexpr int portraitValues = 4;
 
 /// Where everything stands in a row. Both lines share one grid of equal columns, the last of which is the volume's.
+/// The last price, the last quantity and the change each have a whole column, over the last three of the second line:
+/// a currency's change has four decimals, and an index's price five digits before its point, and neither may be cut.
 struct Cells {
     Cells(const QRect& row, bool portrait);
 
@@ -70,10 +72,10 @@ Cells::Cells(const QRect& row, bool portrait)
     const int width = (row.width() - marksWidth - buttonWidth) / (valueCount + 1);
     const int top = row.top() + 2;
     const int height = row.height() / 2;
-    description = {marks.right() + 1, top, width * (valueCount - 1), height};
+    description = {marks.right() + 1, top, width * (valueCount - 2), height};
     price = {description.right() + 1, top, width, height};
-    quantity = {price.right() + 1, top, width / 2, height};
-    change = {quantity.right() + 1, top, width - quantity.width(), height};
+    quantity = {price.right() + 1, top, width, height};
+    change = {quantity.right() + 1, top, width, height};
     second = {description.left(), top + height, width, row.height() - height - 4};
 }
 
