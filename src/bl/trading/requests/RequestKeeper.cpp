@@ -76,8 +76,10 @@ void RequestKeeper::takeOver(const QString& userId, RequestRows& rows)
     if (!isSameUser(userId, m_userId))
         forgetUser();
     // A verdict is of its day's book.
-    if (std::exchange(m_day, today) != today)
+    if (std::exchange(m_day, today) != today) {
         m_toldNotPlaced.clear();
+        m_notices->forgetVerdicts();
+    }
     m_userId = userId;
     m_rows = &rows;
 

@@ -27,6 +27,8 @@ public:
     /// The broker holds an order that the user was told was not placed, or that its post had failed. A box that told
     /// only of orders that the broker holds after all goes.
     void placedAfterAll(const IOrder& order);
+    /// A new trading day: what told of the last day's verdicts is no longer followed.
+    void forgetVerdicts() { m_notPlacedShown.clear(); }
     /// The request's trading day has ended with its outcome never confirmed.
     void lapsed(const RequestLife& life);
     /// The request has settled: a notice of it that is still shown is taken down, or, not shown yet, never shown. A
