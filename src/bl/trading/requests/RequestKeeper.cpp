@@ -84,18 +84,13 @@ void RequestKeeper::takeOver(const QString& userId, RequestRows& rows)
     m_rows = &rows;
 
     // What this run holds is what the local store holds; after a restart only the store has it.
-    // A request never crosses a trading day: that day's book, not this one, has its outcome.
-    const auto sign = [&today](const RequestLife& life) {
-        return life.sentAt().date() != today ? Sign::NewDay : Sign::SessionEnded;
-    };
     if (m_kept.empty()) {
-        for (RequestLife& life : CarriedRequests::load(userId, m_lastSerial)) {
-            Kept& kept = keep(std::move(life));
-            step(kept, sign(kept.life));
-        }
+        for (RequestLife& life : CarriedRequests::load(userId, m_lastSerial))
+            keep(std::move(life));
     }
+    // A request never crosses a trading day: that day's book, not this one, has its outcome.
     for (Kept& kept : m_kept)
-        step(kept, sign(kept.life));
+        step(kept, kept.life.sentAt().date() != today ? Sign::NewDay : Sign::SessionEnded);
     // A verdict that the broker has contradicted while nobody was logged in is corrected by the books just in.
     for (const int clientOrderId : m_toldNotPlaced.keys()) {
         if (const OrderDetailsPtr row = rows.listedWith(clientOrderId))
