@@ -89,6 +89,14 @@ INSTANTIATE_TEST_SUITE_P(Every, TheNextDayTable,
                                     + testing::PrintToString(std::get<Night>(cell.param));
                          });
 
+INSTANTIATE_TEST_SUITE_P(Posted, TheNextDayTable,
+                         testing::Combine(testing::Values(roads[1]),
+                                          testing::Values(Night::WithinOneRun, Night::WithinOneRunAsleep,
+                                                          Night::AcrossARestart)),
+                         [](const testing::TestParamInfo<TheNextDayTable::ParamType>& cell) {
+                             return testing::PrintToString(std::get<Night>(cell.param));
+                         });
+
 TEST_P(TheNextDayTable, TellsOfYesterdaysOrderOnceAndTradesAfreshByTheDaysNumbers)
 {
     const auto& [road, night] = GetParam();
