@@ -200,7 +200,9 @@ protected:
     standin::Request second;
 };
 
-INSTANTIATE_TEST_SUITE_P(Every, TwoConversionsAtOnce, testing::ValuesIn(roads), testing::PrintToStringParamName());
+// In Lite mode the panel sends no second conversion while the post of the first is unanswered.
+INSTANTIATE_TEST_SUITE_P(Every, TwoConversionsAtOnce, testing::Values(roads[0], roads[1]),
+                         testing::PrintToStringParamName());
 
 TEST_P(TwoConversionsAtOnce, AnsweredInTurnMoveTwiceAndKeepTheMarkUntilTheLast)
 {
@@ -210,8 +212,9 @@ TEST_P(TwoConversionsAtOnce, AnsweredInTurnMoveTwiceAndKeepTheMarkUntilTheLast)
     readOpenBoxes();
     EXPECT_EQ(conversionsAtTheBroker(), 1);
     // The first is still open, and its mark with it.
+    EXPECT_TRUE(eventually([this] { return session().requests.open().size() == 1; }))
+        << session().requests.open().size() << " open";
     EXPECT_FALSE(m_panel->marks().value(0).isEmpty()) << "no mark while the first conversion is open";
-    EXPECT_EQ(session().requests.open().size(), 1);
 
     broker.handToDesk(heldRequest());
     readBoxes();

@@ -253,24 +253,28 @@ QList<RequestKeeper::Kept*> RequestKeeper::openConversions()
 void RequestKeeper::hear(int code, const BookRecord& message)
 {
     const int clientOrderId = message.number(C_V_TAG_CLIENTORDERNO);
-    const auto settleFirst = [this](const std::function<bool(const RequestLife&)>& matches) {
+    const auto settleFirst = [this](const std::function<bool(const RequestLife&)>& matches, Sign sign) {
         for (Kept& kept : m_kept) {
             if (kept.life.isOpen() && matches(kept.life)) {
-                step(kept, Sign::Answered);
+                step(kept, sign);
                 return;
             }
         }
     };
     if (code == C_V_MSGCODES_POSITION_CONVERSION_ACK || code == C_V_MSGCODES_POSITION_CONVERSION_RESPONSE) {
         // An acknowledgement says only that the server has the request; the conversion may still fail or be made.
-        if (code == C_V_MSGCODES_POSITION_CONVERSION_ACK && message.isEmpty(C_V_TAG_ERRSTRING))
+        const bool isRefusal = !message.isEmpty(C_V_TAG_ERRSTRING);
+        if (code == C_V_MSGCODES_POSITION_CONVERSION_ACK && !isRefusal)
             return;
+        const Sign sign = isRefusal ? Sign::Refused : Sign::Answered;
         if (clientOrderId != 0) {
-            settleFirst([clientOrderId](const RequestLife& life) {
-                return life.kind() == RequestLife::Kind::Conversion && life.clientOrderId() == clientOrderId;
-            });
+            settleFirst(
+                [clientOrderId](const RequestLife& life) {
+                    return life.kind() == RequestLife::Kind::Conversion && life.clientOrderId() == clientOrderId;
+                },
+                sign);
         } else if (const QList<Kept*> open = openConversions(); open.size() == 1) {
-            step(*open.first(), Sign::Answered);
+            step(*open.first(), sign);
         } else if (open.size() > 1 && m_rows) {
             // It may be for any of them; only the positions can tell which.
             m_rows->lookUpPositions();
@@ -281,9 +285,11 @@ void RequestKeeper::hear(int code, const BookRecord& message)
         return;
     const int type = message.number(C_V_TAG_ORDRESPONSE_TYPE);
     if (placesOrder(type) && clientOrderId != 0) {
-        settleFirst([clientOrderId](const RequestLife& life) {
-            return life.placesOrder() && life.clientOrderId() == clientOrderId;
-        });
+        settleFirst(
+            [clientOrderId](const RequestLife& life) {
+                return life.placesOrder() && life.clientOrderId() == clientOrderId;
+            },
+            Sign::Answered);
     } else if (changesOrder(type) && !message.isEmpty(C_V_TAG_GATEWAYORDERNO)) {
         hearOfChange(type, message.gatewayOrderId());
     }
@@ -366,6 +372,20 @@ void RequestKeeper::hearPositions(int type, const QList<NetPosition>& positions)
     }
 }
 
+// A conversion that its answer settles has moved its quantity. Those of its position and side sent before it did not
+// count it, and would otherwise take its effect for their own.
+void RequestKeeper::accountFor(const RequestLife& made)
+{
+    for (Kept& kept : m_kept) {
+        RequestLife& life = kept.life;
+        if (&life == &made)
+            return;
+        if (life.isOpen() && life.kind() == RequestLife::Kind::Conversion && life.position() == made.position()
+            && life.conversionSide() == made.conversionSide() && life.m_convertedFrom)
+            *life.m_convertedFrom -= made.conversionQuantity();
+    }
+}
+
 bool RequestKeeper::showsChangeMade(const RequestLife& life, const OrderDetails& row)
 {
     // A cancellation shows only in the end of its order.
@@ -422,6 +442,9 @@ void RequestKeeper::step(Kept& kept, Sign sign)
     if (!life.isFollowed())
         kept.lookUp.stop();
     carryOut(kept, next.effects);
+    if (life.kind() == RequestLife::Kind::Conversion && wasOpen && life.stage() == Stage::Settled
+        && (sign == Sign::Answered || sign == Sign::Taken))
+        accountFor(life);
     showMark(life);
     if (!moved)
         return;

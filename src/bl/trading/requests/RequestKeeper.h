@@ -112,6 +112,7 @@ private:
     /// Oldest first.
     QList<Kept*> openConversions();
     void hearOfChange(int type, const QString& gatewayOrderId);
+    void accountFor(const RequestLife& made);
 
     AppHost& m_host;
     std::unique_ptr<RequestNotices> m_notices;
