@@ -22,29 +22,7 @@ protected:
     const Road& road() const { return std::get<Road>(GetParam()); }
     Leaving leaving() const { return std::get<Leaving>(GetParam()); }
 
-    void logInBy(const Road& road)
-    {
-        broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = road.bySocket;
-        logIn(road.mode);
-    }
-
-    /// Reads the message boxes that are open, without waiting for a post that the broker holds.
-    void readOpenBoxes()
-    {
-        settle();
-        FaultFixture::readOpenBoxes();
-    }
-
-    /// Lets time pass as far as `since` the held request was sent, reading the boxes as they come.
-    void waitUntil(std::chrono::seconds since)
-    {
-        const auto passed = std::chrono::seconds(m_sentAt.secsTo(clock.now()));
-        ASSERT_LE(passed, since);
-        letTimePass(since - passed, [this] { readOpenBoxes(); });
-        readOpenBoxes();
-    }
-
-    void noteSending() { m_sentAt = clock.now(); }
+    void readOpenBoxes() { readSettledBoxes(); }
 
     /// Ends the session as the user chooses, saying Yes to the question, and leaves the program at the login screen
     /// of the same run or of a new one.
@@ -97,7 +75,6 @@ protected:
     QStringList questions;
 
 private:
-    QDateTime m_sentAt;
     standin::Request m_toServe;
 };
 

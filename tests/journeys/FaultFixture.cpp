@@ -316,6 +316,27 @@ void FaultFixture::readOpenBoxes()
     }
 }
 
+void FaultFixture::readSettledBoxes()
+{
+    settle();
+    readOpenBoxes();
+}
+
+void FaultFixture::logInBy(const Road& road)
+{
+    broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = road.bySocket;
+    broker.accounts[standin::usualClient].vendor = standin::Account::NoSecondFactor;
+    logIn(road.mode);
+}
+
+void FaultFixture::waitUntil(std::chrono::seconds since)
+{
+    const auto passed = std::chrono::seconds(m_sentAt.secsTo(clock.now()));
+    ASSERT_LE(passed, since);
+    letTimePass(since - passed, [this] { readSettledBoxes(); });
+    readSettledBoxes();
+}
+
 void FaultFixture::bookLate(std::chrono::seconds at)
 {
     letTimePass(RequestLife::answerTimeLimit);

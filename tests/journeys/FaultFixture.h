@@ -62,6 +62,15 @@ protected:
     void readBoxes();
     /// The same, without waiting for the web to be idle, for while a post is held.
     void readOpenBoxes();
+    /// The same, once what is under way in the event loop has been handled.
+    void readSettledBoxes();
+
+    /// Logs in on this road of order requests.
+    void logInBy(const Road& road);
+    /// Notes when the request that the journey follows is sent.
+    void noteSending() { m_sentAt = clock.now(); }
+    /// Lets time pass as far as `since` the noted sending, reading the boxes as they come.
+    void waitUntil(std::chrono::seconds since);
     /// Whether the held request got its proper answer in time.
     bool wasAnswered() const { return m_answered; }
     /// The request that `holdBack` caught, for a journey that answers it in a way of its own.
@@ -108,6 +117,7 @@ private:
     void expectHonestyAboutOrders();
 
     QString m_client;
+    QDateTime m_sentAt;
     Fault m_fault = Fault::SocketDropped;
     standin::Request m_held;
     bool m_actedOn = false;

@@ -26,28 +26,7 @@ class ACutSession : public ConversionFixture, public testing::WithParamInterface
 protected:
     const Road& road() const { return std::get<Road>(GetParam()); }
 
-    void logInBy(const Road& road)
-    {
-        broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = road.bySocket;
-        broker.accounts[standin::usualClient].vendor = standin::Account::NoSecondFactor;
-        logIn(road.mode);
-    }
-
-    void readOpenBoxes()
-    {
-        settle();
-        FaultFixture::readOpenBoxes();
-    }
-
-    void waitUntil(std::chrono::seconds since)
-    {
-        const auto passed = std::chrono::seconds(m_sentAt.secsTo(clock.now()));
-        ASSERT_LE(passed, since);
-        letTimePass(since - passed, [this] { readOpenBoxes(); });
-        readOpenBoxes();
-    }
-
-    void noteSending() { m_sentAt = clock.now(); }
+    void readOpenBoxes() { readSettledBoxes(); }
 
     /// Cuts the session as the parameter says, and reads the boxes until the login screen shows.
     void cut()
@@ -87,7 +66,6 @@ protected:
     qsizetype beforeComingBack = 0;
 
 private:
-    QDateTime m_sentAt;
     standin::Request m_toServe;
 };
 
