@@ -1,11 +1,32 @@
 #include "ui/components/TextInput.h"
 
+#include "common/ScreenValues.h"
 #include "css/TextStyle.h"
 #include "skins/Skin.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QValidator>
 
+#include <array>
+#include <utility>
+
+using namespace Constants;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+const std::array numberCharacters{TextInputRestrictNumeric, TextInputRestrictNumericNegative, TextInputRestrictDecimal,
+                                  TextInputRestrictDecimalNegative};
+
+/// The focus comes back to a box, rather than the user entering it, when the window is activated again or a menu of
+/// the system closes; the caret stays where the user left it.
+bool entersTheBox(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+} // namespace
 
 class TextInput::Limits : public QValidator {
 public:
@@ -36,6 +57,7 @@ TextInput::TextInput(QWidget* parent)
 void TextInput::setRestrict(const QString& characters)
 {
     m_forbidden.reset();
+    m_numberBox = std::find(numberCharacters.begin(), numberCharacters.end(), characters) != numberCharacters.end();
     if (!characters.isEmpty())
         m_forbidden.emplace("[^%1]"_L1.arg(characters));
 }
@@ -67,13 +89,62 @@ void TextInput::focusInEvent(QFocusEvent* event)
     if (!m_prompt.isEmpty())
         setPlaceholderText({});
     QLineEdit::focusInEvent(event);
+    if (!m_numberBox || !entersTheBox(event->reason()))
+        return;
+    selectAll();
+    // A click or a tap gives the focus before its press arrives, and the press would place the caret. A box that the
+    // program or the Tab key entered is clicked by a user who has not seen that it was.
+    m_entering = true;
 }
 
 void TextInput::focusOutEvent(QFocusEvent* event)
 {
     if (!m_prompt.isEmpty())
         setPlaceholderText(m_prompt);
+    m_entering = false;
+    m_enteringClick = false;
     QLineEdit::focusOutEvent(event);
+}
+
+void TextInput::keyPressEvent(QKeyEvent* event)
+{
+    m_entering = false;
+    QLineEdit::keyPressEvent(event);
+}
+
+// The keyboard of a touch screen types through the input method.
+void TextInput::inputMethodEvent(QInputMethodEvent* event)
+{
+    m_entering = false;
+    QLineEdit::inputMethodEvent(event);
+}
+
+void TextInput::mousePressEvent(QMouseEvent* event)
+{
+    m_enteringClick = m_enteringClick || std::exchange(m_entering, false);
+    if (!m_enteringClick) {
+        QLineEdit::mousePressEvent(event);
+        return;
+    }
+    selectAll();
+    event->accept();
+}
+
+void TextInput::mouseMoveEvent(QMouseEvent* event)
+{
+    // A finger moves a little during a tap, and a held button would stretch the selection from the point.
+    if (m_enteringClick)
+        event->accept();
+    else
+        QLineEdit::mouseMoveEvent(event);
+}
+
+void TextInput::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The release still goes to the box, which asks for the keyboard of a touch screen on it.
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->buttons() == Qt::NoButton)
+        m_enteringClick = false;
 }
 
 // An edit may leave a limit broken as long as it does not make it worse, or the user could not correct such a text.

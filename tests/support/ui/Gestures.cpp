@@ -96,6 +96,16 @@ void tap(QWidget* widget, std::optional<QPoint> at)
     settle();
 }
 
+void touch(QWidget* widget, std::optional<QPoint> at)
+{
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    if (const auto spot = aimAt(widget, at)) {
+        QTest::touchEvent(spot->window, screen).press(0, spot->point);
+        QTest::touchEvent(spot->window, screen).release(0, spot->point);
+    }
+    settle();
+}
+
 void doubleTap(QWidget* widget, std::optional<QPoint> at)
 {
     if (const auto spot = aimAt(widget, at))

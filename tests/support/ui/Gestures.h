@@ -21,6 +21,8 @@ void resizeWindow(QWidget& window, QSize size);
 
 /// Taps the middle of a widget, or a point of it, having scrolled it into view.
 void tap(QWidget* widget, std::optional<QPoint> at = {});
+/// Touches a widget with a finger and lifts it, at its middle or a point of it, as a touch screen reports it.
+void touch(QWidget* widget, std::optional<QPoint> at = {});
 /// Two taps in quick succession on the same spot of the screen.
 void doubleTap(QWidget* widget, std::optional<QPoint> at = {});
 /// Taps the visible button under `root` that has this caption or, for a picture, this description. Of several, the
