@@ -168,6 +168,26 @@ TEST_F(AStreamingConversion, AcknowledgedAtOnceAndMadeAt60sIsShownAsTheBrokerHol
     EXPECT_FALSE(boxes.contains(failedToSend));
 }
 
+class ARefusedConversion : public ConversionFixture, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Answers, ARefusedConversion, testing::Values(251, 252),
+                         [](const auto& cell) { return cell.param == 251 ? "Acknowledgement" : "Response"; });
+
+TEST_P(ARefusedConversion, WhoseAnswerCarriesAnErrorLosesItsMarkAndShowsThePositionUnmoved)
+{
+    logInWithAPosition(Mode::Streaming);
+    holdBack(250, [this] { convert(); });
+    const QString number = heldRequest().value(10);
+    if (GetParam() == 252)
+        heldRequest().answer(standin::message(251, {{10, number}, {19, ""}}));
+    heldRequest().answer(standin::message(GetParam(), {{10, number}, {19, "No such position to convert"}}));
+    readBoxes();
+    EXPECT_TRUE(boxes.contains("No such position to convert")) << boxes.join('\n').toStdString();
+    EXPECT_TRUE(session().requests.open().isEmpty());
+    EXPECT_TRUE(m_panel->marks().value(0).isEmpty());
+    EXPECT_EQ(shownPositions(), brokersPositions());
+    EXPECT_EQ(conversionsAtTheBroker(), 0);
+}
+
 using ALiteConversion = ConversionFixture;
 
 TEST_F(ALiteConversion, AnsweredByAnErrorPageShowsTheBrokersPositionsWithNoFailedBox)

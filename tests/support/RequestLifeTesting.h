@@ -10,4 +10,6 @@ struct RequestLifeTesting {
         life.m_stage = stage;
         life.m_doubt = doubt;
     }
+    /// As the last look-up time does.
+    static void closeWindow(RequestLife& life) { life.m_lookedUpTo = RequestLife::settlingWindow; }
 };

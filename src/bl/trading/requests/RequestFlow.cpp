@@ -53,6 +53,28 @@ Step lookUpDue(const RequestLife& life)
     }
 }
 
+/// An answer moves an open request to `stage`. One conversion's or modification's answer tells nothing of another's:
+/// a message that may be for any of several moves none of them, and the books show which the broker has made.
+/// Cancellations of one order all mean the same, so a message of one settles the oldest.
+Step answer(const RequestLife& life, Facts facts, Stage stage, unsigned effects)
+{
+    if (!life.isOpen())
+        return stay(life);
+    if (facts.mayBeFor > 1 && life.kind() != RequestLife::Kind::Cancellation)
+        return stay(life, lookUp(life));
+    if (life.kind() == RequestLife::Kind::Conversion && stage == Stage::Settled)
+        effects |= CountForThoseBefore;
+    return moveTo(life, stage, effects);
+}
+
+/// The web server has it; its consent to a conversion stands for the trading server's response.
+Step taken(const RequestLife& life, Facts facts)
+{
+    if (life.kind() == RequestLife::Kind::Conversion)
+        return answer(life, facts, Stage::Settled, None);
+    return life.isOpen() ? moveTo(life, Stage::Accepted, LookUpBook) : stay(life);
+}
+
 Step notPlaced(const RequestLife& life)
 {
     const bool unlisted = life.isUnknown() || (life.stage() == Stage::Accepted && life.placesOrder());
@@ -63,24 +85,23 @@ Step notPlaced(const RequestLife& life)
 
 } // namespace
 
-Step next(const RequestLife& life, Sign sign)
+Step next(const RequestLife& life, Sign sign, Facts facts)
 {
     const bool open = life.isOpen();
     switch (sign) {
     case Sign::Taken:
-        // The web server's consent to a conversion stands for the trading server's response.
-        if (!open)
+        // In Streaming mode the web server only says that it took the request; the stream tells what became of it.
+        if (facts.streaming && life.kind() != RequestLife::Kind::Conversion)
             return stay(life);
-        if (life.kind() == RequestLife::Kind::Conversion)
-            return moveTo(life, Stage::Settled);
-        return moveTo(life, Stage::Accepted, LookUpBook);
+        return taken(life, facts);
+    case Sign::Acknowledged:
+        return facts.streaming ? answer(life, facts, Stage::Settled, None) : taken(life, facts);
     case Sign::Answered:
-        return open ? moveTo(life, Stage::Settled) : stay(life);
+        return answer(life, facts, Stage::Settled, None);
     case Sign::Shown:
         return life.isFollowed() ? moveTo(life, Stage::Settled) : stay(life);
     case Sign::Refused:
-        return open ? moveTo(life, Stage::Withdrawn, TakeBack | (life.placesOrder() ? RememberVerdict : None))
-                    : stay(life);
+        return answer(life, facts, Stage::Withdrawn, TakeBack | (life.placesOrder() ? RememberVerdict : None));
     case Sign::NotSent:
         return open ? moveTo(life, Stage::Withdrawn, TakeBack) : stay(life);
     case Sign::UnclearAnswer:

@@ -3,13 +3,19 @@
 #include "bl/trading/requests/RequestLife.h"
 
 /// The life of a request as one table: what each sign does in each stage. Every sign that can tell of a request reaches
-/// its keeper as one of these, and `next` alone decides the stage that follows and what must be done about it; the
-/// keeper carries that out, and draws the marks, notices and questions from the stage.
+/// its keeper as one of these, with the facts beside it that the sign alone does not carry, and `next` alone decides
+/// the stage that follows and what must be done about it; the keeper finds the request that a sign may be for, carries
+/// out what `next` asks, and draws the marks, notices and questions from the stage. docs/architecture.md shows the
+/// table, and a test holds it to `next`.
 namespace RequestFlow {
 
 enum class Sign {
-    /// The post's answer says that the broker has it; what the broker made of it is for the book to show.
+    /// The post's answer "0": the web server has it. What the broker made of it is for the book, or in Streaming mode
+    /// for the stream, to show; the consent to a conversion stands for the trading server's response.
     Taken,
+    /// The post's answer is the acknowledgement itself, as the interactive channel of Lite mode answers: it tells the
+    /// row what it says, and the book tells the rest. In Streaming mode the stream's own word answers it.
+    Acknowledged,
     /// An answer or a stream message that says what became of it.
     Answered,
     /// The broker refused it.
@@ -54,6 +60,19 @@ enum Effect : unsigned {
     RememberVerdict = 1U << 7U,
     /// The window has closed: only a book asked for from now on can settle it as not placed.
     StampWindow = 1U << 8U,
+    /// A conversion that its answer settles has moved its quantity: those of its position and side sent before it,
+    /// which were judged without it, count it, or they would take its effect for their own.
+    CountForThoseBefore = 1U << 9U,
+};
+
+/// What the keeper knows beside a sign.
+struct Facts {
+    /// The session hears the stream.
+    bool streaming = false;
+    /// How many open requests a message may be for: 1 when it names its request, more when it names only the order
+    /// that several changes change, or no request at all while several conversions are open. The keeper steps the
+    /// oldest of them.
+    int mayBeFor = 1;
 };
 
 struct Step {
@@ -63,6 +82,6 @@ struct Step {
 };
 
 /// The stage that `sign` moves `life` to, and what is to be done.
-Step next(const RequestLife& life, Sign sign);
+Step next(const RequestLife& life, Sign sign, Facts facts = {});
 
 } // namespace RequestFlow

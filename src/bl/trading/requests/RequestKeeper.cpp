@@ -198,13 +198,9 @@ bool RequestKeeper::hearPost(int serial, PostVerdict verdict)
     Kept* kept = find(serial);
     if (!kept || !kept->life.isOpen())
         return false;
-    const bool hearsStream = m_rows && m_rows->hearsStream();
     switch (verdict) {
     case PostVerdict::Accepted:
-        // In Streaming mode the web server only says that it took the request; the stream tells what became of it.
-        // Its consent to a conversion stands for the trading server's response.
-        if (!hearsStream || kept->life.kind() == RequestLife::Kind::Conversion)
-            step(*kept, Sign::Taken);
+        step(*kept, Sign::Taken);
         break;
     case PostVerdict::Refused:
         step(*kept, Sign::Refused);
@@ -216,8 +212,7 @@ bool RequestKeeper::hearPost(int serial, PostVerdict verdict)
         step(*kept, Sign::UnclearAnswer);
         break;
     case PostVerdict::Message:
-        // The acknowledgement itself, which tells the row what it says; the book tells the rest.
-        step(*kept, !hearsStream && kept->life.order() ? Sign::Taken : Sign::Answered);
+        step(*kept, Sign::Acknowledged);
         break;
     case PostVerdict::Expired:
         step(*kept, Sign::Answered);
@@ -240,11 +235,11 @@ void RequestKeeper::loseConnection()
 
 // --- What the books and the stream say ---
 
-QList<RequestKeeper::Kept*> RequestKeeper::openConversions()
+QList<RequestKeeper::Kept*> RequestKeeper::openWhere(const std::function<bool(const RequestLife&)>& matches)
 {
     QList<Kept*> open;
     for (Kept& kept : m_kept) {
-        if (kept.life.isOpen() && kept.life.kind() == RequestLife::Kind::Conversion)
+        if (kept.life.isOpen() && matches(kept.life))
             open << &kept;
     }
     return open;
@@ -253,64 +248,42 @@ QList<RequestKeeper::Kept*> RequestKeeper::openConversions()
 void RequestKeeper::hear(int code, const BookRecord& message)
 {
     const int clientOrderId = message.number(C_V_TAG_CLIENTORDERNO);
-    const auto settleFirst = [this](const std::function<bool(const RequestLife&)>& matches, Sign sign) {
-        for (Kept& kept : m_kept) {
-            if (kept.life.isOpen() && matches(kept.life)) {
-                step(kept, sign);
-                return;
-            }
-        }
+    // The oldest of the requests that the message may be for hears it, and how many there are, unless it names it.
+    const auto tell = [this](const QList<Kept*>& candidates, Sign sign, bool namesIt) {
+        if (!candidates.isEmpty())
+            step(*candidates.first(), sign, namesIt ? 1 : static_cast<int>(candidates.size()));
     };
     if (code == C_V_MSGCODES_POSITION_CONVERSION_ACK || code == C_V_MSGCODES_POSITION_CONVERSION_RESPONSE) {
         // An acknowledgement says only that the server has the request; the conversion may still fail or be made.
         const bool isRefusal = !message.isEmpty(C_V_TAG_ERRSTRING);
         if (code == C_V_MSGCODES_POSITION_CONVERSION_ACK && !isRefusal)
             return;
-        const Sign sign = isRefusal ? Sign::Refused : Sign::Answered;
-        if (clientOrderId != 0) {
-            settleFirst(
-                [clientOrderId](const RequestLife& life) {
-                    return life.kind() == RequestLife::Kind::Conversion && life.clientOrderId() == clientOrderId;
-                },
-                sign);
-        } else if (const QList<Kept*> open = openConversions(); open.size() == 1) {
-            step(*open.first(), sign);
-        } else if (open.size() > 1 && m_rows) {
-            // It may be for any of them; only the positions can tell which.
-            m_rows->lookUpPositions();
-        }
+        // One that names no client order number may be for any open conversion.
+        const QList<Kept*> candidates = openWhere([clientOrderId](const RequestLife& life) {
+            return life.kind() == RequestLife::Kind::Conversion
+                   && (clientOrderId == 0 || life.clientOrderId() == clientOrderId);
+        });
+        tell(candidates, isRefusal ? Sign::Refused : Sign::Answered, clientOrderId != 0);
         return;
     }
     if (code != C_V_MSGCODES_ORDER_ACKNOWLEDGEMENT && code != C_V_MSGCODES_ORDER_RESPONSE)
         return;
     const int type = message.number(C_V_TAG_ORDRESPONSE_TYPE);
     if (placesOrder(type) && clientOrderId != 0) {
-        settleFirst(
-            [clientOrderId](const RequestLife& life) {
-                return life.placesOrder() && life.clientOrderId() == clientOrderId;
-            },
-            Sign::Answered);
+        const QList<Kept*> candidates = openWhere([clientOrderId](const RequestLife& life) {
+            return life.placesOrder() && life.clientOrderId() == clientOrderId;
+        });
+        tell(candidates, Sign::Answered, true);
     } else if (changesOrder(type) && !message.isEmpty(C_V_TAG_GATEWAYORDERNO)) {
-        hearOfChange(type, message.gatewayOrderId());
+        // A message of a change names its order, not the request.
+        const bool isModification = type == C_V_ORDER_REQUEST_MODIFY || type == C_V_ORDER_REQUEST_MODIFY_ERROR;
+        const auto kind = isModification ? RequestLife::Kind::Modification : RequestLife::Kind::Cancellation;
+        const QString gatewayOrderId = message.gatewayOrderId();
+        const QList<Kept*> candidates = openWhere([kind, &gatewayOrderId](const RequestLife& life) {
+            return life.kind() == kind && life.gatewayOrderId() == gatewayOrderId;
+        });
+        tell(candidates, Sign::Answered, false);
     }
-}
-
-// A message of a change names its order, not the request: of two modifications of one order, it may answer either.
-// Then it settles neither, and what the order shows settles the one that the broker has made. Cancellations of one
-// order all mean the same.
-void RequestKeeper::hearOfChange(int type, const QString& gatewayOrderId)
-{
-    const bool isModification = type == C_V_ORDER_REQUEST_MODIFY || type == C_V_ORDER_REQUEST_MODIFY_ERROR;
-    const auto kind = isModification ? RequestLife::Kind::Modification : RequestLife::Kind::Cancellation;
-    QList<Kept*> changes;
-    for (Kept& kept : m_kept) {
-        if (kept.life.isOpen() && kept.life.kind() == kind && kept.life.gatewayOrderId() == gatewayOrderId)
-            changes << &kept;
-    }
-    if (changes.size() == 1 || (!changes.isEmpty() && !isModification))
-        step(*changes.first(), Sign::Answered);
-    else if (changes.size() > 1 && m_rows)
-        m_rows->lookUpBook();
 }
 
 bool RequestKeeper::hearListing(const OrderDetails& row, bool isNew)
@@ -372,9 +345,7 @@ void RequestKeeper::hearPositions(int type, const QList<NetPosition>& positions)
     }
 }
 
-// A conversion that its answer settles has moved its quantity. Those of its position and side sent before it did not
-// count it, and would otherwise take its effect for their own.
-void RequestKeeper::accountFor(const RequestLife& made)
+void RequestKeeper::countForThoseBefore(const RequestLife& made)
 {
     for (Kept& kept : m_kept) {
         RequestLife& life = kept.life;
@@ -427,10 +398,11 @@ bool RequestKeeper::noticeContradictedVerdict(const OrderDetails& row)
 
 // --- One step ---
 
-void RequestKeeper::step(Kept& kept, Sign sign)
+void RequestKeeper::step(Kept& kept, Sign sign, int mayBeFor)
 {
     RequestLife& life = kept.life;
-    const RequestFlow::Step next = RequestFlow::next(life, sign);
+    const RequestFlow::Facts facts{.streaming = m_rows && m_rows->hearsStream(), .mayBeFor = mayBeFor};
+    const RequestFlow::Step next = RequestFlow::next(life, sign, facts);
     const bool wasOpen = life.isOpen();
     const bool moved = next.stage != life.stage();
     life.m_stage = next.stage;
@@ -442,9 +414,6 @@ void RequestKeeper::step(Kept& kept, Sign sign)
     if (!life.isFollowed())
         kept.lookUp.stop();
     carryOut(kept, next.effects);
-    if (life.kind() == RequestLife::Kind::Conversion && wasOpen && life.stage() == Stage::Settled
-        && (sign == Sign::Answered || sign == Sign::Taken))
-        accountFor(life);
     showMark(life);
     if (!moved)
         return;
@@ -474,6 +443,8 @@ void RequestKeeper::carryOut(Kept& kept, unsigned effects)
         m_notices->notPlaced(life);
     if (effects & TellLapsed)
         m_notices->lapsed(life);
+    if (effects & CountForThoseBefore)
+        countForThoseBefore(life);
     if (effects & (LookUpBook | LookUpPositions)) {
         // With no session, the next login of its user id makes it.
         if (!m_rows)

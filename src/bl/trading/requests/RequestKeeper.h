@@ -93,7 +93,8 @@ private:
 
     Kept& keep(RequestLife life);
     Kept* find(int serial);
-    void step(Kept& kept, RequestFlow::Sign sign);
+    /// `mayBeFor` counts the open requests that a message may be for, of which `kept` is the oldest.
+    void step(Kept& kept, RequestFlow::Sign sign, int mayBeFor = 1);
     void carryOut(Kept& kept, unsigned effects);
     void scheduleLookUp(Kept& kept);
     /// The row mark of the row of `life`, drawn from the stages of the requests that it shows.
@@ -109,10 +110,9 @@ private:
     void save() const;
     /// Lets go of the requests that are no longer followed, once the event loop turns.
     void pruneSoon();
-    /// Oldest first.
-    QList<Kept*> openConversions();
-    void hearOfChange(int type, const QString& gatewayOrderId);
-    void accountFor(const RequestLife& made);
+    /// The open requests for which `matches` holds, oldest first.
+    QList<Kept*> openWhere(const std::function<bool(const RequestLife&)>& matches);
+    void countForThoseBefore(const RequestLife& made);
 
     AppHost& m_host;
     std::unique_ptr<RequestNotices> m_notices;

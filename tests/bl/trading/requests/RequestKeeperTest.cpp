@@ -1,7 +1,9 @@
+#include "bl/trading/orders/BookRecord.h"
 #include "bl/trading/reports/NetPosition.h"
 #include "bl/trading/requests/RequestFlow.h"
 #include "bl/trading/requests/RequestKeeper.h"
 #include "bl/trading/requests/RequestRows.h"
+#include "common/MessageCodes.h"
 #include "common/Segments.h"
 #include "support/Eventually.h"
 #include "support/FreshEnvironment.h"
@@ -174,6 +176,61 @@ TEST_F(Keeper, ConversionsOfOnePositionSettleOldestFirstByWhatThePositionsShow)
     held.buy.quantityText = "20";
     keeper.hearPositions(0, {held});
     EXPECT_TRUE(keeper.openOn(position).isEmpty());
+}
+
+TEST_F(Keeper, AConversionIsJudgedOnlyByPositionsOfTheKindThatThePanelShowedAtItsSending)
+{
+    logIn();
+    const RequestLife::Position position{1, 1001, "D"};
+    NetPosition held;
+    held.oScrip = Scrip::createScripFromDetails(1, 1001, "ALPHA", "EQ", "", "", "", "");
+    held.product = "D";
+    held.buy.quantityText = "100";
+    keeper.hearPositions(0, {held});
+    keeper.sendConversion({.clientOrderId = 5, .position = position, .side = 1, .quantity = 40});
+
+    // The positions to expiry count other days' dealings too: a drop there is no sign of it.
+    held.buy.quantityText = "60";
+    keeper.hearPositions(1, {held});
+    EXPECT_EQ(keeper.openOn(position).size(), 1);
+    held.buy.quantityText = "100";
+    keeper.hearPositions(0, {held});
+    EXPECT_EQ(keeper.openOn(position).size(), 1);
+    held.buy.quantityText = "60";
+    keeper.hearPositions(0, {held});
+    EXPECT_TRUE(keeper.openOn(position).isEmpty());
+}
+
+TEST_F(Keeper, AConversionAnswerWithAnErrorIsARefusalThatCountsForNoneSentBeforeIt)
+{
+    logIn();
+    const RequestLife::Position position{1, 1001, "D"};
+    NetPosition held;
+    held.oScrip = Scrip::createScripFromDetails(1, 1001, "ALPHA", "EQ", "", "", "", "");
+    held.product = "D";
+    QList<std::pair<int, Stage>> ended;
+    QObject::connect(&keeper, &RequestKeeper::requestEnded, [&ended](const RequestLife& life) {
+        ended << std::pair{life.clientOrderId(), life.stage()};
+    });
+    for (const int code :
+         {Constants::C_V_MSGCODES_POSITION_CONVERSION_ACK, Constants::C_V_MSGCODES_POSITION_CONVERSION_RESPONSE}) {
+        SCOPED_TRACE(code);
+        ended.clear();
+        held.buy.quantityText = "100";
+        keeper.hearPositions(0, {held});
+        keeper.sendConversion({.clientOrderId = 5, .position = position, .side = 1, .quantity = 40});
+        keeper.sendConversion({.clientOrderId = 6, .position = position, .side = 1, .quantity = 40});
+
+        const QString refusal = QString("63=CV3.0|64=%1|10=6|19=No such position to convert|").arg(code);
+        keeper.hear(code, BookRecord(refusal));
+        EXPECT_EQ(ended, (QList<std::pair<int, Stage>>{{6, Stage::Withdrawn}}));
+        ASSERT_EQ(keeper.openOn(position).size(), 1);
+        // Its mark has gone, and the first, made now, is not taken for one that waits for another 40.
+        held.buy.quantityText = "60";
+        keeper.hearPositions(0, {held});
+        EXPECT_TRUE(keeper.openOn(position).isEmpty());
+        ::settle();
+    }
 }
 
 TEST_F(Keeper, OpenRequestsOutliveARestartOnTheirDayAndAreToldOfOnAnother)
