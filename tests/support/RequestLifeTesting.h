@@ -10,4 +10,6 @@ struct RequestLifeTesting {
         life.m_stage = stage;
         life.m_doubt = doubt;
     }
+    /// As after the user was told of its verdict.
+    static void watch(RequestLife& life) { life.m_watched = true; }
 };

@@ -19,7 +19,7 @@ enum class Sign {
     /// The post's answer says nothing clear.
     UnclearAnswer,
     /// The books show what it meant to do: the order listed, the change made or its order ended, the conversion's
-    /// quantity moved.
+    /// quantity moved. For an order that is watched after its verdict, the broker lists it after all.
     Shown,
     /// The time for its answer has run out.
     AnswerOverdue,
@@ -51,9 +51,20 @@ enum Effect : unsigned {
     /// An order's row goes from the book.
     RemoveRow = 1U << 6U,
     /// The user has been told that the order was not placed, or failed; should the broker list it, the user is told.
+    /// It is watched until its trading day ends.
     RememberVerdict = 1U << 7U,
     /// The window has closed: only a book asked for from now on can settle it as not placed.
     StampWindow = 1U << 8U,
+    /// The notice that the broker holds an order that the user was told was not placed, or failed.
+    TellPlacedAfterAll = 1U << 9U,
+    /// Nothing more can come of its verdict: it is no longer watched.
+    Unwatch = 1U << 10U,
+};
+
+/// What a sign says beside what it is.
+struct Facts {
+    /// The listing shows the order rejected by the broker, which bears a verdict out.
+    bool rejected = false;
 };
 
 struct Step {
@@ -63,6 +74,6 @@ struct Step {
 };
 
 /// The stage that `sign` moves `life` to, and what is to be done.
-Step next(const RequestLife& life, Sign sign);
+Step next(const RequestLife& life, Sign sign, Facts facts = {});
 
 } // namespace RequestFlow
