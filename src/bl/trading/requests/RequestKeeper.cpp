@@ -88,7 +88,7 @@ void RequestKeeper::takeOver(const QString& userId, RequestRows& rows)
         for (RequestLife& life : loaded.lives)
             keep(std::move(life));
         if (loaded.unreadable)
-            m_host.displayPopup(RequestRecord::unreadable, ALERTYPE_INFO);
+            tellUnreadable();
     }
     // A request never crosses a trading day: that day's book, not this one, has its outcome.
     for (Kept& kept : m_kept)
@@ -641,8 +641,15 @@ void RequestKeeper::recoverRecord()
     }
     m_record.takeBeganAnew();
     m_record.noteTold();
-    m_host.displayPopup(RequestRecord::unreadable, ALERTYPE_INFO);
+    tellUnreadable();
     m_recovering = false;
+}
+
+// Told once the event loop turns, as the other notices are, so that a login shows it over the screen that it opens.
+void RequestKeeper::tellUnreadable()
+{
+    QMetaObject::invokeMethod(
+        this, [this] { m_host.displayPopup(RequestRecord::unreadable, ALERTYPE_INFO); }, Qt::QueuedConnection);
 }
 
 // A request's own timer may be what ended it, so it is let go only once that call has returned.

@@ -122,6 +122,7 @@ private:
     void store(RequestLife& life);
     /// After the store was found unreadable and begun anew: tells the user, and keeps again what is held.
     void recoverRecord();
+    void tellUnreadable();
     /// Lets go of the requests that are no longer followed or watched, once the event loop turns.
     void pruneSoon();
     /// Oldest first.
