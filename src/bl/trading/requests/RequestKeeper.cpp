@@ -180,12 +180,16 @@ std::optional<int> RequestKeeper::start(RequestLife life)
 {
     // Only what the record holds comes back after the program dies; a request that it cannot hold does not leave.
     life.m_stored = m_record.keep(life);
+    if (life.m_stored && m_record.takeBeganAnew()) {
+        // The store begun anew holds it alone; those held are older, and are kept first.
+        m_record.remove(life);
+        recoverRecord();
+        life.m_stored = m_record.keep(life);
+    }
     if (!life.m_stored) {
         takeBack(life);
         return std::nullopt;
     }
-    if (m_record.takeBeganAnew())
-        recoverRecord();
     const int serial = keep(std::move(life)).life.serial();
     emit requestsChanged();
     return serial;

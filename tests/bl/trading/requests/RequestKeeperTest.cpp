@@ -1,7 +1,10 @@
 #include "bl/trading/reports/NetPosition.h"
+#include "bl/trading/requests/CarriedRequests.h"
 #include "bl/trading/requests/RequestFlow.h"
 #include "bl/trading/requests/RequestKeeper.h"
+#include "bl/trading/requests/RequestRecord.h"
 #include "bl/trading/requests/RequestRows.h"
+#include "common/LocalStore.h"
 #include "common/OrderVocabulary.h"
 #include "common/Segments.h"
 #include "support/Eventually.h"
@@ -10,6 +13,10 @@
 #include "support/RecordingHost.h"
 #include "support/RequestLifeTesting.h"
 #include "support/SampleOrders.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
 
 #include <gtest/gtest.h>
 
@@ -314,6 +321,44 @@ TEST_F(Keeper, AnOrderToldNotPlacedIsWatchedForItsListingAcrossARestartUntilItsD
         const AnotherKeeper again({row});
         EXPECT_TRUE(again.host.popups.isEmpty()) << again.host.popups.join('\n').toStdString();
     }
+}
+
+TEST_F(Keeper, TakesOverWhatAnOlderVersionKeptAndNumbersAboveIt)
+{
+    const OrderPtr order = sampleOrder(Constants::C_V_NSE_CASH, "EQUITIES", "number=7");
+    RequestLife life(1, *order, clock.now());
+    RequestLifeTesting::move(life, Stage::Unknown);
+    const QString key = QCryptographicHash::hash("TRADER", QCryptographicHash::Sha256).toHex();
+    ASSERT_TRUE(LocalStore::write(Constants::CLIENT_ORDER_NUMBERS_RMS,
+                                  {{key, QJsonObject{{"day", clock.now().date().toString(Qt::ISODate)},
+                                                     {"highest", 7},
+                                                     {"requests", QJsonArray{CarriedRequests::write(life)}}}}}));
+    logIn();
+    ASSERT_EQ(numbersOf(keeper.open()), QList<int>{7});
+    EXPECT_EQ(keeper.nextClientOrderNumber(), 8);
+    EXPECT_EQ(numbersOf(AnotherKeeper().keeper.open()), QList<int>{7});
+
+    keeper.withdraw(keeper.open().first()->serial());
+    ::settle();
+    EXPECT_TRUE(AnotherKeeper().keeper.open().isEmpty());
+}
+
+// Found unreadable while logged in, the store is set aside all the same, and what this keeper holds is kept again.
+TEST_F(Keeper, AStoreFoundUnreadableWhileLoggedInKeepsWhatTheKeeperHolds)
+{
+    logIn();
+    sendOrder(7);
+    QFile store(::environment().storeDirectory + "/clientorders.json");
+    ASSERT_TRUE(store.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    store.write("{\"cut");
+    store.close();
+    sendOrder(8);
+    ::settle();
+    EXPECT_EQ(host.popups, QStringList{RequestRecord::unreadable});
+
+    const AnotherKeeper restarted;
+    EXPECT_EQ(numbersOf(restarted.keeper.open()), (QList<int>{7, 8}));
+    EXPECT_TRUE(restarted.host.popups.filter(RequestRecord::unreadable).isEmpty()) << "told twice";
 }
 
 } // namespace
