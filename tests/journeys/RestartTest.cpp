@@ -1,5 +1,9 @@
 #include "bl/trading/requests/RequestLife.h"
+#include "bl/trading/requests/RequestRecord.h"
+#include "common/Environment.h"
 #include "journeys/EndedSessionFixture.h"
+
+#include <QDir>
 
 using namespace std::chrono_literals;
 
@@ -89,6 +93,86 @@ TEST_P(ARestartWithinTheWindow, TellsOnceAtTheWindowsEndOfAnOrderNeverBooked)
     passUntil(RequestLife::settlingWindow + 3min);
     EXPECT_EQ(boxes.filter(notPlaced).size(), 1) << boxes.join('\n').toStdString();
     EXPECT_TRUE(broker.orders.orders().empty());
+}
+
+/// How the store of client order numbers and requests is damaged while the program is closed, and the number that the
+/// next order carries: far above every number that can still be read from it.
+struct Damage {
+    const char* name;
+    QByteArray (*of)(const QByteArray& bytes);
+    int nextNumber;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out)
+{
+    *out << damage.name;
+}
+
+constexpr int margin = RequestRecord::marginAfterSetAside;
+const std::array damages{
+    Damage{"Garbage", [](const QByteArray&) { return QByteArray("\x1f\x8b\x08\x00 not a store"); }, margin + 1},
+    // What it held is still there to read, but for its end.
+    Damage{"CutShort", [](const QByteArray& bytes) { return bytes.chopped(3); }, 1 + margin + 1},
+    Damage{"Empty", [](const QByteArray&) { return QByteArray(); }, margin + 1},
+};
+
+class ADamagedStore : public AnEndedSession, public testing::WithParamInterface<std::tuple<Road, Damage>> {};
+INSTANTIATE_TEST_SUITE_P(Every, ADamagedStore, testing::Combine(testing::ValuesIn(roads), testing::ValuesIn(damages)),
+                         [](const testing::TestParamInfo<ADamagedStore::ParamType>& cell) {
+                             return testing::PrintToString(std::get<Road>(cell.param)) + "_"
+                                    + std::get<Damage>(cell.param).name;
+                         });
+
+TEST_P(ADamagedStore, IsSetAsideAndToldAndNoNumberThatItMayHaveHeldIsUsedAgain)
+{
+    const auto& [road, damage] = GetParam();
+    logInBy(road);
+    sendAnOrderThatIsHeld();
+    ASSERT_FALSE(HasFatalFailure());
+    end(Ending::TheUserClosesTheWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    // While the program is not running.
+    stop();
+    const QDir folder(environment().storeDirectory);
+    QFile store(folder.filePath("clientorders.json"));
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    const QByteArray damaged = damage.of(store.readAll());
+    store.close();
+    ASSERT_TRUE(store.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    store.write(damaged);
+    store.close();
+
+    start();
+    boxes.clear();
+    logInReadingEveryBox(road);
+    EXPECT_EQ(boxes.filter(RequestRecord::unreadable).size(), 1) << boxes.join('\n').toStdString();
+    // What it held, the order that the broker holds among it, is kept as it was.
+    const QStringList aside = folder.entryList({"clientorders.unreadable-*.json"});
+    ASSERT_EQ(aside.size(), 1);
+    QFile setAside(folder.filePath(aside.first()));
+    ASSERT_TRUE(setAside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(setAside.readAll(), damaged);
+
+    openTicket("ALPHA");
+    enter({.quantity = "10", .price = "85.05"});
+    submitAndConfirm();
+    boxes += dismissMessages();
+    EXPECT_TRUE(boxes.contains("New Order request sent")) << boxes.join('\n').toStdString();
+    EXPECT_EQ(broker.last(121).number(10), damage.nextNumber);
+
+    // The broker books the first order, numbered 1: the new order's row is not taken for it.
+    bookHeldOrder();
+    letTimePass(RequestLife::settlingWindow + 1min, [this] { readOpenBoxes(); });
+    // Lite mode hears of no order that it did not send.
+    if (road.mode == Mode::Lite)
+        tapButton(reveal(Holder::OrderBook), "Refresh");
+    ASSERT_TRUE(webIsIdle());
+    boxes += dismissMessages();
+    ASSERT_EQ(broker.orders.orders().size(), 2u);
+    EXPECT_EQ(shownBooks(), brokersBooks());
+    EXPECT_FALSE(showsUnconfirmed());
+    EXPECT_TRUE(boxes.filter("not placed").isEmpty()) << boxes.join('\n').toStdString();
+    EXPECT_EQ(boxes.filter(RequestRecord::unreadable).size(), 1) << boxes.join('\n').toStdString();
 }
 
 } // namespace

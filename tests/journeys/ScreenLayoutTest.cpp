@@ -339,7 +339,6 @@ TEST_F(ScreenLayout, TheLongestFiguresStandApartInEveryRowAndLayout)
         for (const NetPosition& position : panel.positions()) {
             if (hasOpenRequests || position.closingQuantity() != most)
                 continue;
-            OrderListManager& store = *session().oOrderList;
             const OrderLaunch launch = OrderLaunch::prepare(session(), position.oScrip, position.closingSide(),
                                                             SquareOff{.ProductType = position.product});
             ASSERT_TRUE(launch.order);
@@ -347,8 +346,10 @@ TEST_F(ScreenLayout, TheLongestFiguresStandApartInEveryRowAndLayout)
             session().requests.send(*launch.order, nullptr);
             const RequestLife::Position where{position.oScrip->getMarketSegmentId(), position.oScrip->getTokenNo(),
                                               position.product};
-            session().requests.sendConversion(
-                {.clientOrderId = store.getMaxClientOrderNo().value(), .position = where, .side = 1, .quantity = most});
+            session().requests.sendConversion({.clientOrderId = session().requests.nextClientOrderNumber().value(),
+                                               .position = where,
+                                               .side = 1,
+                                               .quantity = most});
             hasOpenRequests = true;
         }
         ASSERT_TRUE(hasOpenRequests);

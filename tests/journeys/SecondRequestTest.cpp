@@ -263,7 +263,7 @@ TEST_F(ATicketOfASquareOff, AsksAtSubmissionAboutOneSentWhileItWasOpen)
         launch.order->setQuantity(10);
         launch.order->setPrice("0");
         launch.order->setValidity("DAY");
-        launch.order->setClientOrderId(session().oOrderList->getMaxClientOrderNo().value());
+        launch.order->setClientOrderId(session().requests.nextClientOrderNumber().value());
         ASSERT_EQ(ExchangeManager::sendOrderRequest(session(), *launch.order), ExchangeManager::SendResult::Sent);
     });
     const QString question = "A square-off of this position (SELL 10)" + askedAgain + "Do you want to send another?";

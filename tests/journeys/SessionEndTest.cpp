@@ -165,4 +165,31 @@ TEST_P(AnOrderToldNotPlaced, IsToldAsPlacedAfterAllWhenTheBrokerListsItInTheNext
     EXPECT_EQ(orderBook().rows.size(), 1);
 }
 
+// The verdict is kept with the requests, so a restart forgets it no more than a log-out does.
+TEST_P(AnOrderToldNotPlaced, IsToldAsPlacedAfterAllWhenTheBrokerListsItAfterARestart)
+{
+    const auto& [road, booking] = GetParam();
+    logInBy(road);
+    sendAnOrderThatIsHeld();
+    ASSERT_FALSE(HasFatalFailure());
+    passUntil(RequestLife::settlingWindow + 10s);
+    ASSERT_EQ(boxes.filter("Your order to BUY 25 ALPHA was not placed").size(), 1) << boxes.join('\n').toStdString();
+    end(Ending::TheUserClosesTheWindow);
+    ASSERT_FALSE(HasFatalFailure());
+
+    restart();
+    if (booking.beforeTheLogin)
+        bookHeldOrder();
+    logInBy(road);
+    if (!booking.beforeTheLogin)
+        bookHeldOrder();
+    if (road.mode == Mode::Lite)
+        tapButton(reveal(Holder::OrderBook), "Refresh");
+    ASSERT_TRUE(webIsIdle());
+    readOpenBoxes();
+    EXPECT_EQ(boxes.filter("Your order to BUY 25 ALPHA has been placed after all").size(), 1)
+        << boxes.join('\n').toStdString();
+    EXPECT_EQ(orderBook().rows.size(), 1);
+}
+
 } // namespace

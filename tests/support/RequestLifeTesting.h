@@ -12,4 +12,6 @@ struct RequestLifeTesting {
     }
     /// As the last look-up time does.
     static void closeWindow(RequestLife& life) { life.m_lookedUpTo = RequestLife::settlingWindow; }
+    /// As after the user was told of its verdict.
+    static void watch(RequestLife& life) { life.m_watched = true; }
 };

@@ -3,6 +3,7 @@
 #include "bl/trading/exchanges/Exchanges.h"
 #include "bl/trading/orders/OrderListManager.h"
 #include "bl/trading/orders/OrderRequest.h"
+#include "bl/trading/requests/RequestRecord.h"
 #include "bl/user/Session.h"
 #include "common/MessageCodes.h"
 #include "common/Numbers.h"
@@ -106,9 +107,9 @@ CheckResult ExchangeManager::SubmitOrder(Session& session, IOrder& order)
         return result;
 
     if (!order.fields().changesPlacedOrder()) {
-        const std::optional<int> number = session.oOrderList->getMaxClientOrderNo();
+        const std::optional<int> number = session.requests.nextClientOrderNumber();
         if (!number)
-            return CheckResult::refused(session.oOrderList->clientOrderNumberRefusal());
+            return CheckResult::refused(session.requests.numberRefusal());
         order.setClientOrderId(*number);
     }
     switch (sendOrderRequest(session, order)) {
@@ -116,6 +117,8 @@ CheckResult ExchangeManager::SubmitOrder(Session& session, IOrder& order)
         return CheckResult::accepted(OE36);
     case SendResult::NotSent:
         return CheckResult::refused(MsgFailToSendOrderReq);
+    case SendResult::NotKept:
+        return CheckResult::refused(RequestRecord::notKept);
     case SendResult::NotConnected:
         break;
     }
@@ -133,13 +136,15 @@ ExchangeManager::SendResult ExchangeManager::sendOrderRequest(Session& session, 
 
     // The row comes first, so that it is there for the first answer, and in either mode, so that the request is in
     // sight until the broker settles it.
-    const int serial = session.requests.send(*sent, session.oOrderList->updateOrderList(*sent));
+    const std::optional<int> serial = session.requests.send(*sent, session.oOrderList->updateOrderList(*sent));
+    if (!serial)
+        return SendResult::NotKept;
     // The interactive channel of Lite mode is the same post, but could not tell which request had failed.
     if (!bORDER_VIA_SOCKET_FOR_ZUNO || !session.user->isStreaming()) {
-        if (!post(session, request, *sent, serial))
+        if (!post(session, request, *sent, *serial))
             return SendResult::NotSent;
     } else if (!session.Comm->sendInteractiveRequest(request)) {
-        session.requests.withdraw(serial);
+        session.requests.withdraw(*serial);
         return SendResult::NotConnected;
     }
     order.setFields(sent->fields());

@@ -12,6 +12,8 @@ public:
         NotConnected = 2,
         /// The channel was usable, but the request found no connection free and did not leave.
         NotSent = 3,
+        /// The request could not be kept on this device, so it did not leave.
+        NotKept = 4,
     };
 
     ExchangeManager() = delete;

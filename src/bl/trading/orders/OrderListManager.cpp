@@ -150,7 +150,7 @@ void OrderListManager::download(int code, const SuccessCallback& onReply, const 
 
 OrderRecord OrderListManager::readOrder(const BookRecord& record)
 {
-    m_clientOrderNumbers.noteListed(record.number(C_V_TAG_CLIENTORDERNO));
+    m_highestListed = std::max(m_highestListed, record.number(C_V_TAG_CLIENTORDERNO));
     return record.toOrder();
 }
 
@@ -209,6 +209,7 @@ void OrderListManager::rekey(int clientOrderId, const QString& gatewayOrderId, M
 /// Null for a trade that is known already, or whose instrument cannot be traded.
 OrderDetailsPtr OrderListManager::addTrade(const BookRecord& record)
 {
+    m_highestListed = std::max(m_highestListed, record.number(C_V_TAG_CLIENTORDERNO));
     const QString key = record.text(C_V_TAG_TRADENO) + u'*' + record.exchangeOrderId();
     OrderDetailsPtr trade = oTradeList.contains(key) ? nullptr : OrderDetails::createTradeDetails(record.toTrade());
     if (trade) {
@@ -247,11 +248,6 @@ void OrderListManager::removeFromOrderList(int clientOrderId)
 {
     if (const OrderDetailsPtr row = m_placeholders.take(clientOrderId))
         alOrdList.remove(*row);
-}
-
-std::optional<int> OrderListManager::getMaxClientOrderNo()
-{
-    return m_clientOrderNumbers.next(m_session.user ? m_session.user->sUserId : QString());
 }
 
 void OrderListManager::showRow(const OrderDetailsPtr& row)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bl/trading/orders/BookModel.h"
-#include "bl/trading/requests/ClientOrderNumbers.h"
 #include "bl/trading/requests/RequestRows.h"
 #include "common/Callback.h"
 #include "common/bus/DataManager.h"
@@ -53,15 +52,12 @@ public:
     OrderDetailsPtr updateOrderList(const IOrder& order);
     /// Removes the placeholder row with this client order number. An order that the gateway has numbered stays.
     void removeFromOrderList(int clientOrderId);
-    /// Hands out the next client order number of the user; nothing once none is left for the day.
-    std::optional<int> getMaxClientOrderNo();
-    /// Why `getMaxClientOrderNo` handed out nothing.
-    QLatin1StringView clientOrderNumberRefusal() const { return m_clientOrderNumbers.refusal(); }
 
     void showRow(const OrderDetailsPtr& row) override;
     void removeRow(const OrderDetails& row) override;
     void refreshRow(const OrderDetails& row) override { alOrdList.refresh(row); }
     OrderDetailsPtr listedWith(int clientOrderId) const override;
+    int highestClientOrderNumber() const override { return m_highestListed; }
     void lookUpBook() override;
     void lookUpPositions() override;
     bool hearsStream() const override;
@@ -116,7 +112,8 @@ private:
     QSet<QString> oTradeList;
     /// The sum of each order's trades, by gateway order number.
     QHash<QString, qint64> m_filled;
-    ClientOrderNumbers m_clientOrderNumbers;
+    /// Of the orders and trades listed in the session.
+    int m_highestListed = 0;
 
     /// The orders whose confirmation box the placed-after-all box has taken the place of.
     QSet<QString> m_confirmationTold;

@@ -110,9 +110,9 @@ void Conversion::submit(Session& session, qint64 quantity, const Callback<>& onS
                                   ALERTYPE_INFO);
         return;
     }
-    const std::optional<int> number = session.oOrderList->getMaxClientOrderNo();
+    const std::optional<int> number = session.requests.nextClientOrderNumber();
     if (!number) {
-        const QString refusal = session.oOrderList->clientOrderNumberRefusal();
+        const QString refusal = session.requests.numberRefusal();
         onSettled();
         session.host.displayPopup(refusal, ALERTYPE_INFO);
         return;

@@ -1,6 +1,7 @@
 #include "bl/trading/orders/OrderListManager.h"
 #include "bl/trading/reports/ReportsBL.h"
 #include "bl/trading/requests/PostVerdict.h"
+#include "bl/trading/requests/RequestRecord.h"
 #include "bl/user/Session.h"
 #include "common/Delimiters.h"
 #include "common/MessageCodes.h"
@@ -107,10 +108,13 @@ void onConversionAnswer(Session& session, int serial, const PostOutcome& outcome
     }
 }
 
+/// Whether it went to a channel; when it did not, the user is told why.
 bool sendConversion(Session& session, const PositionConversion& conversion, const Callback<bool>& onOutcome)
 {
-    if (!conversion.scrip || !session.isOrderChannelUsable(true))
+    if (!conversion.scrip || !session.isOrderChannelUsable(true)) {
+        reportNotSent(session.host, onOutcome);
         return false;
+    }
 
     const User& user = *session.user;
     const QString request = generatePositionConversionRequest(user, conversion);
@@ -120,17 +124,24 @@ bool sendConversion(Session& session, const PositionConversion& conversion, cons
         .side = conversion.side,
         .quantity = conversion.quantity,
     };
-    const int serial = session.requests.sendConversion(sent);
+    const std::optional<int> serial = session.requests.sendConversion(sent);
+    if (!serial) {
+        onOutcome(false);
+        session.host.displayPopup(RequestRecord::notKept, ALERTYPE_INFO);
+        return false;
+    }
     if (user.isStreaming()) {
         const bool sent = session.Comm->sendInteractiveRequest(request);
-        if (sent)
+        if (sent) {
             onOutcome(true);
-        else
-            session.requests.withdraw(serial);
+        } else {
+            session.requests.withdraw(*serial);
+            reportNotSent(session.host, onOutcome);
+        }
         return sent;
     }
 
-    const auto onAnswer = [&session, serial, onOutcome](const PostOutcome& outcome) {
+    const auto onAnswer = [&session, serial = *serial, onOutcome](const PostOutcome& outcome) {
         onConversionAnswer(session, serial, outcome, onOutcome);
     };
     session.Comm->postRequest(request, {&user, onAnswer}, RequestLife::postTimeLimit);
@@ -154,10 +165,7 @@ void SendMostActiveSecurities(Session& session, int kind, int segmentId, int mar
 bool sentPositionConversionRequest(Session& session, const PositionConversion& conversion,
                                    const Callback<bool>& onOutcome)
 {
-    const bool sent = sendConversion(session, conversion, onOutcome);
-    if (!sent)
-        reportNotSent(session.host, onOutcome);
-    return sent;
+    return sendConversion(session, conversion, onOutcome);
 }
 
 } // namespace ReportsBL

@@ -2,7 +2,6 @@
 
 #include "bl/trading/orders/OrderManager.h"
 #include "bl/trading/orders/OrderUpdates.h"
-#include "bl/trading/requests/UserEntry.h"
 #include "common/Clock.h"
 
 #include <QJsonArray>
@@ -119,6 +118,13 @@ OrderPtr readOrder(const QJsonObject& object)
 
 } // namespace
 
+bool CarriedRequests::isVerdictOfAnotherDay(const QJsonObject& object, QDate day)
+{
+    const auto stage = static_cast<Stage>(object.value(u"stage"_s).toInt());
+    return (stage == Stage::NotPlaced || stage == Stage::Withdrawn)
+           && QDateTime::fromMSecsSinceEpoch(wideOf(object.value(u"sentAt"_s))).date() != day;
+}
+
 QJsonObject CarriedRequests::write(const RequestLife& life)
 {
     QJsonObject object{
@@ -156,7 +162,10 @@ std::optional<RequestLife> CarriedRequests::read(const QJsonObject& object, int 
     const QDateTime sentAt = QDateTime::fromMSecsSinceEpoch(wideOf(object.value(u"sentAt"_s)));
     const auto kind = static_cast<RequestLife::Kind>(object.value(u"kind"_s).toInt());
     const auto stage = static_cast<Stage>(object.value(u"stage"_s).toInt());
-    if (!sentAt.isValid() || (stage != Stage::Awaited && stage != Stage::Unknown && stage != Stage::Accepted))
+    // An order that has ended with a verdict is kept only while it is watched.
+    const bool isVerdict = stage == Stage::NotPlaced || stage == Stage::Withdrawn;
+    if (!sentAt.isValid()
+        || (stage != Stage::Awaited && stage != Stage::Unknown && stage != Stage::Accepted && !isVerdict))
         return std::nullopt;
 
     std::optional<RequestLife> life;
@@ -184,7 +193,7 @@ std::optional<RequestLife> CarriedRequests::read(const QJsonObject& object, int 
             life->m_changedFrom = ChangedFrom{readFields(from.value(u"terms"_s).toObject()),
                                               wideOf(from.value(u"pending"_s)), wideOf(from.value(u"traded"_s))};
         }
-        if (life->placesOrder()) {
+        if (life->placesOrder() && !isVerdict) {
             life->m_row = OrderUpdates::placeholderFor(*order);
             if (life->m_row)
                 life->m_row->oIOrder->setGatewayOrderId(object.value(u"rowGateway"_s).toString());
@@ -193,6 +202,7 @@ std::optional<RequestLife> CarriedRequests::read(const QJsonObject& object, int 
     if (life->kind() != kind)
         return std::nullopt;
     life->m_stage = stage;
+    life->m_watched = isVerdict;
     life->m_doubt = static_cast<RequestLife::Doubt>(object.value(u"doubt"_s).toInt());
     // The look-ups that fell due since its sending have not been made; the next login makes one.
     const auto since = std::chrono::seconds(sentAt.secsTo(Clock::current().now()));
@@ -205,29 +215,4 @@ std::optional<RequestLife> CarriedRequests::read(const QJsonObject& object, int 
             (since - RequestLife::settlingWindow) / RequestLife::lookUpAfterWindow * RequestLife::lookUpAfterWindow;
     life->m_lookUpDue = since >= RequestLife::lookUpTimes.front();
     return life;
-}
-
-void CarriedRequests::save(const QString& userId, const QList<const RequestLife*>& lives)
-{
-    QJsonArray requests;
-    for (const RequestLife* life : lives)
-        requests.append(write(*life));
-    UserEntry::update(userId, [&requests](QJsonObject& entry) {
-        if (requests.isEmpty())
-            entry.remove(UserEntry::requestsKey);
-        else
-            entry[UserEntry::requestsKey] = requests;
-    });
-}
-
-std::vector<RequestLife> CarriedRequests::load(const QString& userId, int& lastSerial)
-{
-    std::vector<RequestLife> lives;
-    for (const QJsonValue& each : UserEntry::read(userId).value(UserEntry::requestsKey).toArray()) {
-        if (std::optional<RequestLife> life = read(each.toObject(), lastSerial + 1)) {
-            ++lastSerial;
-            lives.push_back(std::move(*life));
-        }
-    }
-    return lives;
 }

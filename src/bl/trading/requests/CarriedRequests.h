@@ -3,19 +3,16 @@
 #include "bl/trading/requests/RequestLife.h"
 
 #include <QJsonObject>
-#include <QList>
 
-#include <vector>
+#include <optional>
 
-/// The requests of a user id that the broker has not yet settled, kept in the local store beside the user id's client
-/// order numbers from their sending until they settle, so that the next login of the user id takes them over in this
-/// run or after a restart.
+/// One request as its user id's record in the local store keeps it: one that the broker has not yet settled, from its
+/// sending until it settles, or an order watched after its verdict, so that the next login of the user id takes it
+/// over in this run or after a restart.
 struct CarriedRequests {
-    /// Keeps `lives` as all that is open of `userId`.
-    static void save(const QString& userId, const QList<const RequestLife*>& lives);
-    /// What is kept of `userId`, oldest first, with serials after `lastSerial`, which they advance.
-    static std::vector<RequestLife> load(const QString& userId, int& lastSerial);
-
     static QJsonObject write(const RequestLife& life);
+    /// Nothing for what cannot be taken over.
     static std::optional<RequestLife> read(const QJsonObject& object, int serial);
+    /// Whether `object` is of an order that has ended with a verdict, and was sent on another day than `day`.
+    static bool isVerdictOfAnotherDay(const QJsonObject& object, QDate day);
 };

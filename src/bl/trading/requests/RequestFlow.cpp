@@ -83,10 +83,27 @@ Step notPlaced(const RequestLife& life)
     return moveTo(life, Stage::NotPlaced, TellNotPlaced | (life.placesOrder() ? RemoveRow | RememberVerdict : None));
 }
 
+/// An order watched after its verdict hears only of its listing and of the day's end.
+Step watched(const RequestLife& life, Sign sign, Facts facts)
+{
+    switch (sign) {
+    case Sign::Shown:
+        // Its fills may have changed a position that the panel shows; in Lite mode no trade says so.
+        return facts.rejected ? stay(life, Unwatch)
+                              : moveTo(life, Stage::Settled, TellPlacedAfterAll | LookUpPositions | Unwatch);
+    case Sign::NewDay:
+        return stay(life, Unwatch);
+    default:
+        return stay(life);
+    }
+}
+
 } // namespace
 
 Step next(const RequestLife& life, Sign sign, Facts facts)
 {
+    if (life.isWatched())
+        return watched(life, sign, facts);
     const bool open = life.isOpen();
     switch (sign) {
     case Sign::Taken:

@@ -25,7 +25,7 @@ enum class Sign {
     /// The post's answer says nothing clear.
     UnclearAnswer,
     /// The books show what it meant to do: the order listed, the change made or its order ended, the conversion's
-    /// quantity moved.
+    /// quantity moved. For an order that is watched after its verdict, the broker lists it after all.
     Shown,
     /// The time for its answer has run out.
     AnswerOverdue,
@@ -57,12 +57,17 @@ enum Effect : unsigned {
     /// An order's row goes from the book.
     RemoveRow = 1U << 6U,
     /// The user has been told that the order was not placed, or failed; should the broker list it, the user is told.
+    /// It is watched until its trading day ends.
     RememberVerdict = 1U << 7U,
     /// The window has closed: only a book asked for from now on can settle it as not placed.
     StampWindow = 1U << 8U,
     /// A conversion that its answer settles has moved its quantity: those of its position and side sent before it,
     /// which were judged without it, count it, or they would take its effect for their own.
     CountForThoseBefore = 1U << 9U,
+    /// The notice that the broker holds an order that the user was told was not placed, or failed.
+    TellPlacedAfterAll = 1U << 10U,
+    /// Nothing more can come of its verdict: it is no longer watched.
+    Unwatch = 1U << 11U,
 };
 
 /// What the keeper knows beside a sign.
@@ -73,6 +78,8 @@ struct Facts {
     /// that several changes change, or no request at all while several conversions are open. The keeper steps the
     /// oldest of them.
     int mayBeFor = 1;
+    /// The listing shows the order rejected by the broker, which bears a verdict out.
+    bool rejected = false;
 };
 
 struct Step {

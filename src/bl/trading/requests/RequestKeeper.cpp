@@ -4,7 +4,6 @@
 #include "bl/trading/orders/OrderRequest.h"
 #include "bl/trading/orders/OrderUpdates.h"
 #include "bl/trading/reports/NetPosition.h"
-#include "bl/trading/requests/CarriedRequests.h"
 #include "bl/trading/requests/RequestNotices.h"
 #include "bl/trading/requests/RequestRows.h"
 #include "bl/trading/requests/RequestTexts.h"
@@ -73,34 +72,38 @@ RequestKeeper::~RequestKeeper() = default;
 void RequestKeeper::takeOver(const QString& userId, RequestRows& rows)
 {
     const QDate today = Clock::current().now().date();
-    if (!isSameUser(userId, m_userId))
+    if (!isSameUser(userId, m_userId)) {
         forgetUser();
-    // A verdict is of its day's book.
-    if (std::exchange(m_day, today) != today) {
-        m_toldNotPlaced.clear();
-        m_notices->forgetVerdicts();
+        m_record = RequestRecord(userId);
     }
+    // A verdict is of its day's book.
+    if (std::exchange(m_day, today) != today)
+        m_notices->forgetVerdicts();
     m_userId = userId;
     m_rows = &rows;
 
     // What this run holds is what the local store holds; after a restart only the store has it.
     if (m_kept.empty()) {
-        for (RequestLife& life : CarriedRequests::load(userId, m_lastSerial))
+        RequestRecord::Loaded loaded = m_record.load(m_lastSerial);
+        for (RequestLife& life : loaded.lives)
             keep(std::move(life));
+        if (loaded.unreadable)
+            tellUnreadable();
     }
     // A request never crosses a trading day: that day's book, not this one, has its outcome.
     for (Kept& kept : m_kept)
         step(kept, kept.life.sentAt().date() != today ? Sign::NewDay : Sign::SessionEnded);
     // A verdict that the broker has contradicted while nobody was logged in is corrected by the books just in.
-    for (const int clientOrderId : m_toldNotPlaced.keys()) {
-        if (const OrderDetailsPtr row = rows.listedWith(clientOrderId))
-            noticeContradictedVerdict(*row);
+    for (Kept& kept : m_kept) {
+        if (!kept.life.isWatched())
+            continue;
+        if (const OrderDetailsPtr row = rows.listedWith(kept.life.clientOrderId()))
+            step(kept, Sign::Shown, {.rejected = OrderUpdates::wasRejected(*row)});
     }
     for (Kept& kept : m_kept) {
         if (kept.life.isFollowed())
             resume(kept);
     }
-    save();
     emit requestsChanged();
 }
 
@@ -135,16 +138,18 @@ void RequestKeeper::leave()
     for (Kept& kept : m_kept) {
         if (kept.life.isFollowed())
             step(kept, Sign::SessionEnded);
+        // The next login takes over what the record holds: a row numbered meanwhile, or a change that could not be kept
+        // when it came.
+        if (kept.life.isFollowed() || kept.life.isWatched())
+            store(kept.life);
     }
     m_rows = nullptr;
-    save();
 }
 
 void RequestKeeper::forgetUser()
 {
     // Those of another user id stay in the local store for that user id.
     m_kept.clear();
-    m_toldNotPlaced.clear();
     m_positions.clear();
 }
 
@@ -158,23 +163,48 @@ RequestKeeper::Kept& RequestKeeper::keep(RequestLife life)
         kept.notice.once(std::max(left, std::chrono::milliseconds(0)),
                          [this, &kept] { step(kept, Sign::AnswerOverdue); });
     }
-    scheduleLookUp(kept);
+    if (kept.life.isFollowed())
+        scheduleLookUp(kept);
     return kept;
 }
 
-int RequestKeeper::send(const IOrder& sent, const OrderDetailsPtr& row)
+std::optional<int> RequestKeeper::nextClientOrderNumber()
+{
+    const std::optional<int> number = m_record.handOut(m_rows ? m_rows->highestClientOrderNumber() : 0);
+    if (m_record.takeBeganAnew())
+        recoverRecord();
+    return number;
+}
+
+std::optional<int> RequestKeeper::start(RequestLife life)
+{
+    // Only what the record holds comes back after the program dies; a request that it cannot hold does not leave.
+    life.m_stored = m_record.keep(life);
+    if (life.m_stored && m_record.takeBeganAnew()) {
+        // The store begun anew holds it alone; those held are older, and are kept first.
+        m_record.remove(life);
+        recoverRecord();
+        life.m_stored = m_record.keep(life);
+    }
+    if (!life.m_stored) {
+        takeBack(life);
+        return std::nullopt;
+    }
+    const int serial = keep(std::move(life)).life.serial();
+    emit requestsChanged();
+    return serial;
+}
+
+std::optional<int> RequestKeeper::send(const IOrder& sent, const OrderDetailsPtr& row)
 {
     RequestLife life(++m_lastSerial, sent, Clock::current().now());
     life.m_row = row;
     if (row && row->oBeforeRequest && sent.fields().changesPlacedOrder())
         life.m_changedFrom = ChangedFrom{*row->oBeforeRequest, row->iOldPendingQty, row->iOldTradedQty};
-    const int serial = keep(std::move(life)).life.serial();
-    save();
-    emit requestsChanged();
-    return serial;
+    return start(std::move(life));
 }
 
-int RequestKeeper::sendConversion(const RequestLife::ConversionSent& sent)
+std::optional<int> RequestKeeper::sendConversion(const RequestLife::ConversionSent& sent)
 {
     RequestLife life(++m_lastSerial, sent, Clock::current().now());
     life.m_positionsType = m_positionsType;
@@ -187,10 +217,7 @@ int RequestKeeper::sendConversion(const RequestLife::ConversionSent& sent)
         }
         life.m_convertedFrom = before;
     }
-    const int serial = keep(std::move(life)).life.serial();
-    save();
-    emit requestsChanged();
-    return serial;
+    return start(std::move(life));
 }
 
 bool RequestKeeper::hearPost(int serial, PostVerdict verdict)
@@ -251,7 +278,7 @@ void RequestKeeper::hear(int code, const BookRecord& message)
     // The oldest of the requests that the message may be for hears it, and how many there are, unless it names it.
     const auto tell = [this](const QList<Kept*>& candidates, Sign sign, bool namesIt) {
         if (!candidates.isEmpty())
-            step(*candidates.first(), sign, namesIt ? 1 : static_cast<int>(candidates.size()));
+            step(*candidates.first(), sign, {.mayBeFor = namesIt ? 1 : static_cast<int>(candidates.size())});
     };
     if (code == C_V_MSGCODES_POSITION_CONVERSION_ACK || code == C_V_MSGCODES_POSITION_CONVERSION_RESPONSE) {
         // An acknowledgement says only that the server has the request; the conversion may still fail or be made.
@@ -290,8 +317,15 @@ bool RequestKeeper::hearListing(const OrderDetails& row, bool isNew)
 {
     const int clientOrderId = row.oIOrder->getClientOrderId();
     const QString gatewayOrderId = row.oIOrder->getGatewayOrderId();
+    bool toldPlacedAfterAll = false;
     for (Kept& kept : m_kept) {
         const RequestLife& life = kept.life;
+        // An order told as not placed, or as failed, whose row the broker lists after all.
+        if (life.isWatched() && isNew && clientOrderId != 0 && life.clientOrderId() == clientOrderId) {
+            const unsigned effects = step(kept, Sign::Shown, {.rejected = OrderUpdates::wasRejected(row)});
+            toldPlacedAfterAll |= (effects & RequestFlow::TellPlacedAfterAll) != 0;
+            continue;
+        }
         if (!life.isFollowed())
             continue;
         // The broker has the order, so its request is settled, whatever became of its answer.
@@ -306,7 +340,7 @@ bool RequestKeeper::hearListing(const OrderDetails& row, bool isNew)
         else if (life.changesOrder() && life.gatewayOrderId() == gatewayOrderId)
             showMark(life);
     }
-    return isNew && noticeContradictedVerdict(row);
+    return toldPlacedAfterAll;
 }
 
 void RequestKeeper::hearWholeBook(quint64 sent)
@@ -352,8 +386,10 @@ void RequestKeeper::countForThoseBefore(const RequestLife& made)
         if (&life == &made)
             return;
         if (life.isOpen() && life.kind() == RequestLife::Kind::Conversion && life.position() == made.position()
-            && life.conversionSide() == made.conversionSide() && life.m_convertedFrom)
+            && life.conversionSide() == made.conversionSide() && life.m_convertedFrom) {
             *life.m_convertedFrom -= made.conversionQuantity();
+            store(life);
+        }
     }
 }
 
@@ -383,27 +419,15 @@ bool RequestKeeper::showsChangeMade(const RequestLife& life, const OrderDetails&
            || record.pendingQty + record.tradedQty - before->tradedQty == sent.iQuantity;
 }
 
-bool RequestKeeper::noticeContradictedVerdict(const OrderDetails& row)
-{
-    const int clientOrderId = row.oIOrder->getClientOrderId();
-    // A rejected order bears the verdict out.
-    if (clientOrderId == 0 || !m_toldNotPlaced.remove(clientOrderId) || OrderUpdates::wasRejected(row))
-        return false;
-    m_notices->placedAfterAll(*row.oIOrder);
-    // Its fills may have changed a position that the panel shows; in Lite mode no trade says so.
-    if (m_rows)
-        m_rows->lookUpPositions();
-    return true;
-}
-
 // --- One step ---
 
-void RequestKeeper::step(Kept& kept, Sign sign, int mayBeFor)
+unsigned RequestKeeper::step(Kept& kept, Sign sign, RequestFlow::Facts facts)
 {
     RequestLife& life = kept.life;
-    const RequestFlow::Facts facts{.streaming = m_rows && m_rows->hearsStream(), .mayBeFor = mayBeFor};
+    facts.streaming = m_rows && m_rows->hearsStream();
     const RequestFlow::Step next = RequestFlow::next(life, sign, facts);
     const bool wasOpen = life.isOpen();
+    const bool wasWatched = life.isWatched();
     const bool moved = next.stage != life.stage();
     life.m_stage = next.stage;
     life.m_doubt = next.doubt;
@@ -415,14 +439,15 @@ void RequestKeeper::step(Kept& kept, Sign sign, int mayBeFor)
         kept.lookUp.stop();
     carryOut(kept, next.effects);
     showMark(life);
-    if (!moved)
-        return;
-    if (!life.isFollowed())
+    if (!moved && wasWatched == life.isWatched())
+        return next.effects;
+    if (!life.isFollowed() && !life.isWatched())
         pruneSoon();
-    save();
+    store(life);
     emit requestsChanged();
     if (wasOpen && !life.isOpen())
         emit requestEnded(life);
+    return next.effects;
 }
 
 void RequestKeeper::carryOut(Kept& kept, unsigned effects)
@@ -438,9 +463,13 @@ void RequestKeeper::carryOut(Kept& kept, unsigned effects)
     if ((effects & RemoveRow) && m_rows && life.row())
         m_rows->removeRow(*life.row());
     if ((effects & RememberVerdict) && life.order())
-        m_toldNotPlaced.insert(life.clientOrderId(), life.order());
+        life.m_watched = true;
+    if (effects & Unwatch)
+        life.m_watched = false;
     if (effects & TellNotPlaced)
         m_notices->notPlaced(life);
+    if ((effects & TellPlacedAfterAll) && life.order())
+        m_notices->placedAfterAll(*life.order());
     if (effects & TellLapsed)
         m_notices->lapsed(life);
     if (effects & CountForThoseBefore)
@@ -565,16 +594,37 @@ RequestKeeper::Kept* RequestKeeper::find(int serial)
     return nullptr;
 }
 
-void RequestKeeper::save() const
+void RequestKeeper::store(RequestLife& life)
 {
     if (m_userId.isEmpty())
         return;
-    QList<const RequestLife*> followed;
-    for (const Kept& kept : m_kept) {
-        if (kept.life.isFollowed())
-            followed << &kept.life;
+    if (life.isFollowed() || life.isWatched())
+        life.m_stored = m_record.keep(life);
+    else
+        life.m_stored = m_record.remove(life);
+    if (m_record.takeBeganAnew())
+        recoverRecord();
+}
+
+void RequestKeeper::recoverRecord()
+{
+    if (std::exchange(m_recovering, true))
+        return;
+    for (Kept& kept : m_kept) {
+        if (kept.life.isFollowed() || kept.life.isWatched())
+            kept.life.m_stored = m_record.keep(kept.life);
     }
-    CarriedRequests::save(m_userId, followed);
+    m_record.takeBeganAnew();
+    m_record.noteTold();
+    tellUnreadable();
+    m_recovering = false;
+}
+
+// Told once the event loop turns, as the other notices are, so that a login shows it over the screen that it opens.
+void RequestKeeper::tellUnreadable()
+{
+    QMetaObject::invokeMethod(
+        this, [this] { m_host.displayPopup(RequestRecord::unreadable, ALERTYPE_INFO); }, Qt::QueuedConnection);
 }
 
 // A request's own timer may be what ended it, so it is let go only once that call has returned.
@@ -586,7 +636,7 @@ void RequestKeeper::pruneSoon()
         this,
         [this] {
             m_pruneDue = false;
-            m_kept.remove_if([](const Kept& kept) { return !kept.life.isFollowed(); });
+            m_kept.remove_if([](const Kept& kept) { return !kept.life.isFollowed() && !kept.life.isWatched(); });
         },
         Qt::QueuedConnection);
 }

@@ -2,6 +2,7 @@
 
 #include "bl/trading/requests/PostVerdict.h"
 #include "bl/trading/requests/RequestFlow.h"
+#include "bl/trading/requests/RequestRecord.h"
 #include "common/Clock.h"
 
 #include <QHash>
@@ -22,7 +23,9 @@ struct NetPosition;
 /// login, a new day) reaches it here and goes through `RequestFlow::next`; the row marks, the notices and what the
 /// questions say are drawn from the stages that result. While a session is logged in its books show the requests; in
 /// between, the requests wait for the next login of their user id on their trading day, in this run or, kept in the
-/// local store, after a restart. A request is let go as soon as it is settled.
+/// local store, after a restart. A request is let go as soon as it is settled; an order told as not placed, or as
+/// failed, is watched until its trading day ends. The keeper hands out the client order numbers, and keeps them with
+/// the requests in the user id's record.
 class RequestKeeper final : public QObject {
     Q_OBJECT
 
@@ -39,10 +42,18 @@ public:
     /// answer will hear none, so their outcome is now unknown.
     void leave();
 
+    /// The next client order number of the user id logged in; nothing when none is left for the day, or it could not
+    /// be kept.
+    std::optional<int> nextClientOrderNumber();
+    /// Why `nextClientOrderNumber` handed out nothing.
+    QLatin1StringView numberRefusal() const { return m_record.refusal(); }
+
     /// Starts following a request that is being sent; `sent` is what goes out, `row` the row that shows it. Returns the
-    /// serial by which the answer to its post is told.
-    int send(const IOrder& sent, const OrderDetailsPtr& row);
-    int sendConversion(const RequestLife::ConversionSent& sent);
+    /// serial by which the answer to its post is told. Nothing when the request could not be kept in the local store:
+    /// then it must not leave, and its row is taken back. Only a request that is kept can be taken over after the
+    /// program has died.
+    std::optional<int> send(const IOrder& sent, const OrderDetailsPtr& row);
+    std::optional<int> sendConversion(const RequestLife::ConversionSent& sent);
     /// What the web server answered to a posted request. Returns false when that word no longer counts, because the
     /// stream or the broker's book has settled the request already.
     bool hearPost(int serial, PostVerdict verdict);
@@ -92,9 +103,12 @@ private:
     };
 
     Kept& keep(RequestLife life);
+    /// Keeps a request that is being sent in the record first; nothing when it could not be kept.
+    std::optional<int> start(RequestLife life);
     Kept* find(int serial);
-    /// `mayBeFor` counts the open requests that a message may be for, of which `kept` is the oldest.
-    void step(Kept& kept, RequestFlow::Sign sign, int mayBeFor = 1);
+    /// Returns the effects carried out. `facts.mayBeFor` counts the open requests that a message may be for, of which
+    /// `kept` is the oldest; the keeper fills in `facts.streaming`.
+    unsigned step(Kept& kept, RequestFlow::Sign sign, RequestFlow::Facts facts = {});
     void carryOut(Kept& kept, unsigned effects);
     void scheduleLookUp(Kept& kept);
     /// The row mark of the row of `life`, drawn from the stages of the requests that it shows.
@@ -104,11 +118,13 @@ private:
     static bool showsChangeMade(const RequestLife& life, const OrderDetails& row);
     /// On a login: what these books say of a request taken over.
     void resume(Kept& kept);
-    /// Tells the user that an order told as not placed, or as failed, is held by the broker after all.
-    bool noticeContradictedVerdict(const OrderDetails& row);
     void forgetUser();
-    void save() const;
-    /// Lets go of the requests that are no longer followed, once the event loop turns.
+    /// Puts the request's latest state in the record, or takes it out once it is let go.
+    void store(RequestLife& life);
+    /// After the store was found unreadable and begun anew: tells the user, and keeps again what is held.
+    void recoverRecord();
+    void tellUnreadable();
+    /// Lets go of the requests that are no longer followed or watched, once the event loop turns.
     void pruneSoon();
     /// The open requests for which `matches` holds, oldest first.
     QList<Kept*> openWhere(const std::function<bool(const RequestLife&)>& matches);
@@ -128,8 +144,7 @@ private:
     QHash<QString, std::pair<qint64, qint64>> m_positions;
     /// The kind of positions last told.
     int m_positionsType = 0;
-    /// The orders that the user was told were not placed, or had failed, by client order number: should the broker
-    /// list one later, the user is told.
-    QHash<int, OrderPtr> m_toldNotPlaced;
+    RequestRecord m_record;
     bool m_pruneDue = false;
+    bool m_recovering = false;
 };

@@ -3,6 +3,8 @@
 #include "bl/trading/instruments/Scrip.h"
 #include "common/OrderVocabulary.h"
 
+#include <QUuid>
+
 using namespace Constants;
 
 namespace {
@@ -30,6 +32,7 @@ RequestLife::RequestLife(int serial, const IOrder& sent, QDateTime sentAt)
     , m_gatewayOrderId(sent.fields().changesPlacedOrder() ? sent.getGatewayOrderId() : QString())
     , m_order(sent.clone())
     , m_sentAt(std::move(sentAt))
+    , m_key(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     if (m_kind == Kind::SquareOff && m_order->getScripDetails()) {
         const Scrip& scrip = *m_order->getScripDetails();
@@ -48,5 +51,6 @@ RequestLife::RequestLife(int serial, const ConversionSent& sent, QDateTime sentA
     , m_conversionQuantity(sent.quantity)
     , m_conversionSide(sent.side)
     , m_sentAt(std::move(sentAt))
+    , m_key(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
 }

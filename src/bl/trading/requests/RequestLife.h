@@ -100,11 +100,19 @@ public:
     const std::optional<qint64>& convertedFrom() const { return m_convertedFrom; }
     /// The row that shows an order or a change; null for a conversion.
     const OrderDetailsPtr& row() const { return m_row; }
+    /// Its key in its user id's record in the local store, which every terminal on that store knows it by.
+    const QString& key() const { return m_key; }
+    /// Whether the local store holds its latest state, so that the next login of its user id, in this run or after a
+    /// restart, can take it over as it is.
+    bool isStored() const { return m_stored; }
 
     /// Its answer is still to come, or no answer has told what became of it.
     bool isOpen() const { return m_stage == Stage::Awaited || m_stage == Stage::Unknown; }
     /// Open, or accepted and awaiting its listing: the keeper follows it.
     bool isFollowed() const { return isOpen() || m_stage == Stage::Accepted; }
+    /// An order that the user was told was not placed, or had failed: it has ended, but until its trading day ends the
+    /// keeper watches for its listing, which would tell the user that it is placed after all.
+    bool isWatched() const { return m_watched && (m_stage == Stage::NotPlaced || m_stage == Stage::Withdrawn); }
     bool isUnknown() const { return m_stage == Stage::Unknown; }
     bool placesOrder() const { return m_kind == Kind::Entry || m_kind == Kind::SquareOff; }
     bool changesOrder() const { return m_kind == Kind::Modification || m_kind == Kind::Cancellation; }
@@ -116,6 +124,7 @@ public:
 private:
     friend class RequestKeeper;
     friend struct CarriedRequests;
+    friend class RequestRecord;
     /// Puts a request in a stage of a test's choosing, for the tests of what is drawn from the stage.
     friend struct RequestLifeTesting;
 
@@ -134,6 +143,8 @@ private:
     /// For a conversion, the kind of positions, daily or to expiry, that it was judged against.
     int m_positionsType = 0;
     OrderDetailsPtr m_row;
+    QString m_key;
+    bool m_stored = false;
 
     Stage m_stage = Stage::Awaited;
     Doubt m_doubt = Doubt::NoAnswer;
@@ -142,4 +153,6 @@ private:
     quint64 m_windowClosedAt = 0;
     /// A look-up fell due while no session was there to make it.
     bool m_lookUpDue = false;
+    /// The user was told of its end; see `isWatched`.
+    bool m_watched = false;
 };

@@ -18,6 +18,8 @@ public:
     virtual OrderDetailsPtr findOrder(const QString& gatewayOrderId) const = 0;
     /// The row of an order that the broker lists with this client order number, or null.
     virtual OrderDetailsPtr listedWith(int clientOrderId) const = 0;
+    /// The highest client order number that the order book or the trade book has listed in the session.
+    virtual int highestClientOrderNumber() const = 0;
     /// Ask for the order book, or for the positions, once for all that ask before the event loop turns again.
     virtual void lookUpBook() = 0;
     virtual void lookUpPositions() = 0;

@@ -4,6 +4,7 @@
 #include "bl/trading/orders/ExchangeManager.h"
 #include "bl/trading/orders/OrderListManager.h"
 #include "bl/trading/orders/OrderManager.h"
+#include "bl/trading/requests/RequestRecord.h"
 #include "bl/trading/ticket/OrderPermissions.h"
 #include "ui/components/RowList.h"
 #include "ui/renderers/BookRenderer.h"
@@ -118,8 +119,11 @@ void OrderBookGCB::sendCancelOrderRequest(const OrderDetails& record)
     const OrderPtr order = session.user ? cancellationOf(record, *session.user) : nullptr;
     if (!order)
         m_app.displayPopup(u"Failed to cancel order."_s, ALERTYPE_INFO);
-    else if (ExchangeManager::sendOrderRequest(session, *order) == ExchangeManager::SendResult::Sent)
+    else if (const auto result = ExchangeManager::sendOrderRequest(session, *order);
+             result == ExchangeManager::SendResult::Sent)
         m_app.displayPopup(u"Order cancellation request sent"_s, ALERTYPE_INFO);
+    else if (result == ExchangeManager::SendResult::NotKept)
+        m_app.displayPopup(RequestRecord::notKept, ALERTYPE_INFO);
     else
         m_app.displayPopup(u"Failed to sent order cancellation request"_s, ALERTYPE_INFO);
 }

@@ -132,7 +132,7 @@ TEST_F(SendingOrders, ARefusedOrderIsNeitherNumberedNorSent)
     EXPECT_EQ(submit("side=HOLD"), "1|Invalid Order Side");
     ASSERT_TRUE(trafficSettles());
     EXPECT_EQ(broker.count(121) + orderBook().rowCount(), 0);
-    EXPECT_EQ(store().getMaxClientOrderNo(), 1);
+    EXPECT_EQ(session.requests.nextClientOrderNumber(), 1);
 }
 
 TEST_F(SendingOrders, AnUnusableChannelLeavesTheBookAndTheSideAlone)
@@ -157,7 +157,7 @@ TEST_F(SendingOrders, AnUnusableChannelLeavesTheBookAndTheSideAlone)
 
     ASSERT_TRUE(webIsIdle());
     EXPECT_EQ(broker.count(121) + orderBook().rowCount() + insertions.size(), 0);
-    EXPECT_EQ(store().getMaxClientOrderNo(), 4);
+    EXPECT_EQ(session.requests.nextClientOrderNumber(), 4);
 }
 
 TEST_F(SendingOrders, TheSwitchPicksTheRouteAndTheRowShowsAtOnce)

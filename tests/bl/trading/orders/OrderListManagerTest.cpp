@@ -113,8 +113,8 @@ TEST_F(OrderStore, LoginRowsAreListedNewestFirstAndSetTheNumbering)
     load({record(), record("28=G2|10=2|1=2|43=INDEX"), "500", record("28=G3|10=41|368=??"),
           record("28=G4|10=4|254=99")});
     EXPECT_EQ(listed(), "G4/4 G1/1");
-    EXPECT_EQ(store().getMaxClientOrderNo(), 42);
-    EXPECT_EQ(store().getMaxClientOrderNo(), 43);
+    EXPECT_EQ(session.requests.nextClientOrderNumber(), 42);
+    EXPECT_EQ(session.requests.nextClientOrderNumber(), 43);
 }
 
 TEST_F(OrderStore, MergeUpdatesRowsInPlaceAndMatchesClientNumbersOnlyToPlaceholders)
@@ -148,7 +148,8 @@ TEST_F(OrderStore, ATradeIsKnownByItsNumberAndExchangeOrder)
     ASSERT_EQ(tradeBook().rowCount(), 2);
     EXPECT_EQ(tradeBook().at(1)->iTradedQty, 30);
     EXPECT_EQ(tradeBook().at(1)->sTradedValue, "15000");
-    EXPECT_EQ(store().getMaxClientOrderNo(), 1);
+    // A trade's order carries a number that the day has used.
+    EXPECT_EQ(session.requests.nextClientOrderNumber(), 91);
     EXPECT_TRUE(host.popups.isEmpty());
 }
 

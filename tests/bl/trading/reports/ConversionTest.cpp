@@ -82,11 +82,11 @@ TEST_F(ConversionSending, TheRequestNamesTheSideAndTheOtherProduct)
 TEST_F(ConversionSending, ABarredSegmentTakesNoOrderNumber)
 {
     user().iLoginAllowed = {C_V_MAPPED_BSE_CASH};
-    const int before = session.oOrderList->getMaxClientOrderNo().value();
+    const int before = session.requests.nextClientOrderNumber().value();
     Conversion(position(C_V_NSE_CASH, "M"), Net).submit(session, 7);
 
     EXPECT_EQ(host.popups, QStringList{"You are currently not allowed to convert position in this segment."});
-    EXPECT_EQ(session.oOrderList->getMaxClientOrderNo(), before + 1);
+    EXPECT_EQ(session.requests.nextClientOrderNumber(), before + 1);
     ASSERT_TRUE(webIsIdle());
     EXPECT_EQ(broker.count(250), 0);
 }

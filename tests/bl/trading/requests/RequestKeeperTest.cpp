@@ -1,9 +1,13 @@
 #include "bl/trading/orders/BookRecord.h"
 #include "bl/trading/reports/NetPosition.h"
+#include "bl/trading/requests/CarriedRequests.h"
 #include "bl/trading/requests/RequestFlow.h"
 #include "bl/trading/requests/RequestKeeper.h"
+#include "bl/trading/requests/RequestRecord.h"
 #include "bl/trading/requests/RequestRows.h"
+#include "common/LocalStore.h"
 #include "common/MessageCodes.h"
+#include "common/OrderVocabulary.h"
 #include "common/Segments.h"
 #include "support/Eventually.h"
 #include "support/FreshEnvironment.h"
@@ -11,6 +15,10 @@
 #include "support/RecordingHost.h"
 #include "support/RequestLifeTesting.h"
 #include "support/SampleOrders.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +50,7 @@ public:
         }
         return nullptr;
     }
+    int highestClientOrderNumber() const override { return 0; }
     void lookUpBook() override { lookUps << at(); }
     void lookUpPositions() override { lookUps << "positions " + at(); }
     bool hearsStream() const override { return streaming; }
@@ -55,6 +64,37 @@ public:
     bool streaming = false;
 };
 
+std::optional<int> sendOrderBy(RequestKeeper& keeper, int number)
+{
+    const OrderPtr order = sampleOrder(Constants::C_V_NSE_CASH, "EQUITIES", QString("number=%1").arg(number));
+    return keeper.send(*order, std::make_shared<OrderDetails>(OrderDetails{.oIOrder = order->clone()}));
+}
+
+QList<int> numbersOf(const QList<const RequestLife*>& lives)
+{
+    QList<int> numbers;
+    for (const RequestLife* life : lives)
+        numbers << life->clientOrderId();
+    return numbers;
+}
+
+/// Another keeper on the same data folder: that of another terminal of the user id, or of the next run. Its books list
+/// `listed`.
+struct AnotherKeeper {
+    explicit AnotherKeeper(const QList<OrderDetailsPtr>& listed = {})
+    {
+        rows.at = [] { return QString(); };
+        for (const OrderDetailsPtr& row : listed)
+            rows.orders.insert(row->oIOrder->getGatewayOrderId(), row);
+        keeper.takeOver("TRADER", rows);
+        ::settle();
+    }
+
+    RecordingHost host;
+    NotedRows rows;
+    RequestKeeper keeper{host};
+};
+
 class Keeper : public testing::Test {
 protected:
     Keeper()
@@ -64,11 +104,7 @@ protected:
 
     void logIn(const QString& userId = "TRADER") { keeper.takeOver(userId, rows); }
 
-    int sendOrder(int number)
-    {
-        const OrderPtr order = sampleOrder(Constants::C_V_NSE_CASH, "EQUITIES", QString("number=%1").arg(number));
-        return keeper.send(*order, std::make_shared<OrderDetails>(OrderDetails{.oIOrder = order->clone()}));
-    }
+    int sendOrder(int number) { return sendOrderBy(keeper, number).value(); }
 
     Stage stageOf(int serial) const
     {
@@ -94,6 +130,9 @@ TEST(RequestFlow, EachSignMovesEachStageAsTheTableSays)
         Sign sign;
         Stage to;
         unsigned effects;
+        /// Told of its verdict, and watched since.
+        bool watched = false;
+        RequestFlow::Facts facts{};
     };
     using namespace RequestFlow;
     const auto cases = {
@@ -112,13 +151,23 @@ TEST(RequestFlow, EachSignMovesEachStageAsTheTableSays)
         Case{Stage::Accepted, Sign::NewDay, Stage::Lapsed, TellLapsed},
         Case{Stage::Settled, Sign::Shown, Stage::Settled, None},
         Case{Stage::NotPlaced, Sign::NewDay, Stage::NotPlaced, None},
+        // An order watched after its verdict: a listing tells that it is placed after all, unless it shows the order
+        // rejected; its day's end lets it go.
+        Case{Stage::NotPlaced, Sign::Shown, Stage::Settled, TellPlacedAfterAll | LookUpPositions | Unwatch, true},
+        Case{Stage::Withdrawn, Sign::Shown, Stage::Settled, TellPlacedAfterAll | LookUpPositions | Unwatch, true},
+        Case{Stage::NotPlaced, Sign::Shown, Stage::NotPlaced, Unwatch, true, {.rejected = true}},
+        Case{Stage::Withdrawn, Sign::NewDay, Stage::Withdrawn, Unwatch, true},
+        Case{Stage::NotPlaced, Sign::LookUpDue, Stage::NotPlaced, None, true},
+        Case{Stage::Withdrawn, Sign::Shown, Stage::Withdrawn, None},
     };
     const OrderPtr order = sampleOrder(Constants::C_V_NSE_CASH);
     for (const Case& each : cases) {
         SCOPED_TRACE(testing::Message() << int(each.from) << " " << int(each.sign));
         RequestLife life(1, *order, QDateTime::currentDateTime());
         RequestLifeTesting::move(life, each.from);
-        const Step step = next(life, each.sign);
+        if (each.watched)
+            RequestLifeTesting::watch(life);
+        const Step step = next(life, each.sign, each.facts);
         EXPECT_EQ(step.stage, each.to);
         EXPECT_EQ(step.effects, each.effects);
     }
@@ -271,6 +320,102 @@ TEST_F(Keeper, OpenRequestsOutliveARestartOnTheirDayAndAreToldOfOnAnother)
     ::settle();
     EXPECT_TRUE(once.open().isEmpty());
     EXPECT_TRUE(third.popups.isEmpty());
+}
+
+// Each keeper changes only its own requests in the record, and keeps each before it leaves: a run that dies right
+// after sending has it back.
+TEST_F(Keeper, TwoKeepersOnOneStoreKeepTheirOwnRequestsForARunThatFollows)
+{
+    logIn();
+    AnotherKeeper other;
+    const int first = sendOrder(7);
+    ASSERT_TRUE(sendOrderBy(other.keeper, 8));
+    sendOrder(9);
+    keeper.withdraw(first);
+    ::settle();
+
+    // Neither terminal lives to end its session.
+    const AnotherKeeper restarted;
+    EXPECT_EQ(numbersOf(restarted.keeper.open()), (QList<int>{8, 9}));
+    EXPECT_EQ(restarted.rows.shown.size(), 2);
+}
+
+TEST_F(Keeper, AnOrderToldNotPlacedIsWatchedForItsListingAcrossARestartUntilItsDayEnds)
+{
+    struct Case {
+        const char* name;
+        int listedStatus;
+        bool nextDay;
+        bool toldPlacedAfterAll;
+    };
+    int number = 20;
+    for (const Case& each : {Case{"listed", Constants::C_V_ORDERSTATUS_PENDING, false, true},
+                             Case{"listed as rejected", Constants::C_V_ORDERSTATUS_OMSREJECT, false, false},
+                             Case{"listed on the next day", Constants::C_V_ORDERSTATUS_PENDING, true, false}}) {
+        SCOPED_TRACE(each.name);
+        ++number;
+        host.popups.clear();
+        logIn();
+        sendOrder(number);
+        clock.advance(RequestLife::settlingWindow + 10s);
+        keeper.hearWholeBook(rows.moment + 1);
+        ::settle();
+        ASSERT_EQ(host.popups.filter("was not placed").size(), 1) << host.popups.join('\n').toStdString();
+        keeper.leave();
+
+        if (each.nextDay)
+            clock.setNow(clock.now().addDays(1));
+        const OrderPtr listed =
+            sampleOrder(Constants::C_V_NSE_CASH, "EQUITIES", QString("number=%1, gateway=G%1").arg(number));
+        const auto row = std::make_shared<OrderDetails>(OrderDetails{.oIOrder = listed});
+        row->iOrderStatus = each.listedStatus;
+        const AnotherKeeper restarted({row});
+        EXPECT_EQ(restarted.host.popups.filter("has been placed after all").size(), each.toldPlacedAfterAll ? 1 : 0)
+            << restarted.host.popups.join('\n').toStdString();
+        EXPECT_TRUE(restarted.keeper.open().isEmpty());
+
+        // Told once, or borne out: nothing is left to watch.
+        const AnotherKeeper again({row});
+        EXPECT_TRUE(again.host.popups.isEmpty()) << again.host.popups.join('\n').toStdString();
+    }
+}
+
+TEST_F(Keeper, TakesOverWhatAnOlderVersionKeptAndNumbersAboveIt)
+{
+    const OrderPtr order = sampleOrder(Constants::C_V_NSE_CASH, "EQUITIES", "number=7");
+    RequestLife life(1, *order, clock.now());
+    RequestLifeTesting::move(life, Stage::Unknown);
+    const QString key = QCryptographicHash::hash("TRADER", QCryptographicHash::Sha256).toHex();
+    ASSERT_TRUE(LocalStore::write(Constants::CLIENT_ORDER_NUMBERS_RMS,
+                                  {{key, QJsonObject{{"day", clock.now().date().toString(Qt::ISODate)},
+                                                     {"highest", 7},
+                                                     {"requests", QJsonArray{CarriedRequests::write(life)}}}}}));
+    logIn();
+    ASSERT_EQ(numbersOf(keeper.open()), QList<int>{7});
+    EXPECT_EQ(keeper.nextClientOrderNumber(), 8);
+    EXPECT_EQ(numbersOf(AnotherKeeper().keeper.open()), QList<int>{7});
+
+    keeper.withdraw(keeper.open().first()->serial());
+    ::settle();
+    EXPECT_TRUE(AnotherKeeper().keeper.open().isEmpty());
+}
+
+// Found unreadable while logged in, the store is set aside all the same, and what this keeper holds is kept again.
+TEST_F(Keeper, AStoreFoundUnreadableWhileLoggedInKeepsWhatTheKeeperHolds)
+{
+    logIn();
+    sendOrder(7);
+    QFile store(::environment().storeDirectory + "/clientorders.json");
+    ASSERT_TRUE(store.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    store.write("{\"cut");
+    store.close();
+    sendOrder(8);
+    ::settle();
+    EXPECT_EQ(host.popups, QStringList{RequestRecord::unreadable});
+
+    const AnotherKeeper restarted;
+    EXPECT_EQ(numbersOf(restarted.keeper.open()), (QList<int>{7, 8}));
+    EXPECT_TRUE(restarted.host.popups.filter(RequestRecord::unreadable).isEmpty()) << "told twice";
 }
 
 } // namespace

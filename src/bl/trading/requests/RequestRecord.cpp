@@ -1,0 +1,275 @@
+#include "bl/trading/requests/RequestRecord.h"
+
+#include "bl/trading/requests/CarriedRequests.h"
+#include "common/Clock.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
+
+using namespace Constants;
+using namespace Qt::StringLiterals;
+using Update = LocalStore::Update;
+
+namespace {
+
+// A user id's entry.
+constexpr QLatin1StringView dayKey{"day"};
+constexpr QLatin1StringView highestKey{"highest"};
+/// The requests by their keys.
+constexpr QLatin1StringView requestsKey{"requestsByKey"};
+/// The requests as older versions kept them, in an array without keys.
+constexpr QLatin1StringView olderRequestsKey{"requests"};
+/// The file of the setting-aside whose margin the numbering has gone past.
+constexpr QLatin1StringView marginKey{"pastMarginOf"};
+/// In a kept request: its place among those of its user id, oldest first.
+constexpr QLatin1StringView sequenceKey{"sequence"};
+
+/// Beside the entries, the day's setting-aside of a store that could not be read: that day, the file, the highest
+/// number found in it (under `highestKey`) and the entries whose user id has been told.
+constexpr QLatin1StringView setAsideKey{"setAside"};
+constexpr QLatin1StringView fileKey{"file"};
+constexpr QLatin1StringView toldKey{"told"};
+
+QDate currentDay()
+{
+    return Clock::current().now().date();
+}
+
+QString today()
+{
+    return currentDay().toString(Qt::ISODate);
+}
+
+// Ids that differ only in case may be one account at the broker, and taking two for one only skips numbers.
+QString storeKey(const QString& userId)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(userId.trimmed().toUpper().toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+/// The requests of an entry by their keys, those that an older version kept included. Their keys are drawn from what
+/// they hold, so that every terminal that reads them knows them by the same keys.
+QJsonObject requestsOf(const QJsonObject& entry)
+{
+    QJsonObject requests = entry.value(requestsKey).toObject();
+    const QJsonArray older = entry.value(olderRequestsKey).toArray();
+    for (qsizetype at = 0; at < older.size(); ++at) {
+        QJsonObject request = older.at(at).toObject();
+        const QByteArray text = QJsonDocument(request).toJson(QJsonDocument::Compact);
+        const QString key =
+            u"older-"_s + QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex());
+        request[sequenceKey] = at - older.size();
+        if (!requests.contains(key))
+            requests[key] = request;
+    }
+    return requests;
+}
+
+void setRequests(QJsonObject& entry, const QJsonObject& requests)
+{
+    entry.remove(olderRequestsKey);
+    if (requests.isEmpty())
+        entry.remove(requestsKey);
+    else
+        entry[requestsKey] = requests;
+}
+
+/// What was handed out on another day no longer counts, nor do the verdicts of another day; a request of another day
+/// waits to be told of.
+void dropPastDays(QJsonObject& store, const QDate& day)
+{
+    const QString dayText = day.toString(Qt::ISODate);
+    for (auto each = store.begin(); each != store.end();) {
+        if (each.key() == setAsideKey) {
+            ++each;
+            continue;
+        }
+        QJsonObject entry = each.value().toObject();
+        QJsonObject requests = requestsOf(entry);
+        const qsizetype before = requests.size();
+        for (auto request = requests.begin(); request != requests.end();) {
+            if (CarriedRequests::isVerdictOfAnotherDay(request.value().toObject(), day))
+                request = requests.erase(request);
+            else
+                ++request;
+        }
+        if (requests.isEmpty() && entry.value(dayKey).toString() != dayText) {
+            each = store.erase(each);
+            continue;
+        }
+        if (requests.size() != before) {
+            setRequests(entry, requests);
+            each.value() = entry;
+        }
+        ++each;
+    }
+}
+
+/// The highest number that the text of a store can still be read to hold, whoever it was handed to: the keys of its
+/// user ids are hashed.
+qint64 highestIn(const QByteArray& bytes)
+{
+    static const QRegularExpression number(uR"re("(?:highest|clientOrder)"\s*:\s*"?(\d{1,12}))re"_s);
+    qint64 highest = 0;
+    for (const QRegularExpressionMatch& match : number.globalMatch(QString::fromLatin1(bytes)))
+        highest = std::max(highest, match.captured(1).toLongLong());
+    return std::min<qint64>(highest, std::numeric_limits<int>::max());
+}
+
+QJsonObject beginAnew(const QByteArray& bytes, const QString& fileName)
+{
+    return {{setAsideKey, QJsonObject{{dayKey, today()}, {fileKey, fileName}, {highestKey, highestIn(bytes)}}}};
+}
+
+} // namespace
+
+RequestRecord::RequestRecord(const QString& userId)
+    : m_key(storeKey(userId))
+{
+}
+
+Update RequestRecord::update(const Change& change)
+{
+    const QDate day = currentDay();
+    const auto changeStore = [&](QJsonObject& store) {
+        QJsonObject setAside = store.value(setAsideKey).toObject();
+        if (setAside.value(dayKey).toString() != day.toString(Qt::ISODate))
+            setAside = {};
+        QJsonObject entry = store.value(m_key).toObject();
+        change(entry, setAside);
+        store[m_key] = entry;
+        if (setAside.isEmpty())
+            store.remove(setAsideKey);
+        else
+            store[setAsideKey] = setAside;
+        dropPastDays(store, day);
+    };
+    Update result = LocalStore::update(CLIENT_ORDER_NUMBERS_RMS, changeStore);
+    if (result != Update::Unreadable)
+        return result;
+    if (LocalStore::setAside(CLIENT_ORDER_NUMBERS_RMS, beginAnew) != Update::Done)
+        return Update::NotHad;
+    m_beganAnew = true;
+    result = LocalStore::update(CLIENT_ORDER_NUMBERS_RMS, changeStore);
+    return result == Update::Done ? result : Update::NotHad;
+}
+
+RequestRecord::Loaded RequestRecord::load(int& lastSerial)
+{
+    Loaded loaded;
+    LocalStore::Contents contents = LocalStore::load(CLIENT_ORDER_NUMBERS_RMS);
+    if (contents.state == LocalStore::Contents::State::Unreadable) {
+        // Until it is set aside, nothing that it may hold can be taken for missing.
+        loaded.unreadable = true;
+        if (LocalStore::setAside(CLIENT_ORDER_NUMBERS_RMS, beginAnew) != Update::Done)
+            return loaded;
+        contents = LocalStore::load(CLIENT_ORDER_NUMBERS_RMS);
+    }
+
+    const QJsonObject requests = requestsOf(contents.entries.value(m_key).toObject());
+    std::vector<std::pair<qint64, QString>> order;
+    for (auto each = requests.begin(); each != requests.end(); ++each)
+        order.emplace_back(each.value().toObject().value(sequenceKey).toInteger(), each.key());
+    std::ranges::sort(order);
+    for (const auto& [sequence, key] : order) {
+        if (std::optional<RequestLife> life = CarriedRequests::read(requests.value(key).toObject(), lastSerial + 1)) {
+            ++lastSerial;
+            life->m_key = key;
+            life->m_stored = true;
+            loaded.lives.push_back(std::move(*life));
+        }
+    }
+
+    const QJsonObject setAside = contents.entries.value(setAsideKey).toObject();
+    if (setAside.value(dayKey).toString() == today()
+        && !setAside.value(toldKey).toArray().contains(QJsonValue(m_key))) {
+        loaded.unreadable = true;
+        noteTold();
+    }
+    return loaded;
+}
+
+void RequestRecord::noteTold()
+{
+    // Should this fail, the user id is told again at its next login, which is better than never.
+    update([this](QJsonObject& /*entry*/, QJsonObject& setAside) {
+        if (setAside.isEmpty())
+            return;
+        QJsonArray told = setAside.value(toldKey).toArray();
+        if (!told.contains(QJsonValue(m_key)))
+            told.append(m_key);
+        setAside[toldKey] = told;
+    });
+}
+
+std::optional<int> RequestRecord::handOut(int highestListed)
+{
+    const QString day = today();
+    if (m_day != day) {
+        m_day = day;
+        m_handed = 0;
+    }
+    std::optional<int> handed;
+    const Update result = update([&](QJsonObject& entry, QJsonObject& setAside) {
+        qint64 highest = std::max(highestListed, m_handed);
+        if (entry.value(dayKey).toString() == day)
+            highest = std::max<qint64>(highest, entry.value(highestKey).toInteger());
+        const QString setAsideFile = setAside.value(fileKey).toString();
+        const bool isPastMargin = setAside.isEmpty() || entry.value(marginKey).toString() == setAsideFile;
+        // A number that this device may have handed out before the setting-aside is never handed out again.
+        if (!isPastMargin) {
+            highest = std::max(highest, std::max<qint64>(setAside.value(highestKey).toInteger(), highestListed)
+                                            + marginAfterSetAside);
+        }
+        // Starting again from 1 would reuse the numbers of the day's first orders.
+        if (highest >= std::numeric_limits<int>::max())
+            return;
+        handed = int(highest + 1);
+        entry[dayKey] = day;
+        entry[highestKey] = *handed;
+        if (!isPastMargin)
+            entry[marginKey] = setAsideFile;
+    });
+    if (result != Update::Done) {
+        m_refusal = notKept;
+        return std::nullopt;
+    }
+    m_refusal = handed ? QLatin1StringView() : noneLeft;
+    if (handed)
+        m_handed = *handed;
+    return handed;
+}
+
+bool RequestRecord::keep(const RequestLife& life)
+{
+    return update([&life](QJsonObject& entry, QJsonObject& /*setAside*/) {
+               QJsonObject requests = requestsOf(entry);
+               QJsonObject request = CarriedRequests::write(life);
+               if (const QJsonValue kept = requests.value(life.key()).toObject().value(sequenceKey); kept.isDouble()) {
+                   request[sequenceKey] = kept;
+               } else {
+                   qint64 last = 0;
+                   for (const QJsonValue& each : requests)
+                       last = std::max(last, each.toObject().value(sequenceKey).toInteger());
+                   request[sequenceKey] = last + 1;
+               }
+               requests[life.key()] = request;
+               setRequests(entry, requests);
+           })
+           == Update::Done;
+}
+
+bool RequestRecord::remove(const RequestLife& life)
+{
+    return update([&life](QJsonObject& entry, QJsonObject& /*setAside*/) {
+               QJsonObject requests = requestsOf(entry);
+               requests.remove(life.key());
+               setRequests(entry, requests);
+           })
+           == Update::Done;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "bl/trading/requests/RequestLife.h"
+#include "common/LocalStore.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+/// A user id's record in the local store of client order numbers: its trading day, the highest client order number
+/// handed out on it, the requests that the broker has not yet settled and the orders watched after their verdicts.
+/// The broker settles a request by its client order number, so one user id is never given a number twice on one
+/// trading day, whatever sessions, restarts and other terminals on the same data folder come between.
+///
+/// Terminals that share a data folder share the store, so each change is one locked read-modify-write of that change
+/// alone, and nothing of a record is ever replaced wholesale. A store that cannot be read is never written over: it is
+/// set aside beside the store, and the numbers go on far above every number that can still be read from it. The store
+/// does not name who logged in on this device: whether an id is remembered is the user's choice at login.
+class RequestRecord {
+public:
+    /// Why a request is not sent.
+    static constexpr QLatin1StringView noneLeft{
+        "No client order number is left for today. Kindly contact your broker."};
+    static constexpr QLatin1StringView notKept{
+        "The client order number could not be kept on this device. Kindly try again."};
+    /// Told once to each user id on the day that the store was set aside.
+    static constexpr QLatin1StringView unreadable{
+        "This device's record of unconfirmed requests could not be read. Kindly check the order book before you send "
+        "an order again."};
+    /// How far above every number still known the numbering goes on once a store that could not be read is set aside.
+    /// It is larger than the requests that could still be open and unlisted: the posts lane allows 48 at once, and a
+    /// day's requests that the broker has not listed are far fewer than 1000.
+    static constexpr int marginAfterSetAside = 1000;
+
+    explicit RequestRecord(const QString& userId = {});
+
+    struct Loaded {
+        /// Oldest first.
+        std::vector<RequestLife> lives;
+        /// The user id is to be told `unreadable`.
+        bool unreadable = false;
+    };
+    /// What the record holds, with serials after `lastSerial`, which they advance. A store that cannot be read is set
+    /// aside first.
+    Loaded load(int& lastSerial);
+
+    /// Raises the day's highest number above `highestListed`, the highest that the user id's books list, and above
+    /// every number handed out that day. Nothing when no higher number is left, or the record could not be kept.
+    std::optional<int> handOut(int highestListed);
+    /// Why the last `handOut` gave nothing.
+    QLatin1StringView refusal() const { return m_refusal; }
+
+    /// Adds the request, or puts its latest state in place of the one kept; returns whether the record holds it.
+    bool keep(const RequestLife& life);
+    /// Takes the request out; returns whether the record no longer holds it.
+    bool remove(const RequestLife& life);
+
+    /// Whether a change since the last call found the store unreadable and began it anew: the user id is then told
+    /// `unreadable` at once, and its requests are kept again.
+    bool takeBeganAnew() { return std::exchange(m_beganAnew, false); }
+    /// Notes that the user id has been told `unreadable`.
+    void noteTold();
+
+private:
+    using Change = std::function<void(QJsonObject& entry, QJsonObject& setAside)>;
+    /// One locked change of the user id's entry; the store's record of a setting-aside that day may change too. An
+    /// unreadable store is set aside, and the change made in the store begun anew.
+    LocalStore::Update update(const Change& change);
+
+    QString m_key;
+    /// The day and highest number of the last `handOut`, should the store lose them.
+    QString m_day;
+    int m_handed = 0;
+    QLatin1StringView m_refusal;
+    bool m_beganAnew = false;
+};

@@ -1,0 +1,249 @@
+#include "bl/trading/orders/ExchangeManager.h"
+#include "bl/trading/reports/Conversion.h"
+#include "bl/trading/reports/ReportsBL.h"
+#include "bl/trading/requests/RequestRecord.h"
+#include "common/Environment.h"
+#include "common/Segments.h"
+#include "support/FreshEnvironment.h"
+#include "support/ManualClock.h"
+#include "support/SampleOrders.h"
+#include "support/TradingFixture.h"
+
+#include <QDir>
+#include <QLockFile>
+
+#include <limits>
+
+using namespace Constants;
+
+namespace {
+
+constexpr int highest = std::numeric_limits<int>::max();
+
+QString storePath()
+{
+    return environment().storeDirectory + "/clientorders.json";
+}
+
+/// Each `RequestRecord` stands for one session: a re-login, or a restart with the same data folder, starts a new one
+/// and lists again only what the broker's book holds.
+class ClientOrderNumbering : public testing::Test {
+protected:
+    /// The first number of a new session whose book lists `listed`.
+    static std::optional<int> firstOfASession(const QString& userId, int listed = 0)
+    {
+        return RequestRecord(userId).handOut(listed);
+    }
+
+    ManualClock clock;
+    FreshEnvironment fresh;
+};
+
+TEST_F(ClientOrderNumbering, OneUserIdIsNeverGivenANumberTwiceOnOneDay)
+{
+    RequestRecord first("TRADER");
+    EXPECT_EQ(first.handOut(41), 42);
+    EXPECT_EQ(first.handOut(41), 43);
+
+    // Neither 42 nor 43 was listed by the broker in time.
+    EXPECT_EQ(firstOfASession("TRADER", 41), 44);
+    EXPECT_EQ(firstOfASession("TRADER"), 45);
+    EXPECT_EQ(firstOfASession(" trader "), 46);
+    // The book may know of orders from elsewhere.
+    EXPECT_EQ(firstOfASession("TRADER", 90), 91);
+    EXPECT_EQ(first.handOut(60), 92);
+}
+
+TEST_F(ClientOrderNumbering, AnotherUserIdOrANewDayStartsFromItsBook)
+{
+    EXPECT_EQ(firstOfASession("TRADER", 41), 42);
+    EXPECT_EQ(firstOfASession("ASHA", 5), 6);
+    EXPECT_EQ(firstOfASession("ASHA"), 7);
+
+    clock.setNow(clock.now().addDays(1));
+    EXPECT_EQ(firstOfASession("TRADER", 3), 4);
+    EXPECT_EQ(firstOfASession("ASHA"), 1);
+    EXPECT_EQ(firstOfASession("TRADER"), 5);
+}
+
+TEST_F(ClientOrderNumbering, NoNumberIsGivenOnceTheHighestIsTaken)
+{
+    RequestRecord numbers("TRADER");
+    EXPECT_EQ(numbers.handOut(highest - 1), highest);
+    EXPECT_EQ(numbers.handOut(highest - 1), std::nullopt);
+    EXPECT_EQ(numbers.refusal(), RequestRecord::noneLeft);
+    EXPECT_EQ(firstOfASession("TRADER"), std::nullopt);
+}
+
+TEST_F(ClientOrderNumbering, TheStoreDoesNotNameTheUser)
+{
+    firstOfASession("TRADER");
+    QFile file(storePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().toUpper().contains("TRADER"));
+}
+
+// A number that this device may have handed out before the damage is never handed out again, whichever user id it
+// went to, and each user id hears of it once.
+TEST_F(ClientOrderNumbering, AStoreThatCannotBeReadIsSetAsideAndTheNumbersGoOnFarAboveWhatItHeld)
+{
+    struct Case {
+        const char* name;
+        std::function<QByteArray(const QByteArray&)> damage;
+        /// The next number of a book that lists 3.
+        int next;
+    };
+    const int margin = RequestRecord::marginAfterSetAside;
+    for (const Case& each : {
+             Case{"garbage", [](const QByteArray&) { return QByteArray("<html>\xff\xfe</html>"); }, 3 + margin + 1},
+             Case{"cut short", [](const QByteArray& bytes) { return bytes.chopped(3); }, 41 + margin + 1},
+             Case{"empty", [](const QByteArray&) { return QByteArray(); }, 3 + margin + 1},
+             Case{"not an object", [](const QByteArray&) { return QByteArray("[41, 5]"); }, 3 + margin + 1},
+         }) {
+        SCOPED_TRACE(each.name);
+        const FreshEnvironment store;
+        ASSERT_EQ(firstOfASession("TRADER", 40), 41);
+        ASSERT_EQ(firstOfASession("ASHA", 4), 5);
+        QFile file(storePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray damaged = each.damage(file.readAll());
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+        file.close();
+
+        int serial = 0;
+        EXPECT_TRUE(RequestRecord("TRADER").load(serial).unreadable);
+        EXPECT_FALSE(RequestRecord("TRADER").load(serial).unreadable) << "told twice";
+        const QStringList aside = QDir(environment().storeDirectory).entryList({"clientorders.unreadable-*.json"});
+        ASSERT_EQ(aside, QStringList{"clientorders.unreadable-" + clock.now().toString("yyyyMMdd-HHmmss") + ".json"});
+        QFile setAside(environment().storeDirectory + "/" + aside.first());
+        ASSERT_TRUE(setAside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(setAside.readAll(), damaged);
+
+        RequestRecord trader("TRADER");
+        EXPECT_EQ(trader.handOut(3), each.next);
+        EXPECT_EQ(trader.handOut(3), each.next + 1);
+        // Above the book, too, by the margin.
+        EXPECT_EQ(firstOfASession("ASHA", each.next + 5), each.next + 5 + margin + 1);
+        EXPECT_TRUE(RequestRecord("ASHA").load(serial).unreadable);
+        EXPECT_EQ(serial, 0);
+    }
+}
+
+class ClientOrderNumbersOfTheStore : public TradingFixture {
+protected:
+    void listAnOrderNumbered(int number)
+    {
+        store().processOrderDownloadResponse(
+            QString("1=1|7=1001|31=ALPHA|32=EQ|28=G1|18=E1|10=%1|11=1|72=1|12=100|250=100|14=500|15=0|16=1|368=D|20=5|"
+                    "254=60")
+                .arg(number));
+    }
+
+    const NetPosition position =
+        NetPosition::readAll(QString("X$$1001$ALPHA$EQ$%1$100$0$0$100$0$0$100$0$0$0$0$XX$100$M$25|").arg(C_V_NSE_CASH))
+            .first();
+};
+
+TEST_F(ClientOrderNumbersOfTheStore, ARelogInDoesNotReuseTheNumberOfAnUnlistedOrder)
+{
+    listAnOrderNumbered(7);
+    EXPECT_EQ(session.requests.nextClientOrderNumber(), 8);
+    logOn();
+    session.oOrderList = makeOwnedListener<OrderListManager>(session);
+    listAnOrderNumbered(7);
+    session.requests.takeOver(user().sUserId, store());
+    EXPECT_EQ(session.requests.nextClientOrderNumber(), 9);
+}
+
+TEST_F(ClientOrderNumbersOfTheStore, NeitherAnOrderNorAConversionLeavesWithoutANumberOfItsOwn)
+{
+    listAnOrderNumbered(highest);
+    EXPECT_EQ(ExchangeManager::SubmitOrder(session, *sampleOrder(C_V_NSE_CASH)).text(), "1|" + RequestRecord::noneLeft);
+
+    int settled = 0;
+    Conversion(position, Conversion::Part::Net).submit(session, 7, {&session, [&settled] { ++settled; }});
+    EXPECT_EQ(settled, 1);
+    EXPECT_EQ(host.popups, QStringList{RequestRecord::noneLeft});
+
+    ASSERT_TRUE(webIsIdle());
+    EXPECT_EQ(broker.count(121) + broker.count(250), 0);
+    EXPECT_EQ(orderBook().rowCount(), 1);
+}
+
+// Another terminal holds the lock only for one read and one write, so one that is held longer than the short wait, or
+// a folder that cannot be written, means that the store cannot be had: nothing leaves that it does not hold.
+TEST_F(ClientOrderNumbersOfTheStore, NothingLeavesWhileTheStoreCannotBeHad)
+{
+    struct Fault {
+        const char* name;
+        std::function<void(std::optional<QLockFile>&)> strike;
+    };
+    const QString directory = environment().storeDirectory;
+    const auto unwritable = [directory](std::optional<QLockFile>&) {
+        ASSERT_TRUE(QFile::setPermissions(directory, QFile::ReadOwner | QFile::ExeOwner));
+        // Rights that override the folder's own, as a superuser's do, leave it writable; then the folder that the
+        // store is to be in is one that cannot be made.
+        if (QFile file(directory + "/a file"); file.open(QIODevice::WriteOnly))
+            environment().storeDirectory = file.fileName() + "/store";
+    };
+    const auto held = [](std::optional<QLockFile>& lock) {
+        lock.emplace(storePath() + ".lock");
+        ASSERT_TRUE(lock->tryLock(0));
+    };
+    struct Step {
+        const char* name;
+        /// Whether the number is handed out before the fault.
+        bool numberedFirst;
+        bool isConversion;
+    };
+    for (const Fault& fault : {Fault{"a held lock", held}, Fault{"a read-only folder", unwritable}}) {
+        for (const Step& step : {Step{"an order", false, false}, Step{"a conversion", false, true},
+                                 Step{"a numbered order", true, false}, Step{"a numbered conversion", true, true}}) {
+            SCOPED_TRACE(std::string(fault.name) + ", " + step.name);
+            host.popups.clear();
+            std::optional<int> number;
+            if (step.numberedFirst) {
+                number = session.requests.nextClientOrderNumber();
+                ASSERT_TRUE(number);
+            }
+            std::optional<QLockFile> lock;
+            fault.strike(lock);
+
+            QStringList told;
+            if (step.isConversion && step.numberedFirst) {
+                bool left = true;
+                const bool sent = ReportsBL::sentPositionConversionRequest(
+                    session,
+                    {.scrip = position.oScrip, .side = 1, .quantity = 7, .fromProduct = "M", .clientOrderNo = *number},
+                    {&session, [&left](bool outcome) { left = outcome; }});
+                EXPECT_FALSE(sent || left);
+            } else if (step.isConversion) {
+                int settled = 0;
+                Conversion(position, Conversion::Part::Net).submit(session, 7, {&session, [&settled] { ++settled; }});
+                EXPECT_EQ(settled, 1);
+            } else if (step.numberedFirst) {
+                const OrderPtr order = sampleOrder(C_V_NSE_CASH, "EQUITIES", QString("number=%1").arg(*number));
+                if (ExchangeManager::sendOrderRequest(session, *order) == ExchangeManager::SendResult::NotKept)
+                    told << RequestRecord::notKept;
+            } else {
+                told << ExchangeManager::SubmitOrder(session, *sampleOrder(C_V_NSE_CASH)).firstMessage();
+                EXPECT_EQ(session.requests.numberRefusal(), RequestRecord::notKept);
+            }
+            told += host.popups;
+            EXPECT_EQ(told, QStringList{RequestRecord::notKept});
+
+            ASSERT_TRUE(webIsIdle());
+            EXPECT_EQ(broker.count(121) + broker.count(250), 0);
+            EXPECT_EQ(orderBook().rowCount(), 0) << "a row is left of a request that never left";
+            EXPECT_TRUE(session.requests.open().isEmpty());
+            lock.reset();
+            ASSERT_TRUE(QFile::setPermissions(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            environment().storeDirectory = directory;
+            QFile::remove(directory + "/a file");
+        }
+    }
+}
+
+} // namespace
