@@ -3,9 +3,10 @@
 #include "bl/trading/orders/OrderManager.h"
 #include "bl/trading/orders/OrderUpdates.h"
 #include "bl/trading/requests/UserEntry.h"
-#include "common/Clock.h"
 
 #include <QJsonArray>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -126,12 +127,18 @@ QJsonObject CarriedRequests::write(const RequestLife& life)
         {u"stage"_s, static_cast<int>(life.stage())},
         {u"doubt"_s, static_cast<int>(life.doubt())},
         {u"sentAt"_s, wide(life.sentAt().toMSecsSinceEpoch())},
+        {u"day"_s, life.day().toString(Qt::ISODate)},
+        // Written with each save: a program that dies after it has followed the request a little longer undercounts,
+        // and so gives its window more time, never less.
+        {u"followedMs"_s, wide(life.followed().count())},
     };
     if (life.order())
         object[u"order"_s] = writeFields(life.order()->fields());
     // The row of an order that the gateway has numbered carries the number, which its listing will have.
-    if (life.placesOrder() && life.row())
+    if (life.placesOrder() && life.row()) {
         object[u"rowGateway"_s] = life.row()->oIOrder->getGatewayOrderId();
+        object[u"rowSent"_s] = life.row()->sSentTime;
+    }
     if (const auto& from = life.changedFrom()) {
         object[u"changedFrom"_s] = QJsonObject{{u"terms"_s, writeFields(from->terms)},
                                                {u"pending"_s, wide(from->pendingQty)},
@@ -186,16 +193,26 @@ std::optional<RequestLife> CarriedRequests::read(const QJsonObject& object, int 
         }
         if (life->placesOrder()) {
             life->m_row = OrderUpdates::placeholderFor(*order);
-            if (life->m_row)
+            // It stands in the book where it stood when it was sent.
+            if (life->m_row) {
                 life->m_row->oIOrder->setGatewayOrderId(object.value(u"rowGateway"_s).toString());
+                if (const QString sent = object.value(u"rowSent"_s).toString(); !sent.isEmpty())
+                    life->m_row->sSentTime = sent;
+            }
         }
     }
     if (life->kind() != kind)
         return std::nullopt;
     life->m_stage = stage;
     life->m_doubt = static_cast<RequestLife::Doubt>(object.value(u"doubt"_s).toInt());
-    // The look-ups that fell due since its sending have not been made; the next login makes one.
-    const auto since = std::chrono::seconds(sentAt.secsTo(Clock::current().now()));
+    // A day later than that of the device's clock is of a clock set back, and still the request's.
+    const QDate day = QDate::fromString(object.value(u"day"_s).toString(), Qt::ISODate);
+    life->m_day = day.isValid() ? day : sentAt.date();
+    // Its times go on from what the runs before followed of it; the time that the program was closed does not count.
+    // A record that does not say counts from now, which gives the request more time, never less.
+    life->m_followedBefore = std::chrono::milliseconds(std::max<qint64>(0, wideOf(object.value(u"followedMs"_s))));
+    // The look-ups that fell due in the runs before may not have been made; the next login makes one.
+    const auto since = std::chrono::duration_cast<std::chrono::seconds>(life->m_followedBefore);
     for (const std::chrono::seconds at : RequestLife::lookUpTimes) {
         if (at <= since)
             life->m_lookedUpTo = at;

@@ -17,6 +17,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Constants;
 using namespace Qt::StringLiterals;
@@ -47,15 +48,18 @@ bool changesOrder(int type)
            || type == C_V_ORDER_REQUEST_MODIFY_ERROR || type == C_V_ORDER_REQUEST_CANCEL_ERROR;
 }
 
-std::chrono::milliseconds sinceSending(const RequestLife& life)
-{
-    return std::chrono::milliseconds(std::max<qint64>(0, life.sentAt().msecsTo(Clock::current().now())));
-}
+/// While anything is followed, so that a request lapses at the end of its day even when nothing else is heard.
+constexpr std::chrono::minutes dayCheckInterval{1};
 
 /// Ids that differ only in case may be one account at the broker.
 bool isSameUser(const QString& one, const QString& other)
 {
     return one.trimmed().compare(other.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+QString userKey(const QString& userId)
+{
+    return userId.trimmed().toUpper();
 }
 
 } // namespace
@@ -72,25 +76,31 @@ RequestKeeper::~RequestKeeper() = default;
 
 void RequestKeeper::takeOver(const QString& userId, RequestRows& rows)
 {
-    const QDate today = Clock::current().now().date();
     if (!isSameUser(userId, m_userId))
         forgetUser();
-    // A verdict is of its day's book.
-    if (std::exchange(m_day, today) != today) {
-        m_toldNotPlaced.clear();
-        m_notices->forgetVerdicts();
-    }
     m_userId = userId;
     m_rows = &rows;
 
     // What this run holds is what the local store holds; after a restart only the store has it.
     if (m_kept.empty()) {
-        for (RequestLife& life : CarriedRequests::load(userId, m_lastSerial))
+        // This run has gone on following them while another user id was logged in.
+        const std::optional<std::chrono::milliseconds> letGoAt =
+            m_letGoAt.contains(userKey(userId)) ? std::optional(m_letGoAt.take(userKey(userId))) : std::nullopt;
+        for (RequestLife& life : CarriedRequests::load(userId, m_lastSerial)) {
+            if (letGoAt)
+                life.m_followedBefore += std::max(Clock::current().steady() - *letGoAt, std::chrono::milliseconds(0));
             keep(std::move(life));
+        }
+    }
+    const QDate today = currentDay();
+    // A verdict is of its day's book.
+    if (std::exchange(m_day, today) != today) {
+        m_toldNotPlaced.clear();
+        m_notices->forgetVerdicts();
     }
     // A request never crosses a trading day: that day's book, not this one, has its outcome.
     for (Kept& kept : m_kept)
-        step(kept, kept.life.sentAt().date() != today ? Sign::NewDay : Sign::SessionEnded);
+        step(kept, kept.life.day() < today ? Sign::NewDay : Sign::SessionEnded);
     // A verdict that the broker has contradicted while nobody was logged in is corrected by the books just in.
     for (const int clientOrderId : m_toldNotPlaced.keys()) {
         if (const OrderDetailsPtr row = rows.listedWith(clientOrderId))
@@ -101,6 +111,7 @@ void RequestKeeper::takeOver(const QString& userId, RequestRows& rows)
             resume(kept);
     }
     save();
+    checkDayWhileFollowed();
     emit requestsChanged();
 }
 
@@ -132,6 +143,9 @@ void RequestKeeper::resume(Kept& kept)
 
 void RequestKeeper::leave()
 {
+    // A request whose day has just ended lapses at the next login, whose box tells of it; the session's own box has
+    // said that its day has ended.
+    m_dayCheck.stop();
     for (Kept& kept : m_kept) {
         if (kept.life.isFollowed())
             step(kept, Sign::SessionEnded);
@@ -142,7 +156,11 @@ void RequestKeeper::leave()
 
 void RequestKeeper::forgetUser()
 {
-    // Those of another user id stay in the local store for that user id.
+    // Those of another user id stay in the local store for that user id, with the time followed so far.
+    if (!m_userId.isEmpty()) {
+        save();
+        m_letGoAt.insert(userKey(m_userId), Clock::current().steady());
+    }
     m_kept.clear();
     m_toldNotPlaced.clear();
     m_positions.clear();
@@ -154,9 +172,11 @@ RequestKeeper::Kept& RequestKeeper::keep(RequestLife life)
 {
     Kept& kept = m_kept.emplace_back(std::move(life));
     if (kept.life.stage() == Stage::Awaited) {
-        const auto left = RequestLife::answerTimeLimit - sinceSending(kept.life);
-        kept.notice.once(std::max(left, std::chrono::milliseconds(0)),
-                         [this, &kept] { step(kept, Sign::AnswerOverdue); });
+        const auto left = RequestLife::answerTimeLimit - kept.life.followed();
+        kept.notice.once(std::max(left, std::chrono::milliseconds(0)), [this, &kept] {
+            checkDay();
+            step(kept, Sign::AnswerOverdue);
+        });
     }
     scheduleLookUp(kept);
     return kept;
@@ -164,19 +184,24 @@ RequestKeeper::Kept& RequestKeeper::keep(RequestLife life)
 
 int RequestKeeper::send(const IOrder& sent, const OrderDetailsPtr& row)
 {
+    checkDay();
     RequestLife life(++m_lastSerial, sent, Clock::current().now());
+    life.m_day = currentDay();
     life.m_row = row;
     if (row && row->oBeforeRequest && sent.fields().changesPlacedOrder())
         life.m_changedFrom = ChangedFrom{*row->oBeforeRequest, row->iOldPendingQty, row->iOldTradedQty};
     const int serial = keep(std::move(life)).life.serial();
     save();
+    checkDayWhileFollowed();
     emit requestsChanged();
     return serial;
 }
 
 int RequestKeeper::sendConversion(const RequestLife::ConversionSent& sent)
 {
+    checkDay();
     RequestLife life(++m_lastSerial, sent, Clock::current().now());
+    life.m_day = currentDay();
     life.m_positionsType = m_positionsType;
     if (const auto held = m_positions.constFind(positionKey(sent.position)); held != m_positions.cend()) {
         // Conversions of one position are settled oldest first: this one shows once those before it have.
@@ -189,12 +214,14 @@ int RequestKeeper::sendConversion(const RequestLife::ConversionSent& sent)
     }
     const int serial = keep(std::move(life)).life.serial();
     save();
+    checkDayWhileFollowed();
     emit requestsChanged();
     return serial;
 }
 
 bool RequestKeeper::hearPost(int serial, PostVerdict verdict)
 {
+    checkDay();
     Kept* kept = find(serial);
     if (!kept || !kept->life.isOpen())
         return false;
@@ -228,12 +255,14 @@ bool RequestKeeper::hearPost(int serial, PostVerdict verdict)
 
 void RequestKeeper::withdraw(int serial)
 {
+    checkDay();
     if (Kept* kept = find(serial))
         step(*kept, Sign::NotSent);
 }
 
 void RequestKeeper::loseConnection()
 {
+    checkDay();
     for (Kept& kept : m_kept)
         step(kept, Sign::ConnectionLost);
 }
@@ -252,6 +281,7 @@ QList<RequestKeeper::Kept*> RequestKeeper::openConversions()
 
 void RequestKeeper::hear(int code, const BookRecord& message)
 {
+    checkDay();
     const int clientOrderId = message.number(C_V_TAG_CLIENTORDERNO);
     const auto settleFirst = [this](const std::function<bool(const RequestLife&)>& matches, Sign sign) {
         for (Kept& kept : m_kept) {
@@ -315,11 +345,15 @@ void RequestKeeper::hearOfChange(int type, const QString& gatewayOrderId)
 
 bool RequestKeeper::hearListing(const OrderDetails& row, bool isNew)
 {
+    checkDay();
     const int clientOrderId = row.oIOrder->getClientOrderId();
     const QString gatewayOrderId = row.oIOrder->getGatewayOrderId();
+    // The books of a login come in before it takes the requests over; a request of a day that has ended is not judged
+    // by them, nor settled by a number of the new day.
+    const QDate today = currentDay();
     for (Kept& kept : m_kept) {
         const RequestLife& life = kept.life;
-        if (!life.isFollowed())
+        if (!life.isFollowed() || life.day() < today)
             continue;
         // The broker has the order, so its request is settled, whatever became of its answer.
         if (life.placesOrder() && clientOrderId != 0 && life.clientOrderId() == clientOrderId)
@@ -338,6 +372,7 @@ bool RequestKeeper::hearListing(const OrderDetails& row, bool isNew)
 
 void RequestKeeper::hearWholeBook(quint64 sent)
 {
+    checkDay();
     for (Kept& kept : m_kept) {
         const quint64 closedAt = kept.life.windowClosedAt();
         // A listed order would have settled its request as the book was merged.
@@ -348,6 +383,7 @@ void RequestKeeper::hearWholeBook(quint64 sent)
 
 void RequestKeeper::hearPositions(int type, const QList<NetPosition>& positions)
 {
+    checkDay();
     // Daily positions and those to expiry count one position apart; a conversion is judged by the kind it was sent
     // from.
     if (std::exchange(m_positionsType, type) != type)
@@ -534,11 +570,54 @@ void RequestKeeper::scheduleLookUp(Kept& kept)
         return;
     const std::chrono::seconds at =
         upcoming != RequestLife::lookUpTimes.end() ? *upcoming : life.m_lookedUpTo + RequestLife::lookUpAfterWindow;
-    const auto left = std::max(std::chrono::milliseconds(at) - sinceSending(life), std::chrono::milliseconds(0));
+    const auto left = std::max(std::chrono::milliseconds(at) - life.followed(), std::chrono::milliseconds(0));
     kept.lookUp.once(left, [this, &kept, at] {
+        checkDay();
+        if (!kept.life.isFollowed())
+            return;
         kept.life.m_lookedUpTo = at;
         scheduleLookUp(kept);
         step(kept, Sign::LookUpDue);
+    });
+}
+
+// The day is that of the device's calendar, unless a request followed is of a later one: the clock has been set back,
+// and that day has not ended.
+QDate RequestKeeper::currentDay() const
+{
+    QDate day = Clock::current().now().date();
+    for (const Kept& kept : m_kept) {
+        if (kept.life.isFollowed())
+            day = std::max(day, kept.life.day());
+    }
+    return day;
+}
+
+// Before any sign of a session is applied, so that no book, message or number of a new day settles a request of the
+// last. Without a session the next login checks it.
+void RequestKeeper::checkDay()
+{
+    if (!m_rows)
+        return;
+    const QDate today = currentDay();
+    if (std::exchange(m_day, today) == today)
+        return;
+    m_toldNotPlaced.clear();
+    m_notices->forgetVerdicts();
+    for (Kept& kept : m_kept) {
+        if (kept.life.isFollowed() && kept.life.day() < today)
+            step(kept, Sign::NewDay);
+    }
+}
+
+void RequestKeeper::checkDayWhileFollowed()
+{
+    if (!m_rows || m_dayCheck.isActive())
+        return;
+    m_dayCheck.repeat(dayCheckInterval, [this] {
+        checkDay();
+        if (!m_rows || std::ranges::none_of(m_kept, [](const Kept& kept) { return kept.life.isFollowed(); }))
+            m_dayCheck.stop();
     });
 }
 
@@ -574,7 +653,16 @@ QList<const RequestLife*> RequestKeeper::openChangesOf(const QString& gatewayOrd
 QString RequestKeeper::unsettledWarning() const
 {
     const QList<const RequestLife*> lives = open();
-    return lives.isEmpty() ? QString() : RequestTexts::leftOpen(lives);
+    if (lives.isEmpty())
+        return {};
+    // Only what the store keeps comes back after a restart, and only on its own day.
+    const QDate today = Clock::current().now().date();
+    RequestTexts::NextLogin next = RequestTexts::NextLogin::ShowsThem;
+    if (std::ranges::any_of(lives, [](const RequestLife* life) { return !life->isStored(); }))
+        next = RequestTexts::NextLogin::NotKept;
+    else if (std::ranges::any_of(lives, [&today](const RequestLife* life) { return life->day() < today; }))
+        next = RequestTexts::NextLogin::AnotherDay;
+    return RequestTexts::leftOpen(lives, next);
 }
 
 void RequestKeeper::warnOfOpen()

@@ -112,6 +112,12 @@ private:
     /// Oldest first.
     QList<Kept*> openConversions();
     void hearOfChange(int type, const QString& gatewayOrderId);
+    /// The trading day of the requests sent now.
+    QDate currentDay() const;
+    /// Lets the requests of a day that has ended lapse.
+    void checkDay();
+    /// Starts the check of the day that runs while a session follows requests.
+    void checkDayWhileFollowed();
     void accountFor(const RequestLife& made);
 
     AppHost& m_host;
@@ -121,8 +127,11 @@ private:
     int m_lastSerial = 0;
     /// The user id whose requests are held, and the books that show them while its session is logged in.
     QString m_userId;
-    /// The trading day of the last login.
+    /// When this run let go of the requests of a user id for another's login, on the steady clock.
+    QHash<QString, std::chrono::milliseconds> m_letGoAt;
+    /// The trading day as last checked.
     QDate m_day;
+    Timer m_dayCheck;
     RequestRows* m_rows = nullptr;
     /// The bought and the sold quantity of each position, by segment, token and product, as last told.
     QHash<QString, std::pair<qint64, qint64>> m_positions;

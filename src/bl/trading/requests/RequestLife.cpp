@@ -1,7 +1,10 @@
 #include "bl/trading/requests/RequestLife.h"
 
 #include "bl/trading/instruments/Scrip.h"
+#include "common/Clock.h"
 #include "common/OrderVocabulary.h"
+
+#include <algorithm>
 
 using namespace Constants;
 
@@ -30,6 +33,8 @@ RequestLife::RequestLife(int serial, const IOrder& sent, QDateTime sentAt)
     , m_gatewayOrderId(sent.fields().changesPlacedOrder() ? sent.getGatewayOrderId() : QString())
     , m_order(sent.clone())
     , m_sentAt(std::move(sentAt))
+    , m_day(m_sentAt.date())
+    , m_followedSince(Clock::current().steady())
 {
     if (m_kind == Kind::SquareOff && m_order->getScripDetails()) {
         const Scrip& scrip = *m_order->getScripDetails();
@@ -48,5 +53,12 @@ RequestLife::RequestLife(int serial, const ConversionSent& sent, QDateTime sentA
     , m_conversionQuantity(sent.quantity)
     , m_conversionSide(sent.side)
     , m_sentAt(std::move(sentAt))
+    , m_day(m_sentAt.date())
+    , m_followedSince(Clock::current().steady())
 {
+}
+
+std::chrono::milliseconds RequestLife::followed() const
+{
+    return m_followedBefore + std::max(Clock::current().steady() - m_followedSince, std::chrono::milliseconds(0));
 }

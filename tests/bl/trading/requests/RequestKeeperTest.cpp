@@ -102,12 +102,12 @@ TEST(RequestFlow, EachSignMovesEachStageAsTheTableSays)
         Case{Stage::Unknown, Sign::AnswerOverdue, Stage::Unknown, None},
         Case{Stage::Unknown, Sign::Answered, Stage::Settled, None},
         Case{Stage::Unknown, Sign::WholeBookWithout, Stage::NotPlaced, TellNotPlaced | RemoveRow | RememberVerdict},
-        Case{Stage::Unknown, Sign::NewDay, Stage::Lapsed, TellLapsed},
+        Case{Stage::Unknown, Sign::NewDay, Stage::Lapsed, TellLapsed | TakeBack},
         // Accepted but never listed: its window's end is that of any order.
         Case{Stage::Accepted, Sign::Answered, Stage::Accepted, None},
         Case{Stage::Accepted, Sign::Shown, Stage::Settled, None},
         Case{Stage::Accepted, Sign::WholeBookWithout, Stage::NotPlaced, TellNotPlaced | RemoveRow | RememberVerdict},
-        Case{Stage::Accepted, Sign::NewDay, Stage::Lapsed, TellLapsed},
+        Case{Stage::Accepted, Sign::NewDay, Stage::Lapsed, TellLapsed | TakeBack},
         Case{Stage::Settled, Sign::Shown, Stage::Settled, None},
         Case{Stage::NotPlaced, Sign::NewDay, Stage::NotPlaced, None},
     };
