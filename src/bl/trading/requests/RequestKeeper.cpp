@@ -93,11 +93,7 @@ void RequestKeeper::takeOver(const QString& userId, RequestRows& rows)
         }
     }
     const QDate today = currentDay();
-    // A verdict is of its day's book.
-    if (std::exchange(m_day, today) != today) {
-        m_toldNotPlaced.clear();
-        m_notices->forgetVerdicts();
-    }
+    enterDay(today);
     // A request never crosses a trading day: that day's book, not this one, has its outcome.
     for (Kept& kept : m_kept)
         step(kept, kept.life.day() < today ? Sign::NewDay : Sign::SessionEnded);
@@ -600,19 +596,26 @@ void RequestKeeper::checkDay()
     if (!m_rows)
         return;
     const QDate today = currentDay();
-    if (std::exchange(m_day, today) == today)
-        return;
-    m_toldNotPlaced.clear();
-    m_notices->forgetVerdicts();
+    enterDay(today);
     for (Kept& kept : m_kept) {
         if (kept.life.isFollowed() && kept.life.day() < today)
             step(kept, Sign::NewDay);
     }
 }
 
+void RequestKeeper::enterDay(QDate today)
+{
+    // A verdict is of its day's book. A day that only seems earlier, because the clock has been set back, keeps them.
+    if (const QDate last = std::exchange(m_day, today); !last.isValid() || today > last) {
+        m_toldNotPlaced.clear();
+        m_notices->forgetVerdicts();
+    }
+}
+
 void RequestKeeper::checkDayWhileFollowed()
 {
-    if (!m_rows || m_dayCheck.isActive())
+    if (!m_rows || m_dayCheck.isActive()
+        || std::ranges::none_of(m_kept, [](const Kept& kept) { return kept.life.isFollowed(); }))
         return;
     m_dayCheck.repeat(dayCheckInterval, [this] {
         checkDay();

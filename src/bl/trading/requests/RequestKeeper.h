@@ -116,6 +116,7 @@ private:
     QDate currentDay() const;
     /// Lets the requests of a day that has ended lapse.
     void checkDay();
+    void enterDay(QDate today);
     /// Starts the check of the day that runs while a session follows requests.
     void checkDayWhileFollowed();
     void accountFor(const RequestLife& made);

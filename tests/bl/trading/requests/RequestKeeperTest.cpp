@@ -216,4 +216,28 @@ TEST_F(Keeper, OpenRequestsOutliveARestartOnTheirDayAndAreToldOfOnAnother)
     EXPECT_TRUE(third.popups.isEmpty());
 }
 
+TEST_F(Keeper, ARequestWhoseDayHasEndedIsPromisedToNoLoginAndSettledByNoNumberOfTheNewDay)
+{
+    clock.setNow({QDate(2024, 3, 5), QTime(23, 59, 20)});
+    logIn();
+    sendOrder(1);
+    clock.advance(30s);
+    ::settle();
+    ASSERT_EQ(rows.shown.size(), 1);
+    host.popups.clear();
+    EXPECT_TRUE(keeper.unsettledWarning().endsWith("The order book will show it when you log in again."))
+        << keeper.unsettledWarning().toStdString();
+
+    // Nothing has been heard since midnight.
+    clock.setNow({QDate(2024, 3, 6), QTime(0, 0, 5)});
+    EXPECT_TRUE(keeper.unsettledWarning().contains("trading day has ended")) << keeper.unsettledWarning().toStdString();
+    const OrderPtr newDays = sampleOrder(Constants::C_V_NSE_CASH, "EQUITIES", "number=1, gateway=G1");
+    EXPECT_FALSE(keeper.hearListing(OrderDetails{.oIOrder = newDays->clone()}, true));
+    EXPECT_TRUE(keeper.open().isEmpty());
+    EXPECT_TRUE(rows.shown.isEmpty()) << "the row of the lapsed order stays";
+    ::settle();
+    EXPECT_EQ(host.popups, QStringList{"Your order to BUY 100 ALPHA sent on 05 Mar 2024 at 23:59:20 was never "
+                                       "confirmed. The broker's order book of that day has its outcome."});
+}
+
 } // namespace
