@@ -216,6 +216,20 @@ TEST_F(Keeper, OpenRequestsOutliveARestartOnTheirDayAndAreToldOfOnAnother)
     EXPECT_TRUE(third.popups.isEmpty());
 }
 
+TEST_F(Keeper, ARequestLapsesWithinAMinuteOfMidnightThoughNothingElseFallsDue)
+{
+    // Its look-ups are due at 23:57:30, 23:58:30 and 00:01:30.
+    clock.setNow({QDate(2024, 3, 5), QTime(23, 56, 30)});
+    logIn();
+    sendOrder(1);
+    clock.advance(3min + 30s);
+    ASSERT_EQ(keeper.open().size(), 1);
+    clock.advance(1min);
+    EXPECT_TRUE(keeper.open().isEmpty());
+    ::settle();
+    EXPECT_EQ(host.popups.filter("never confirmed").size(), 1) << host.popups.join('\n').toStdString();
+}
+
 TEST_F(Keeper, ARequestWhoseDayHasEndedIsPromisedToNoLoginAndSettledByNoNumberOfTheNewDay)
 {
     clock.setNow({QDate(2024, 3, 5), QTime(23, 59, 20)});
