@@ -21,6 +21,7 @@ public:
     Q_DISABLE_COPY_MOVE(StillClock)
 
     QDateTime now() const override { return QDateTime(QDate(2024, 3, 5), QTime(10, 7, 3)); }
+    std::chrono::milliseconds steady() const override { return {}; }
     void schedule(std::chrono::milliseconds /*delay*/, QObject* /*context*/, std::function<void()> /*action*/) override
     {
     }

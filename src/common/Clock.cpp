@@ -7,6 +7,11 @@ namespace {
 class SystemClock final : public Clock {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    std::chrono::milliseconds steady() const override
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+    }
 
     void schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> action) override
     {

@@ -26,6 +26,9 @@ inline void PrintTo(Ending ending, std::ostream* out)
     }
 }
 
+/// Whether what the broker sends of a booking reaches the terminal.
+enum class BrokersWord { Heard, Lost };
+
 /// A session that ends while the broker holds an order of it without a word.
 class AnEndedSession : public TradingTerminal {
 protected:
@@ -57,11 +60,20 @@ protected:
         submitAndConfirm();
         ASSERT_TRUE(eventually([this] { return m_held.web || m_held.socket; }));
         sentAt = clock.now();
+        m_sentSteady = clock.steady();
         readOpenBoxes();
         EXPECT_TRUE(boxes.contains("New Order request sent"));
     }
 
     void bookHeldOrder() { broker.handToDesk(m_held); }
+    /// The broker books the held order, and every word of it is lost on the way; a post stays unanswered.
+    void bookHeldOrderInSilence()
+    {
+        standin::Request mute = m_held;
+        mute.web = nullptr;
+        broker.orders.loseMessagesOfNextRequest();
+        broker.handToDesk(mute);
+    }
 
     /// Ends the session, and reads the question that the user answers Yes to, and the boxes that follow. Closing the
     /// window ends the run too; any other ending leaves the login screen.
@@ -113,11 +125,11 @@ protected:
         boxes += read;
     }
 
-    /// Moves the clock on to this long after the held order was sent.
+    /// Moves the clock on to this long after the held order was sent, on the steady clock, which a change of the time
+    /// of day does not move.
     void passUntil(std::chrono::seconds since)
     {
-        const auto passed =
-            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::milliseconds(sentAt.msecsTo(clock.now())));
+        const auto passed = std::chrono::duration_cast<std::chrono::seconds>(clock.steady() - m_sentSteady);
         ASSERT_LE(passed, since);
         letTimePass(since - passed, [this] { readOpenBoxes(); });
         readOpenBoxes();
@@ -125,11 +137,14 @@ protected:
 
     /// The user sends the order again only where the book shows no sign of it, and the broker books the held one. By
     /// `lookUp` the book shows the broker's one order, and nothing ever says that it was not placed.
-    void expectOneOrderOnceBooked(std::chrono::seconds lookUp)
+    void expectOneOrderOnceBooked(std::chrono::seconds lookUp, BrokersWord word = BrokersWord::Heard)
     {
         if (orderBook().rows.isEmpty())
             buy("ALPHA", 25, "85.05");
-        bookHeldOrder();
+        if (word == BrokersWord::Heard)
+            bookHeldOrder();
+        else
+            bookHeldOrderInSilence();
         passUntil(lookUp);
         ASSERT_EQ(broker.orders.orders().size(), 1u) << "orders at the broker";
         const standin::Order& booked = broker.orders.orders().front();
@@ -164,4 +179,5 @@ private:
     }
 
     standin::Request m_held;
+    std::chrono::milliseconds m_sentSteady{0};
 };

@@ -271,7 +271,8 @@ TEST_P(AnotherUserInBetween, LeavesTheFirstUsersOrderToItsNextLoginAndBooksItOnc
     readOpenBoxes();
     EXPECT_EQ(orderBook().rows.size(), 1) << "the row of the order that the broker holds is not back";
     EXPECT_EQ(orderBook().row("").status, QStringLiteral("NOT CONFIRMED"));
-    expectOneOrderOnceBooked(RequestLife::lookUpTimes.front());
+    // Across restarts the order is followed only while its user id is logged in, so its first look-up comes later.
+    expectOneOrderOnceBooked(RequestLife::lookUpTimes.at(restarts() ? 1 : 0));
 }
 
 TEST_P(AnotherUserInBetween, WhoseSessionOutlastsTheWindowTellsTheFirstUserAloneThatTheOrderWasNotPlaced)
@@ -280,7 +281,8 @@ TEST_P(AnotherUserInBetween, WhoseSessionOutlastsTheWindowTellsTheFirstUserAlone
     ASSERT_NO_FATAL_FAILURE(leaveAnOrderOpenAndLetAnotherIn());
     const qsizetype before = boxes.size();
     logInReadingEveryBox(road());
-    letTimePass(1min, [this] { readOpenBoxes(); });
+    // Across restarts the window counts only the time that its user id was logged in, and closes in this session.
+    letTimePass(restarts() ? RequestLife::settlingWindow + 1min : 1min, [this] { readOpenBoxes(); });
     readOpenBoxes();
     EXPECT_TRUE(orderBook().rows.isEmpty());
     EXPECT_FALSE(showsUnconfirmed());

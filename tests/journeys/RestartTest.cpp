@@ -85,12 +85,15 @@ TEST_P(ARestartWithinTheWindow, TellsOnceAtTheWindowsEndOfAnOrderNeverBooked)
     readOpenBoxes();
     EXPECT_EQ(orderBook().rows.size(), 1) << "the row of the order that the broker may hold is not back";
     EXPECT_EQ(orderBook().row("").status, QStringLiteral("NOT CONFIRMED"));
-    passUntil(RequestLife::settlingWindow - 5s);
+    // The window goes on from the 30 seconds that the first run followed the order: the 90 until the login took it
+    // over again do not count.
+    const auto windowsEnd = RequestLife::settlingWindow + 90s;
+    passUntil(windowsEnd - 5s);
     EXPECT_TRUE(boxes.filter(notPlaced).isEmpty()) << boxes.join('\n').toStdString();
-    passUntil(RequestLife::settlingWindow + 5s);
+    passUntil(windowsEnd + 5s);
     EXPECT_EQ(boxes.filter(notPlaced).size(), 1) << boxes.join('\n').toStdString();
     EXPECT_TRUE(orderBook().rows.isEmpty());
-    passUntil(RequestLife::settlingWindow + 3min);
+    passUntil(windowsEnd + 3min);
     EXPECT_EQ(boxes.filter(notPlaced).size(), 1) << boxes.join('\n').toStdString();
     EXPECT_TRUE(broker.orders.orders().empty());
 }

@@ -14,6 +14,8 @@ public:
     Q_DISABLE_COPY_MOVE(ManualClock)
 
     QDateTime now() const override { return m_start.addMSecs(m_elapsed.count()); }
+    /// The time advanced since the clock was made; setting the time of day does not move it.
+    std::chrono::milliseconds steady() const override { return m_elapsed; }
     void schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> action) override;
 
     /// Changes the time of day without running anything.

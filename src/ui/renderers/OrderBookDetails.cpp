@@ -38,6 +38,15 @@ std::optional<QString> onlyIf(bool applies, const QString& value)
     return applies ? std::optional(value) : std::nullopt;
 }
 
+/// When the broker timed the order; until it has, when it was sent from here, on the broker's clock as well.
+QString timeOf(const OrderDetails& record)
+{
+    const QString& sent = record.sSentTime;
+    if (!record.sTime.isEmpty() || sent.indexOf(u' ') <= 0)
+        return (BookTexts::date(record) + u' ' + BookTexts::time(record)).trimmed();
+    return FormatTime(sent.section(u' ', 0, 0)) + u' ' + FormatTime(sent.section(u' ', 1, 1));
+}
+
 } // namespace
 
 QList<OrderDetailLine> orderDetailLines(const OrderDetails& record)
@@ -48,7 +57,7 @@ QList<OrderDetailLine> orderDetailLines(const OrderDetails& record)
 
     return {
         {"Status"_L1, record.statusText()},
-        {"Time"_L1, (BookTexts::date(record) + u' ' + BookTexts::time(record)).trimmed()},
+        {"Time"_L1, timeOf(record)},
         {"Order No"_L1, order.sGatewayOrderId},
         {"Exchange No"_L1, order.sExchangeOrderId},
         {"Order Type"_L1, order.sOrderType},

@@ -6,6 +6,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -121,8 +123,11 @@ OrderPtr readOrder(const QJsonObject& object)
 bool CarriedRequests::isVerdictOfAnotherDay(const QJsonObject& object, QDate day)
 {
     const auto stage = static_cast<Stage>(object.value(u"stage"_s).toInt());
-    return (stage == Stage::NotPlaced || stage == Stage::Withdrawn)
-           && QDateTime::fromMSecsSinceEpoch(wideOf(object.value(u"sentAt"_s))).date() != day;
+    QDate sentOn = QDate::fromString(object.value(u"day"_s).toString(), Qt::ISODate);
+    if (!sentOn.isValid())
+        sentOn = QDateTime::fromMSecsSinceEpoch(wideOf(object.value(u"sentAt"_s))).date();
+    // A later day is of a clock set back, and still the verdict's.
+    return (stage == Stage::NotPlaced || stage == Stage::Withdrawn) && sentOn < day;
 }
 
 QJsonObject CarriedRequests::write(const RequestLife& life)
@@ -132,12 +137,18 @@ QJsonObject CarriedRequests::write(const RequestLife& life)
         {u"stage"_s, static_cast<int>(life.stage())},
         {u"doubt"_s, static_cast<int>(life.doubt())},
         {u"sentAt"_s, wide(life.sentAt().toMSecsSinceEpoch())},
+        {u"day"_s, life.day().toString(Qt::ISODate)},
+        // Written with each save: a program that dies after it has followed the request a little longer undercounts,
+        // and so gives its window more time, never less.
+        {u"followedMs"_s, wide(life.followed().count())},
     };
     if (life.order())
         object[u"order"_s] = writeFields(life.order()->fields());
     // The row of an order that the gateway has numbered carries the number, which its listing will have.
-    if (life.placesOrder() && life.row())
+    if (life.placesOrder() && life.row()) {
         object[u"rowGateway"_s] = life.row()->oIOrder->getGatewayOrderId();
+        object[u"rowSent"_s] = life.row()->sSentTime;
+    }
     if (const auto& from = life.changedFrom()) {
         object[u"changedFrom"_s] = QJsonObject{{u"terms"_s, writeFields(from->terms)},
                                                {u"pending"_s, wide(from->pendingQty)},
@@ -195,8 +206,12 @@ std::optional<RequestLife> CarriedRequests::read(const QJsonObject& object, int 
         }
         if (life->placesOrder() && !isVerdict) {
             life->m_row = OrderUpdates::placeholderFor(*order);
-            if (life->m_row)
+            // It stands in the book where it stood when it was sent.
+            if (life->m_row) {
                 life->m_row->oIOrder->setGatewayOrderId(object.value(u"rowGateway"_s).toString());
+                if (const QString sent = object.value(u"rowSent"_s).toString(); !sent.isEmpty())
+                    life->m_row->sSentTime = sent;
+            }
         }
     }
     if (life->kind() != kind)
@@ -204,8 +219,14 @@ std::optional<RequestLife> CarriedRequests::read(const QJsonObject& object, int 
     life->m_stage = stage;
     life->m_watched = isVerdict;
     life->m_doubt = static_cast<RequestLife::Doubt>(object.value(u"doubt"_s).toInt());
-    // The look-ups that fell due since its sending have not been made; the next login makes one.
-    const auto since = std::chrono::seconds(sentAt.secsTo(Clock::current().now()));
+    // A day later than that of the device's clock is of a clock set back, and still the request's.
+    const QDate day = QDate::fromString(object.value(u"day"_s).toString(), Qt::ISODate);
+    life->m_day = day.isValid() ? day : sentAt.date();
+    // Its times go on from what the runs before followed of it; the time that the program was closed does not count.
+    // A record that does not say counts from now, which gives the request more time, never less.
+    life->m_followedBefore = std::chrono::milliseconds(std::max<qint64>(0, wideOf(object.value(u"followedMs"_s))));
+    // The look-ups that fell due in the runs before may not have been made; the next login makes one.
+    const auto since = std::chrono::duration_cast<std::chrono::seconds>(life->m_followedBefore);
     for (const std::chrono::seconds at : RequestLife::lookUpTimes) {
         if (at <= since)
             life->m_lookedUpTo = at;

@@ -138,7 +138,7 @@ Step next(const RequestLife& life, Sign sign, Facts facts)
         // An accepted change shows in its order's row; what became of the rest only that day's book can tell.
         if (life.stage() == Stage::Accepted && life.changesOrder())
             return moveTo(life, Stage::Settled);
-        return life.isFollowed() ? moveTo(life, Stage::Lapsed, TellLapsed) : stay(life);
+        return life.isFollowed() ? moveTo(life, Stage::Lapsed, TellLapsed | TakeBack) : stay(life);
     }
     return stay(life);
 }

@@ -37,7 +37,7 @@ enum class Sign {
     ConnectionLost,
     /// Its session has ended; the next login of its user id that day takes it over.
     SessionEnded,
-    /// The next login of its user id is on another trading day.
+    /// Its trading day has ended: the next login of its user id is on another, or the day changed while logged in.
     NewDay,
 };
 

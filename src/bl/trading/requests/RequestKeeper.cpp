@@ -16,6 +16,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Constants;
 using namespace Qt::StringLiterals;
@@ -46,15 +47,18 @@ bool changesOrder(int type)
            || type == C_V_ORDER_REQUEST_MODIFY_ERROR || type == C_V_ORDER_REQUEST_CANCEL_ERROR;
 }
 
-std::chrono::milliseconds sinceSending(const RequestLife& life)
-{
-    return std::chrono::milliseconds(std::max<qint64>(0, life.sentAt().msecsTo(Clock::current().now())));
-}
+/// While anything is followed, so that a request lapses at the end of its day even when nothing else is heard.
+constexpr std::chrono::minutes dayCheckInterval{1};
 
 /// Ids that differ only in case may be one account at the broker.
 bool isSameUser(const QString& one, const QString& other)
 {
     return one.trimmed().compare(other.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+QString userKey(const QString& userId)
+{
+    return userId.trimmed().toUpper();
 }
 
 } // namespace
@@ -71,28 +75,32 @@ RequestKeeper::~RequestKeeper() = default;
 
 void RequestKeeper::takeOver(const QString& userId, RequestRows& rows)
 {
-    const QDate today = Clock::current().now().date();
     if (!isSameUser(userId, m_userId)) {
         forgetUser();
         m_record = RequestRecord(userId);
     }
-    // A verdict is of its day's book.
-    if (std::exchange(m_day, today) != today)
-        m_notices->forgetVerdicts();
     m_userId = userId;
     m_rows = &rows;
 
     // What this run holds is what the local store holds; after a restart only the store has it.
     if (m_kept.empty()) {
         RequestRecord::Loaded loaded = m_record.load(m_lastSerial);
-        for (RequestLife& life : loaded.lives)
+        // This run has gone on following them while another user id was logged in.
+        const std::optional<std::chrono::milliseconds> letGoAt =
+            m_letGoAt.contains(userKey(userId)) ? std::optional(m_letGoAt.take(userKey(userId))) : std::nullopt;
+        for (RequestLife& life : loaded.lives) {
+            if (letGoAt)
+                life.m_followedBefore += std::max(Clock::current().steady() - *letGoAt, std::chrono::milliseconds(0));
             keep(std::move(life));
+        }
         if (loaded.unreadable)
             tellUnreadable();
     }
+    const QDate today = currentDay();
+    enterDay(today);
     // A request never crosses a trading day: that day's book, not this one, has its outcome.
     for (Kept& kept : m_kept)
-        step(kept, kept.life.sentAt().date() != today ? Sign::NewDay : Sign::SessionEnded);
+        step(kept, kept.life.day() < today ? Sign::NewDay : Sign::SessionEnded);
     // A verdict that the broker has contradicted while nobody was logged in is corrected by the books just in.
     for (Kept& kept : m_kept) {
         if (!kept.life.isWatched())
@@ -104,6 +112,7 @@ void RequestKeeper::takeOver(const QString& userId, RequestRows& rows)
         if (kept.life.isFollowed())
             resume(kept);
     }
+    checkDayWhileFollowed();
     emit requestsChanged();
 }
 
@@ -135,6 +144,9 @@ void RequestKeeper::resume(Kept& kept)
 
 void RequestKeeper::leave()
 {
+    // A request whose day has just ended lapses at the next login, whose box tells of it; the session's own box has
+    // said that its day has ended.
+    m_dayCheck.stop();
     for (Kept& kept : m_kept) {
         if (kept.life.isFollowed())
             step(kept, Sign::SessionEnded);
@@ -148,7 +160,14 @@ void RequestKeeper::leave()
 
 void RequestKeeper::forgetUser()
 {
-    // Those of another user id stay in the local store for that user id.
+    // Those of another user id stay in the local store for that user id, with the time followed so far.
+    if (!m_userId.isEmpty()) {
+        for (Kept& kept : m_kept) {
+            if (kept.life.isFollowed() || kept.life.isWatched())
+                store(kept.life);
+        }
+        m_letGoAt.insert(userKey(m_userId), Clock::current().steady());
+    }
     m_kept.clear();
     m_positions.clear();
 }
@@ -159,9 +178,11 @@ RequestKeeper::Kept& RequestKeeper::keep(RequestLife life)
 {
     Kept& kept = m_kept.emplace_back(std::move(life));
     if (kept.life.stage() == Stage::Awaited) {
-        const auto left = RequestLife::answerTimeLimit - sinceSending(kept.life);
-        kept.notice.once(std::max(left, std::chrono::milliseconds(0)),
-                         [this, &kept] { step(kept, Sign::AnswerOverdue); });
+        const auto left = RequestLife::answerTimeLimit - kept.life.followed();
+        kept.notice.once(std::max(left, std::chrono::milliseconds(0)), [this, &kept] {
+            checkDay();
+            step(kept, Sign::AnswerOverdue);
+        });
     }
     if (kept.life.isFollowed())
         scheduleLookUp(kept);
@@ -191,13 +212,16 @@ std::optional<int> RequestKeeper::start(RequestLife life)
         return std::nullopt;
     }
     const int serial = keep(std::move(life)).life.serial();
+    checkDayWhileFollowed();
     emit requestsChanged();
     return serial;
 }
 
 std::optional<int> RequestKeeper::send(const IOrder& sent, const OrderDetailsPtr& row)
 {
+    checkDay();
     RequestLife life(++m_lastSerial, sent, Clock::current().now());
+    life.m_day = currentDay();
     life.m_row = row;
     if (row && row->oBeforeRequest && sent.fields().changesPlacedOrder())
         life.m_changedFrom = ChangedFrom{*row->oBeforeRequest, row->iOldPendingQty, row->iOldTradedQty};
@@ -206,7 +230,9 @@ std::optional<int> RequestKeeper::send(const IOrder& sent, const OrderDetailsPtr
 
 std::optional<int> RequestKeeper::sendConversion(const RequestLife::ConversionSent& sent)
 {
+    checkDay();
     RequestLife life(++m_lastSerial, sent, Clock::current().now());
+    life.m_day = currentDay();
     life.m_positionsType = m_positionsType;
     if (const auto held = m_positions.constFind(positionKey(sent.position)); held != m_positions.cend()) {
         // Conversions of one position are settled oldest first: this one shows once those before it have.
@@ -222,6 +248,7 @@ std::optional<int> RequestKeeper::sendConversion(const RequestLife::ConversionSe
 
 bool RequestKeeper::hearPost(int serial, PostVerdict verdict)
 {
+    checkDay();
     Kept* kept = find(serial);
     if (!kept || !kept->life.isOpen())
         return false;
@@ -250,12 +277,14 @@ bool RequestKeeper::hearPost(int serial, PostVerdict verdict)
 
 void RequestKeeper::withdraw(int serial)
 {
+    checkDay();
     if (Kept* kept = find(serial))
         step(*kept, Sign::NotSent);
 }
 
 void RequestKeeper::loseConnection()
 {
+    checkDay();
     for (Kept& kept : m_kept)
         step(kept, Sign::ConnectionLost);
 }
@@ -274,6 +303,7 @@ QList<RequestKeeper::Kept*> RequestKeeper::openWhere(const std::function<bool(co
 
 void RequestKeeper::hear(int code, const BookRecord& message)
 {
+    checkDay();
     const int clientOrderId = message.number(C_V_TAG_CLIENTORDERNO);
     // The oldest of the requests that the message may be for hears it, and how many there are, unless it names it.
     const auto tell = [this](const QList<Kept*>& candidates, Sign sign, bool namesIt) {
@@ -315,11 +345,17 @@ void RequestKeeper::hear(int code, const BookRecord& message)
 
 bool RequestKeeper::hearListing(const OrderDetails& row, bool isNew)
 {
+    checkDay();
     const int clientOrderId = row.oIOrder->getClientOrderId();
     const QString gatewayOrderId = row.oIOrder->getGatewayOrderId();
     bool toldPlacedAfterAll = false;
+    // The books of a login come in before it takes the requests over; a request of a day that has ended is not judged
+    // by them, nor settled by a number of the new day.
+    const QDate today = currentDay();
     for (Kept& kept : m_kept) {
         const RequestLife& life = kept.life;
+        if (life.day() < today)
+            continue;
         // An order told as not placed, or as failed, whose row the broker lists after all.
         if (life.isWatched() && isNew && clientOrderId != 0 && life.clientOrderId() == clientOrderId) {
             const unsigned effects = step(kept, Sign::Shown, {.rejected = OrderUpdates::wasRejected(row)});
@@ -345,6 +381,7 @@ bool RequestKeeper::hearListing(const OrderDetails& row, bool isNew)
 
 void RequestKeeper::hearWholeBook(quint64 sent)
 {
+    checkDay();
     for (Kept& kept : m_kept) {
         const quint64 closedAt = kept.life.windowClosedAt();
         // A listed order would have settled its request as the book was merged.
@@ -355,6 +392,7 @@ void RequestKeeper::hearWholeBook(quint64 sent)
 
 void RequestKeeper::hearPositions(int type, const QList<NetPosition>& positions)
 {
+    checkDay();
     // Daily positions and those to expiry count one position apart; a conversion is judged by the kind it was sent
     // from.
     if (std::exchange(m_positionsType, type) != type)
@@ -534,11 +572,59 @@ void RequestKeeper::scheduleLookUp(Kept& kept)
         return;
     const std::chrono::seconds at =
         upcoming != RequestLife::lookUpTimes.end() ? *upcoming : life.m_lookedUpTo + RequestLife::lookUpAfterWindow;
-    const auto left = std::max(std::chrono::milliseconds(at) - sinceSending(life), std::chrono::milliseconds(0));
+    const auto left = std::max(std::chrono::milliseconds(at) - life.followed(), std::chrono::milliseconds(0));
     kept.lookUp.once(left, [this, &kept, at] {
+        checkDay();
+        if (!kept.life.isFollowed())
+            return;
         kept.life.m_lookedUpTo = at;
         scheduleLookUp(kept);
         step(kept, Sign::LookUpDue);
+    });
+}
+
+// The day is that of the device's calendar, unless a request followed is of a later one: the clock has been set back,
+// and that day has not ended.
+QDate RequestKeeper::currentDay() const
+{
+    QDate day = Clock::current().now().date();
+    for (const Kept& kept : m_kept) {
+        if (kept.life.isFollowed() || kept.life.isWatched())
+            day = std::max(day, kept.life.day());
+    }
+    return day;
+}
+
+// Before any sign of a session is applied, so that no book, message or number of a new day settles a request of the
+// last. Without a session the next login checks it.
+void RequestKeeper::checkDay()
+{
+    if (!m_rows)
+        return;
+    const QDate today = currentDay();
+    enterDay(today);
+    for (Kept& kept : m_kept) {
+        if ((kept.life.isFollowed() || kept.life.isWatched()) && kept.life.day() < today)
+            step(kept, Sign::NewDay);
+    }
+}
+
+void RequestKeeper::enterDay(QDate today)
+{
+    // A verdict is of its day's book. A day that only seems earlier, because the clock has been set back, keeps them.
+    if (const QDate last = std::exchange(m_day, today); !last.isValid() || today > last)
+        m_notices->forgetVerdicts();
+}
+
+void RequestKeeper::checkDayWhileFollowed()
+{
+    if (!m_rows || m_dayCheck.isActive()
+        || std::ranges::none_of(m_kept, [](const Kept& kept) { return kept.life.isFollowed(); }))
+        return;
+    m_dayCheck.repeat(dayCheckInterval, [this] {
+        checkDay();
+        if (!m_rows || std::ranges::none_of(m_kept, [](const Kept& kept) { return kept.life.isFollowed(); }))
+            m_dayCheck.stop();
     });
 }
 
@@ -574,7 +660,16 @@ QList<const RequestLife*> RequestKeeper::openChangesOf(const QString& gatewayOrd
 QString RequestKeeper::unsettledWarning() const
 {
     const QList<const RequestLife*> lives = open();
-    return lives.isEmpty() ? QString() : RequestTexts::leftOpen(lives);
+    if (lives.isEmpty())
+        return {};
+    // Only what the store keeps comes back after a restart, and only on its own day.
+    const QDate today = Clock::current().now().date();
+    RequestTexts::NextLogin next = RequestTexts::NextLogin::ShowsThem;
+    if (std::ranges::any_of(lives, [](const RequestLife* life) { return !life->isStored(); }))
+        next = RequestTexts::NextLogin::NotKept;
+    else if (std::ranges::any_of(lives, [&today](const RequestLife* life) { return life->day() < today; }))
+        next = RequestTexts::NextLogin::AnotherDay;
+    return RequestTexts::leftOpen(lives, next);
 }
 
 void RequestKeeper::warnOfOpen()

@@ -129,6 +129,13 @@ private:
     /// The open requests for which `matches` holds, oldest first.
     QList<Kept*> openWhere(const std::function<bool(const RequestLife&)>& matches);
     void countForThoseBefore(const RequestLife& made);
+    /// The trading day of the requests sent now.
+    QDate currentDay() const;
+    /// Lets the requests of a day that has ended lapse.
+    void checkDay();
+    void enterDay(QDate today);
+    /// Starts the check of the day that runs while a session follows requests.
+    void checkDayWhileFollowed();
 
     AppHost& m_host;
     std::unique_ptr<RequestNotices> m_notices;
@@ -137,8 +144,11 @@ private:
     int m_lastSerial = 0;
     /// The user id whose requests are held, and the books that show them while its session is logged in.
     QString m_userId;
-    /// The trading day of the last login.
+    /// When this run let go of the requests of a user id for another's login, on the steady clock.
+    QHash<QString, std::chrono::milliseconds> m_letGoAt;
+    /// The trading day as last checked.
     QDate m_day;
+    Timer m_dayCheck;
     RequestRows* m_rows = nullptr;
     /// The bought and the sold quantity of each position, by segment, token and product, as last told.
     QHash<QString, std::pair<qint64, qint64>> m_positions;

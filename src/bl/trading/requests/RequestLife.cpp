@@ -1,9 +1,12 @@
 #include "bl/trading/requests/RequestLife.h"
 
 #include "bl/trading/instruments/Scrip.h"
+#include "common/Clock.h"
 #include "common/OrderVocabulary.h"
 
 #include <QUuid>
+
+#include <algorithm>
 
 using namespace Constants;
 
@@ -33,6 +36,8 @@ RequestLife::RequestLife(int serial, const IOrder& sent, QDateTime sentAt)
     , m_order(sent.clone())
     , m_sentAt(std::move(sentAt))
     , m_key(QUuid::createUuid().toString(QUuid::WithoutBraces))
+    , m_day(m_sentAt.date())
+    , m_followedSince(Clock::current().steady())
 {
     if (m_kind == Kind::SquareOff && m_order->getScripDetails()) {
         const Scrip& scrip = *m_order->getScripDetails();
@@ -52,5 +57,12 @@ RequestLife::RequestLife(int serial, const ConversionSent& sent, QDateTime sentA
     , m_conversionSide(sent.side)
     , m_sentAt(std::move(sentAt))
     , m_key(QUuid::createUuid().toString(QUuid::WithoutBraces))
+    , m_day(m_sentAt.date())
+    , m_followedSince(Clock::current().steady())
 {
+}
+
+std::chrono::milliseconds RequestLife::followed() const
+{
+    return m_followedBefore + std::max(Clock::current().steady() - m_followedSince, std::chrono::milliseconds(0));
 }

@@ -17,7 +17,9 @@ struct ChangedFrom {
 
 /// One request to the broker, from its sending until the broker settles it: an order, a square-off, a change of an
 /// order or a position conversion. It holds what was sent, what it changes, the row that shows it and the stage of its
-/// life; only its keeper moves it from one stage to the next. Its times run from the sending:
+/// life; only its keeper moves it from one stage to the next. Its times count the time that the terminal has followed
+/// it since the sending, on the steady clock, so that no change of the time of day shortens or stretches them; the time
+/// that the program was closed does not count:
 /// - the answer is awaited for `answerTimeLimit`; then the outcome is unknown, and the user is told;
 /// - while the outcome is unknown, the broker's book is looked up at each of `lookUpTimes`;
 /// - the last of them closes the settling window, after which a whole book without the request settles it as not
@@ -90,8 +92,13 @@ public:
     /// For a conversion; 0 otherwise.
     qint64 conversionQuantity() const { return m_conversionQuantity; }
     int conversionSide() const { return m_conversionSide; }
-    /// The date and time of day when it was sent, on the current clock.
+    /// The date and time of day when it was sent, on the current clock. It is for the user to read; no time of the
+    /// request runs from it.
     const QDateTime& sentAt() const { return m_sentAt; }
+    /// The trading day that it was sent on. It never lives into another.
+    QDate day() const { return m_day; }
+    /// How long the terminal has followed it since its sending: in this run, and in the runs before as kept.
+    std::chrono::milliseconds followed() const;
 
     /// For a change, what it replaced, when its row had confirmed values.
     const std::optional<ChangedFrom>& changedFrom() const { return m_changedFrom; }
@@ -137,13 +144,17 @@ private:
     qint64 m_conversionQuantity = 0;
     int m_conversionSide = 0;
     QDateTime m_sentAt;
+    QString m_key;
+    QDate m_day;
+    /// What runs before this one followed of it, and when this one began to, on the steady clock.
+    std::chrono::milliseconds m_followedBefore{0};
+    std::chrono::milliseconds m_followedSince{0};
 
     std::optional<ChangedFrom> m_changedFrom;
     std::optional<qint64> m_convertedFrom;
     /// For a conversion, the kind of positions, daily or to expiry, that it was judged against.
     int m_positionsType = 0;
     OrderDetailsPtr m_row;
-    QString m_key;
     bool m_stored = false;
 
     Stage m_stage = Stage::Awaited;

@@ -98,7 +98,8 @@ void dropPastDays(QJsonObject& store, const QDate& day)
             else
                 ++request;
         }
-        if (requests.isEmpty() && entry.value(dayKey).toString() != dayText) {
+        // ISO dates compare as texts; a later day than the device's is of a clock set back, and still today.
+        if (requests.isEmpty() && entry.value(dayKey).toString() < dayText) {
             each = store.erase(each);
             continue;
         }
@@ -138,7 +139,7 @@ Update RequestRecord::update(const Change& change)
     const QDate day = currentDay();
     const auto changeStore = [&](QJsonObject& store) {
         QJsonObject setAside = store.value(setAsideKey).toObject();
-        if (setAside.value(dayKey).toString() != day.toString(Qt::ISODate))
+        if (setAside.value(dayKey).toString() < day.toString(Qt::ISODate))
             setAside = {};
         QJsonObject entry = store.value(m_key).toObject();
         change(entry, setAside);
@@ -186,7 +187,7 @@ RequestRecord::Loaded RequestRecord::load(int& lastSerial)
     }
 
     const QJsonObject setAside = contents.entries.value(setAsideKey).toObject();
-    if (setAside.value(dayKey).toString() == today()
+    if (setAside.value(dayKey).toString() >= today()
         && !setAside.value(toldKey).toArray().contains(QJsonValue(m_key))) {
         loaded.unreadable = true;
         noteTold();
@@ -209,15 +210,17 @@ void RequestRecord::noteTold()
 
 std::optional<int> RequestRecord::handOut(int highestListed)
 {
-    const QString day = today();
-    if (m_day != day) {
-        m_day = day;
-        m_handed = 0;
-    }
     std::optional<int> handed;
     const Update result = update([&](QJsonObject& entry, QJsonObject& setAside) {
+        // A record of a later day than the device's is of a clock set back: its numbers go on.
+        const QString kept = entry.value(dayKey).toString();
+        const QString day = std::max(today(), kept);
+        if (m_day != day) {
+            m_day = day;
+            m_handed = 0;
+        }
         qint64 highest = std::max(highestListed, m_handed);
-        if (entry.value(dayKey).toString() == day)
+        if (kept == day)
             highest = std::max<qint64>(highest, entry.value(highestKey).toInteger());
         const QString setAsideFile = setAside.value(fileKey).toString();
         const bool isPastMargin = setAside.isEmpty() || entry.value(marginKey).toString() == setAsideFile;

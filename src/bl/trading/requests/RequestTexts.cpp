@@ -93,14 +93,19 @@ QString unknownOfOneKind(RequestLife::Doubt doubt, bool conversion, qsizetype co
 
 QString ordersNotPlaced(const QList<Note>& notes)
 {
+    // A square-off is named so, as the positions panel and the log-out question name it.
+    const auto isSquareOff = [](const Note& note) { return note.kind == Kind::SquareOff; };
     if (notes.size() == 1) {
-        return u"Your order to %1 was not placed: the broker's order book did not list it in the %2 minutes after it "
-               "was sent. Kindly check the order book before you send it again."_s.arg(notes.first().subject,
-                                                                                       settlingMinutes());
+        return u"Your %1 to %2 was not placed: the broker's order book did not list it in the %3 minutes after it was "
+               "sent. Kindly check the order book before you send it again."_s.arg(
+                   isSquareOff(notes.first()) ? u"square-off order"_s : u"order"_s, notes.first().subject,
+                   settlingMinutes());
     }
-    return u"Your %1 orders (%2) were not placed: the broker's order book did not list them in the %3 minutes after "
-           "they were sent. Kindly check the order book before you send them again."_s.arg(
-               QString::number(notes.size()), named(notes), settlingMinutes());
+    return u"Your %1 %2 (%3) were not placed: the broker's order book did not list them in the %4 minutes after they "
+           "were sent. Kindly check the order book before you send them again."_s.arg(
+               QString::number(notes.size()),
+               std::ranges::all_of(notes, isSquareOff) ? u"square-off orders"_s : u"orders"_s, named(notes),
+               settlingMinutes());
 }
 
 QString changesNotConfirmed(const QList<Note>& notes)
@@ -254,16 +259,31 @@ QString unknown(const QList<Note>& notes)
     return paragraphs.join(u'\n');
 }
 
-QString leftOpen(const QList<const RequestLife*>& open)
+QString leftOpen(const QList<const RequestLife*>& open, NextLogin next)
 {
     if (open.isEmpty())
         return {};
     const auto isConversion = [](const RequestLife* life) { return life->kind() == Kind::Conversion; };
-    const QString where = std::ranges::all_of(open, isConversion)    ? u"The net positions"_s
-                          : std::ranges::none_of(open, isConversion) ? u"The order book"_s
-                                                                     : u"The order book and the net positions"_s;
-    return u"%1 %2 will show %3 when you log in again."_s.arg(stillOpen(open), where,
-                                                              open.size() == 1 ? u"it"_s : u"them"_s);
+    const bool allConversions = std::ranges::all_of(open, isConversion);
+    const bool noConversion = std::ranges::none_of(open, isConversion);
+    const bool one = open.size() == 1;
+    if (next == NextLogin::ShowsThem) {
+        const QString where = allConversions ? u"The net positions"_s
+                              : noConversion ? u"The order book"_s
+                                             : u"The order book and the net positions"_s;
+        return u"%1 %2 will show %3 when you log in again."_s.arg(stillOpen(open), where, one ? u"it"_s : u"them"_s);
+    }
+    const QString books = allConversions ? u"net positions"_s
+                          : noConversion ? u"order book"_s
+                                         : u"order book and net positions"_s;
+    const QString has = noConversion ? u"has"_s : u"have"_s;
+    if (next == NextLogin::NotKept) {
+        return u"%1 This device could not keep a record of %2, so the next login may not show %2. The broker's %3 %4 "
+               "%5 outcome."_s.arg(stillOpen(open), one ? u"it"_s : u"them"_s, books, has, one ? u"its"_s : u"their"_s);
+    }
+    return u"%1 %2 trading day has ended, so the next login will not show %3. The broker's %4 of that day %5 %6 "
+           "outcome."_s.arg(stillOpen(open), one ? u"Its"_s : u"Their"_s, one ? u"it"_s : u"them"_s, books, has,
+                            one ? u"its"_s : u"their"_s);
 }
 
 QString unconfirmedRow(const RequestLife& life)

@@ -25,9 +25,18 @@ Note noteOf(const IOrder& order);
 QString unknown(const RequestLife& life);
 /// One notice for requests whose outcomes became unknown together; it says how many.
 QString unknown(const QList<Note>& notes);
+/// What the next login of the user id can show of the requests that a session leaves open.
+enum class NextLogin {
+    /// The store keeps them, and their day goes on.
+    ShowsThem,
+    /// This device could not keep them.
+    NotKept,
+    /// Their trading day has ended.
+    AnotherDay,
+};
 /// The notice at the end of a session with requests whose outcome is open, oldest first: they may still be carried
-/// out, and the next login shows them.
-QString leftOpen(const QList<const RequestLife*>& open);
+/// out, and where their outcome shows.
+QString leftOpen(const QList<const RequestLife*>& open, NextLogin next = NextLogin::ShowsThem);
 /// What the row says in place of its status while the outcome is unknown.
 QString unconfirmedRow(const RequestLife& life);
 /// The notice when the settling window has closed and the broker's book shows no sign of the request.

@@ -143,12 +143,12 @@ TEST(RequestFlow, EachSignMovesEachStageAsTheTableSays)
         Case{Stage::Unknown, Sign::AnswerOverdue, Stage::Unknown, None},
         Case{Stage::Unknown, Sign::Answered, Stage::Settled, None},
         Case{Stage::Unknown, Sign::WholeBookWithout, Stage::NotPlaced, TellNotPlaced | RemoveRow | RememberVerdict},
-        Case{Stage::Unknown, Sign::NewDay, Stage::Lapsed, TellLapsed},
+        Case{Stage::Unknown, Sign::NewDay, Stage::Lapsed, TellLapsed | TakeBack},
         // Accepted but never listed: its window's end is that of any order.
         Case{Stage::Accepted, Sign::Answered, Stage::Accepted, None},
         Case{Stage::Accepted, Sign::Shown, Stage::Settled, None},
         Case{Stage::Accepted, Sign::WholeBookWithout, Stage::NotPlaced, TellNotPlaced | RemoveRow | RememberVerdict},
-        Case{Stage::Accepted, Sign::NewDay, Stage::Lapsed, TellLapsed},
+        Case{Stage::Accepted, Sign::NewDay, Stage::Lapsed, TellLapsed | TakeBack},
         Case{Stage::Settled, Sign::Shown, Stage::Settled, None},
         Case{Stage::NotPlaced, Sign::NewDay, Stage::NotPlaced, None},
         // An order watched after its verdict: a listing tells that it is placed after all, unless it shows the order
@@ -416,6 +416,44 @@ TEST_F(Keeper, AStoreFoundUnreadableWhileLoggedInKeepsWhatTheKeeperHolds)
     const AnotherKeeper restarted;
     EXPECT_EQ(numbersOf(restarted.keeper.open()), (QList<int>{7, 8}));
     EXPECT_TRUE(restarted.host.popups.filter(RequestRecord::unreadable).isEmpty()) << "told twice";
+}
+
+TEST_F(Keeper, ARequestLapsesWithinAMinuteOfMidnightThoughNothingElseFallsDue)
+{
+    // Its look-ups are due at 23:57:30, 23:58:30 and 00:01:30.
+    clock.setNow({QDate(2024, 3, 5), QTime(23, 56, 30)});
+    logIn();
+    sendOrder(1);
+    clock.advance(3min + 30s);
+    ASSERT_EQ(keeper.open().size(), 1);
+    clock.advance(1min);
+    EXPECT_TRUE(keeper.open().isEmpty());
+    ::settle();
+    EXPECT_EQ(host.popups.filter("never confirmed").size(), 1) << host.popups.join('\n').toStdString();
+}
+
+TEST_F(Keeper, ARequestWhoseDayHasEndedIsPromisedToNoLoginAndSettledByNoNumberOfTheNewDay)
+{
+    clock.setNow({QDate(2024, 3, 5), QTime(23, 59, 20)});
+    logIn();
+    sendOrder(1);
+    clock.advance(30s);
+    ::settle();
+    ASSERT_EQ(rows.shown.size(), 1);
+    host.popups.clear();
+    EXPECT_TRUE(keeper.unsettledWarning().endsWith("The order book will show it when you log in again."))
+        << keeper.unsettledWarning().toStdString();
+
+    // Nothing has been heard since midnight.
+    clock.setNow({QDate(2024, 3, 6), QTime(0, 0, 5)});
+    EXPECT_TRUE(keeper.unsettledWarning().contains("trading day has ended")) << keeper.unsettledWarning().toStdString();
+    const OrderPtr newDays = sampleOrder(Constants::C_V_NSE_CASH, "EQUITIES", "number=1, gateway=G1");
+    EXPECT_FALSE(keeper.hearListing(OrderDetails{.oIOrder = newDays->clone()}, true));
+    EXPECT_TRUE(keeper.open().isEmpty());
+    EXPECT_TRUE(rows.shown.isEmpty()) << "the row of the lapsed order stays";
+    ::settle();
+    EXPECT_EQ(host.popups, QStringList{"Your order to BUY 100 ALPHA sent on 05 Mar 2024 at 23:59:20 was never "
+                                       "confirmed. The broker's order book of that day has its outcome."});
 }
 
 } // namespace

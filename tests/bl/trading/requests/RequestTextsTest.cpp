@@ -111,4 +111,59 @@ TEST(LeftOpen, SaysThatTheRequestsMayStillBeCarriedOutAndWhereTheNextLoginShowsT
         EXPECT_EQ(RequestTexts::leftOpen(SentRequests(clock, open).oldestFirst), notice);
 }
 
+TEST(LeftOpen, PromisesTheNextLoginNothingThatItCannotShow)
+{
+    ManualClock clock;
+    using RequestTexts::NextLogin;
+    const struct {
+        std::vector<Sent> open;
+        NextLogin next;
+        QString notice;
+    } cases[]{
+        {{order()},
+         NextLogin::NotKept,
+         "Your order to BUY 100 ALPHA sent at 10:07:03 is not confirmed yet and may still be placed. This device could "
+         "not keep a record of it, so the next login may not show it. The broker's order book has its outcome."},
+        {{order(), conversion()},
+         NextLogin::NotKept,
+         "Your 2 requests sent since 10:07:03 are not confirmed yet and may still be carried out. This device could "
+         "not keep a record of them, so the next login may not show them. The broker's order book and net positions "
+         "have their outcome."},
+        {{order()},
+         NextLogin::AnotherDay,
+         "Your order to BUY 100 ALPHA sent at 10:07:03 is not confirmed yet and may still be placed. Its trading day "
+         "has ended, so the next login will not show it. The broker's order book of that day has its outcome."},
+        {{conversion(), conversion()},
+         NextLogin::AnotherDay,
+         "Your 2 requests sent since 10:07:03 are not confirmed yet and may still be carried out. Their trading day "
+         "has ended, so the next login will not show them. The broker's net positions of that day have their "
+         "outcome."},
+    };
+    for (const auto& [open, next, notice] : cases)
+        EXPECT_EQ(RequestTexts::leftOpen(SentRequests(clock, open).oldestFirst, next), notice);
+}
+
+TEST(NotPlaced, NamesASquareOffAsTheLogOutQuestionDoes)
+{
+    ManualClock clock;
+    const auto notice = [&clock](const std::vector<Sent>& sent) {
+        QList<RequestTexts::Note> notes;
+        for (const RequestLife* life : SentRequests(clock, sent).oldestFirst)
+            notes << RequestTexts::noteOf(*life);
+        return RequestTexts::notPlaced(notes);
+    };
+    const QString squareOff = "side=SELL, request=4";
+    EXPECT_EQ(
+        notice({order(squareOff)}),
+        "Your square-off order to SELL 100 ALPHA was not placed: the broker's order book did not list it in the 5 "
+        "minutes after it was sent. Kindly check the order book before you send it again.");
+    EXPECT_EQ(notice({order(squareOff), order(squareOff)}),
+              "Your 2 square-off orders (SELL 100 ALPHA and SELL 100 ALPHA) were not placed: the broker's order book "
+              "did not list them in the 5 minutes after they were sent. Kindly check the order book before you send "
+              "them again.");
+    EXPECT_EQ(notice({order(), order(squareOff)}),
+              "Your 2 orders (BUY 100 ALPHA and SELL 100 ALPHA) were not placed: the broker's order book did not list "
+              "them in the 5 minutes after they were sent. Kindly check the order book before you send them again.");
+}
+
 } // namespace
