@@ -303,6 +303,10 @@ QList<RequestKeeper::Kept*> RequestKeeper::openWhere(const std::function<bool(co
 
 void RequestKeeper::hear(int code, const BookRecord& message)
 {
+    // Between sessions the requests belong to no books; the next login's own books are read when it takes them over,
+    // whichever user id it is of.
+    if (!m_rows)
+        return;
     checkDay();
     const int clientOrderId = message.number(C_V_TAG_CLIENTORDERNO);
     // The oldest of the requests that the message may be for hears it, and how many there are, unless it names it.
@@ -345,6 +349,10 @@ void RequestKeeper::hear(int code, const BookRecord& message)
 
 bool RequestKeeper::hearListing(const OrderDetails& row, bool isNew)
 {
+    // The books that a login brings are read when it takes the requests over: another user id's book must not settle
+    // them by a number that happens to match.
+    if (!m_rows)
+        return false;
     checkDay();
     const int clientOrderId = row.oIOrder->getClientOrderId();
     const QString gatewayOrderId = row.oIOrder->getGatewayOrderId();
@@ -381,6 +389,8 @@ bool RequestKeeper::hearListing(const OrderDetails& row, bool isNew)
 
 void RequestKeeper::hearWholeBook(quint64 sent)
 {
+    if (!m_rows)
+        return;
     checkDay();
     for (Kept& kept : m_kept) {
         const quint64 closedAt = kept.life.windowClosedAt();

@@ -457,3 +457,26 @@ TEST_F(Keeper, ARequestWhoseDayHasEndedIsPromisedToNoLoginAndSettledByNoNumberOf
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Keeper, TheBooksOfAnotherUserIdsLoginSettleNothingOfTheRequestsLeftOpen)
+{
+    logIn();
+    sendOrder(1);
+    keeper.leave();
+
+    // The next login's books come in before it takes the requests over, and one of its orders has number 1 too.
+    NotedRows othersRows;
+    const OrderPtr others = sampleOrder(Constants::C_V_NSE_CASH, "EQUITIES", "number=1, gateway=G1");
+    othersRows.orders.insert("G1", std::make_shared<OrderDetails>(OrderDetails{.oIOrder = others->clone()}));
+    EXPECT_FALSE(keeper.hearListing(*othersRows.orders.value("G1"), true));
+    othersRows.at = [] { return QString(); };
+    keeper.takeOver("OTHER", othersRows);
+    ::settle();
+
+    const AnotherKeeper restarted;
+    EXPECT_EQ(numbersOf(restarted.keeper.open()), QList<int>{1}) << "another user id's order settled it";
+}
+
+} // namespace
