@@ -56,11 +56,6 @@ bool isSameUser(const QString& one, const QString& other)
     return one.trimmed().compare(other.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-QString userKey(const QString& userId)
-{
-    return userId.trimmed().toUpper();
-}
-
 } // namespace
 
 RequestKeeper::RequestKeeper(AppHost& host)
@@ -85,12 +80,13 @@ void RequestKeeper::takeOver(const QString& userId, RequestRows& rows)
     // What this run holds is what the local store holds; after a restart only the store has it.
     if (m_kept.empty()) {
         RequestRecord::Loaded loaded = m_record.load(m_lastSerial);
-        // This run has gone on following them while another user id was logged in.
-        const std::optional<std::chrono::milliseconds> letGoAt =
-            m_letGoAt.contains(userKey(userId)) ? std::optional(m_letGoAt.take(userKey(userId))) : std::nullopt;
         for (RequestLife& life : loaded.lives) {
-            if (letGoAt)
+            // This run has gone on following those that it let go for another user id's login; one that another
+            // terminal sent meanwhile counts from now.
+            if (const auto letGoAt = m_letGoAt.find(life.key()); letGoAt != m_letGoAt.end()) {
                 life.m_followedBefore += std::max(Clock::current().steady() - *letGoAt, std::chrono::milliseconds(0));
+                m_letGoAt.erase(letGoAt);
+            }
             keep(std::move(life));
         }
         if (loaded.unreadable)
@@ -151,8 +147,8 @@ void RequestKeeper::leave()
         if (kept.life.isFollowed())
             step(kept, Sign::SessionEnded);
         // The next login takes over what the record holds: a row numbered meanwhile, or a change that could not be kept
-        // when it came.
-        if (kept.life.isFollowed() || kept.life.isWatched())
+        // when it came; and an end that it could not take then must not come back.
+        if (kept.life.isFollowed() || kept.life.isWatched() || !kept.life.isStored())
             store(kept.life);
     }
     m_rows = nullptr;
@@ -163,10 +159,13 @@ void RequestKeeper::forgetUser()
     // Those of another user id stay in the local store for that user id, with the time followed so far.
     if (!m_userId.isEmpty()) {
         for (Kept& kept : m_kept) {
-            if (kept.life.isFollowed() || kept.life.isWatched())
+            if (kept.life.isFollowed() || kept.life.isWatched()) {
                 store(kept.life);
+                m_letGoAt.insert(kept.life.key(), Clock::current().steady());
+            } else if (!kept.life.isStored()) {
+                store(kept.life);
+            }
         }
-        m_letGoAt.insert(userKey(m_userId), Clock::current().steady());
     }
     m_kept.clear();
     m_positions.clear();
@@ -192,21 +191,21 @@ RequestKeeper::Kept& RequestKeeper::keep(RequestLife life)
 std::optional<int> RequestKeeper::nextClientOrderNumber()
 {
     const std::optional<int> number = m_record.handOut(m_rows ? m_rows->highestClientOrderNumber() : 0);
-    if (m_record.takeBeganAnew())
-        recoverRecord();
+    afterRecordChange();
     return number;
 }
 
 std::optional<int> RequestKeeper::start(RequestLife life)
 {
     // Only what the record holds comes back after the program dies; a request that it cannot hold does not leave.
-    life.m_stored = m_record.keep(life);
+    life.m_stored = m_record.add(life);
     if (life.m_stored && m_record.takeBeganAnew()) {
         // The store begun anew holds it alone; those held are older, and are kept first.
         m_record.remove(life);
         recoverRecord();
-        life.m_stored = m_record.keep(life);
+        life.m_stored = m_record.add(life);
     }
+    afterRecordChange();
     if (!life.m_stored) {
         takeBack(life);
         return std::nullopt;
@@ -707,8 +706,29 @@ void RequestKeeper::store(RequestLife& life)
         life.m_stored = m_record.keep(life);
     else
         life.m_stored = m_record.remove(life);
+    afterRecordChange();
+}
+
+void RequestKeeper::afterRecordChange()
+{
     if (m_record.takeBeganAnew())
         recoverRecord();
+    // One that ended while the record could not be changed is still in it, and would come back after a restart.
+    if (!m_record.isNotHad()) {
+        for (Kept& kept : m_kept) {
+            if (!kept.life.isFollowed() && !kept.life.isWatched() && !kept.life.m_stored)
+                kept.life.m_stored = m_record.remove(kept.life);
+        }
+    }
+    if (m_record.isNotHad() && !std::exchange(m_newMomentDue, true)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_newMomentDue = false;
+                m_record.newMoment();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void RequestKeeper::recoverRecord()
@@ -717,7 +737,7 @@ void RequestKeeper::recoverRecord()
         return;
     for (Kept& kept : m_kept) {
         if (kept.life.isFollowed() || kept.life.isWatched())
-            kept.life.m_stored = m_record.keep(kept.life);
+            kept.life.m_stored = m_record.add(kept.life);
     }
     m_record.takeBeganAnew();
     m_record.noteTold();
@@ -741,7 +761,10 @@ void RequestKeeper::pruneSoon()
         this,
         [this] {
             m_pruneDue = false;
-            m_kept.remove_if([](const Kept& kept) { return !kept.life.isFollowed() && !kept.life.isWatched(); });
+            // One whose end the record could not take yet stays until it does.
+            m_kept.remove_if([](const Kept& kept) {
+                return !kept.life.isFollowed() && !kept.life.isWatched() && kept.life.isStored();
+            });
         },
         Qt::QueuedConnection);
 }

@@ -121,6 +121,9 @@ private:
     void forgetUser();
     /// Puts the request's latest state in the record, or takes it out once it is let go.
     void store(RequestLife& life);
+    /// After a change of the record: recovers a store begun anew, and tries a store that could not be had again once
+    /// the event loop turns.
+    void afterRecordChange();
     /// After the store was found unreadable and begun anew: tells the user, and keeps again what is held.
     void recoverRecord();
     void tellUnreadable();
@@ -144,7 +147,7 @@ private:
     int m_lastSerial = 0;
     /// The user id whose requests are held, and the books that show them while its session is logged in.
     QString m_userId;
-    /// When this run let go of the requests of a user id for another's login, on the steady clock.
+    /// When this run let go of requests, by their keys, for another user id's login, on the steady clock.
     QHash<QString, std::chrono::milliseconds> m_letGoAt;
     /// The trading day as last checked.
     QDate m_day;
@@ -157,4 +160,5 @@ private:
     RequestRecord m_record;
     bool m_pruneDue = false;
     bool m_recovering = false;
+    bool m_newMomentDue = false;
 };

@@ -70,6 +70,18 @@ QJsonObject requestsOf(const QJsonObject& entry)
     return requests;
 }
 
+/// The highest client order number of the requests that the entry holds, of whatever day.
+qint64 highestHeld(const QJsonObject& entry)
+{
+    qint64 highest = 0;
+    for (const QJsonValue& each : requestsOf(entry)) {
+        const QJsonObject request = each.toObject();
+        highest = std::max({highest, request.value(u"clientOrder"_s).toInteger(),
+                            request.value(u"order"_s).toObject().value(u"clientOrder"_s).toInteger()});
+    }
+    return highest;
+}
+
 void setRequests(QJsonObject& entry, const QJsonObject& requests)
 {
     entry.remove(olderRequestsKey);
@@ -150,14 +162,23 @@ Update RequestRecord::update(const Change& change)
             store[setAsideKey] = setAside;
         dropPastDays(store, day);
     };
-    Update result = LocalStore::update(CLIENT_ORDER_NUMBERS_RMS, changeStore);
-    if (result != Update::Unreadable)
-        return result;
-    if (LocalStore::setAside(CLIENT_ORDER_NUMBERS_RMS, beginAnew) != Update::Done)
+    // The lock is waited for briefly each time; many changes in one moment, such as those of a logout with many
+    // requests open, must not add those waits up on the screen's thread.
+    if (m_notHad)
         return Update::NotHad;
-    m_beganAnew = true;
-    result = LocalStore::update(CLIENT_ORDER_NUMBERS_RMS, changeStore);
-    return result == Update::Done ? result : Update::NotHad;
+    Update result = LocalStore::update(CLIENT_ORDER_NUMBERS_RMS, changeStore);
+    if (result == Update::Unreadable) {
+        if (LocalStore::setAside(CLIENT_ORDER_NUMBERS_RMS, beginAnew) != Update::Done) {
+            result = Update::NotHad;
+        } else {
+            m_beganAnew = true;
+            result = LocalStore::update(CLIENT_ORDER_NUMBERS_RMS, changeStore);
+            if (result != Update::Done)
+                result = Update::NotHad;
+        }
+    }
+    m_notHad = result == Update::NotHad;
+    return result;
 }
 
 RequestRecord::Loaded RequestRecord::load(int& lastSerial)
@@ -212,14 +233,15 @@ std::optional<int> RequestRecord::handOut(int highestListed)
 {
     std::optional<int> handed;
     const Update result = update([&](QJsonObject& entry, QJsonObject& setAside) {
-        // A record of a later day than the device's is of a clock set back: its numbers go on.
+        // A record of a later day than the device's is of a clock set back: its numbers go on. A request that the
+        // record still holds, of whatever day, never shares its number with a new one.
         const QString kept = entry.value(dayKey).toString();
         const QString day = std::max(today(), kept);
         if (m_day != day) {
             m_day = day;
             m_handed = 0;
         }
-        qint64 highest = std::max(highestListed, m_handed);
+        qint64 highest = std::max({qint64(highestListed), qint64(m_handed), highestHeld(entry)});
         if (kept == day)
             highest = std::max<qint64>(highest, entry.value(highestKey).toInteger());
         const QString setAsideFile = setAside.value(fileKey).toString();
@@ -248,12 +270,26 @@ std::optional<int> RequestRecord::handOut(int highestListed)
     return handed;
 }
 
+bool RequestRecord::add(const RequestLife& life)
+{
+    return put(life, true);
+}
+
 bool RequestRecord::keep(const RequestLife& life)
 {
-    return update([&life](QJsonObject& entry, QJsonObject& /*setAside*/) {
+    return put(life, false);
+}
+
+bool RequestRecord::put(const RequestLife& life, bool mayAdd)
+{
+    return update([&life, mayAdd](QJsonObject& entry, QJsonObject& /*setAside*/) {
                QJsonObject requests = requestsOf(entry);
+               const QJsonValue kept = requests.value(life.key()).toObject().value(sequenceKey);
+               // Another terminal of the user id has let it go, as the books will show this one too.
+               if (!mayAdd && !kept.isDouble())
+                   return;
                QJsonObject request = CarriedRequests::write(life);
-               if (const QJsonValue kept = requests.value(life.key()).toObject().value(sequenceKey); kept.isDouble()) {
+               if (kept.isDouble()) {
                    request[sequenceKey] = kept;
                } else {
                    qint64 last = 0;

@@ -54,6 +54,9 @@ public:
     QLatin1StringView refusal() const { return m_refusal; }
 
     /// Adds the request, or puts its latest state in place of the one kept; returns whether the record holds it.
+    bool add(const RequestLife& life);
+    /// Puts the request's latest state in place of the one kept. One that another terminal of the user id has taken
+    /// out, because it has ended, is not put back. Returns false when the record could not be changed.
     bool keep(const RequestLife& life);
     /// Takes the request out; returns whether the record no longer holds it.
     bool remove(const RequestLife& life);
@@ -61,10 +64,16 @@ public:
     /// Whether a change since the last call found the store unreadable and began it anew: the user id is then told
     /// `unreadable` at once, and its requests are kept again.
     bool takeBeganAnew() { return std::exchange(m_beganAnew, false); }
+    /// Whether the store could not be had in this moment. Until `newMoment`, every change fails at once.
+    bool isNotHad() const { return m_notHad; }
+    /// For once the event loop has turned: the store is tried again.
+    void newMoment() { m_notHad = false; }
     /// Notes that the user id has been told `unreadable`.
     void noteTold();
 
 private:
+    bool put(const RequestLife& life, bool mayAdd);
+
     using Change = std::function<void(QJsonObject& entry, QJsonObject& setAside)>;
     /// One locked change of the user id's entry; the store's record of a setting-aside that day may change too. An
     /// unreadable store is set aside, and the change made in the store begun anew.
@@ -76,4 +85,5 @@ private:
     int m_handed = 0;
     QLatin1StringView m_refusal;
     bool m_beganAnew = false;
+    bool m_notHad = false;
 };

@@ -19,6 +19,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
+#include <QLockFile>
 
 #include <gtest/gtest.h>
 
@@ -477,6 +478,66 @@ TEST_F(Keeper, TheBooksOfAnotherUserIdsLoginSettleNothingOfTheRequestsLeftOpen)
 
     const AnotherKeeper restarted;
     EXPECT_EQ(numbersOf(restarted.keeper.open()), QList<int>{1}) << "another user id's order settled it";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Keeper, AnEndThatTheStoreCouldNotTakeIsTakenOnceItCan)
+{
+    logIn();
+    const int first = sendOrder(1);
+    {
+        QLockFile lock(::environment().storeDirectory + "/clientorders.json.lock");
+        ASSERT_TRUE(lock.tryLock(0));
+        // It never left, and so has ended; the record cannot be changed now.
+        keeper.withdraw(first);
+        ::settle();
+    }
+    sendOrder(2);
+    ::settle();
+
+    const AnotherKeeper restarted;
+    EXPECT_EQ(numbersOf(restarted.keeper.open()), QList<int>{2}) << "the order that never left came back";
+}
+
+TEST_F(Keeper, NoKeeperPutsBackARequestThatAnotherTerminalOfTheUserIdHasLetGo)
+{
+    logIn();
+    const int sent = sendOrder(7);
+    AnotherKeeper other;
+    ASSERT_EQ(numbersOf(other.keeper.open()), QList<int>{7});
+    keeper.withdraw(sent);
+    ::settle();
+    other.keeper.leave();
+
+    const AnotherKeeper restarted;
+    EXPECT_TRUE(restarted.keeper.open().isEmpty());
+}
+
+TEST_F(Keeper, TheTimeOfAnotherUserIdsSessionCountsOnlyForTheRequestsThatThisRunFollowed)
+{
+    logIn();
+    sendOrder(1);
+    keeper.leave();
+    NotedRows othersRows;
+    othersRows.at = [] { return QString(); };
+    keeper.takeOver("OTHER", othersRows);
+    clock.advance(4min);
+    {
+        AnotherKeeper terminal;
+        ASSERT_TRUE(sendOrderBy(terminal.keeper, 2));
+    }
+    clock.advance(30s);
+    keeper.leave();
+    logIn();
+
+    QHash<int, std::chrono::milliseconds> followed;
+    for (const RequestLife* life : keeper.open())
+        followed.insert(life->clientOrderId(), life->followed());
+    EXPECT_GE(followed.value(1), 4min + 30s);
+    EXPECT_LT(followed.value(2), 1min) << "the other terminal's order counts time that nobody followed it";
 }
 
 } // namespace
