@@ -39,7 +39,7 @@ const QList<std::pair<QString, QList<Sign>>> columns{
     {u"look-up time"_s, {Sign::LookUpDue}},
     {u"whole book without it, after the window"_s, {Sign::WholeBookWithout}},
     {u"session ends"_s, {Sign::SessionEnded}},
-    {u"login on another day"_s, {Sign::NewDay}},
+    {u"a new trading day"_s, {Sign::NewDay}},
 };
 
 constexpr std::array kinds{Kind::Entry, Kind::SquareOff, Kind::Modification, Kind::Cancellation, Kind::Conversion};
