@@ -1,5 +1,6 @@
 // The table of a request's life in docs/architecture.md is the picture of RequestFlow::next: each of its cells is
-// checked for every kind of request and every fact beside the sign that could change what the cell says.
+// checked for every kind of request and every fact beside the sign that could change what the cell says, and for an
+// order that is watched after its verdict as well as for one that is not.
 
 #include "bl/trading/requests/RequestFlow.h"
 #include "common/OrderVocabulary.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <set>
 
 using namespace Qt::StringLiterals;
 using namespace RequestFlow;
@@ -39,7 +42,7 @@ const QList<std::pair<QString, QList<Sign>>> columns{
     {u"look-up time"_s, {Sign::LookUpDue}},
     {u"whole book without it, after the window"_s, {Sign::WholeBookWithout}},
     {u"session ends"_s, {Sign::SessionEnded}},
-    {u"login on another day"_s, {Sign::NewDay}},
+    {u"a new trading day"_s, {Sign::NewDay}},
 };
 
 constexpr std::array kinds{Kind::Entry, Kind::SquareOff, Kind::Modification, Kind::Cancellation, Kind::Conversion};
@@ -50,6 +53,10 @@ struct Case {
     bool streaming;
     bool afterWindow;
     int mayBeFor;
+    /// Told of its verdict, and watched for its listing.
+    bool watched = false;
+    /// The listing shows it rejected by the broker.
+    bool rejected = false;
 };
 
 const QList<std::pair<QString, QList<Kind>>> kindPhrases{
@@ -63,40 +70,105 @@ const QList<std::pair<QString, std::function<bool(const Case&)>>> factPhrases{
     {u"in Lite mode"_s, [](const Case& c) { return !c.streaming; }},
     {u"after the window"_s, [](const Case& c) { return c.afterWindow; }},
     {u"for one of several"_s, [](const Case& c) { return c.mayBeFor > 1; }},
+    {u"listed as rejected"_s, [](const Case& c) { return c.rejected; }},
 };
+
+/// The kinds that "an order or a change" names: none for an empty text, nothing when a phrase names no kind.
+std::optional<QList<Kind>> kindsNamed(const QString& text)
+{
+    QList<Kind> named;
+    for (const QString& phrase : text.split(u" or "_s, Qt::SkipEmptyParts)) {
+        const auto kind = std::ranges::find(kindPhrases, phrase.trimmed(), &std::pair<QString, QList<Kind>>::first);
+        if (kind == kindPhrases.end())
+            return std::nullopt;
+        named << kind->second;
+    }
+    return named;
+}
+
+/// A row of the table: the stages that it stands for, whether their requests are watched after their verdicts, and
+/// the kinds of request that it is for ("told and watched (an order)"); a row that names no kind is for every kind.
+struct Row {
+    QList<Stage> stages;
+    bool watched = false;
+    QList<Kind> kinds;
+    QString error;
+};
+
+Row readRow(const QString& text)
+{
+    Row row;
+    for (const QString& name : text.split(u", "_s)) {
+        if (const auto stage = std::ranges::find(stageNames, name, &std::pair<QString, Stage>::first);
+            stage != stageNames.end()) {
+            row.stages << stage->second;
+        } else if (name == u"not watched") {
+            row.watched = false;
+        } else if (const QString watched = u"told and watched"_s; name.startsWith(watched)) {
+            row.watched = true;
+            QString kinds = name.mid(watched.size()).trimmed();
+            if (kinds.startsWith(u'(') && kinds.endsWith(u')'))
+                kinds = kinds.mid(1, kinds.size() - 2);
+            const std::optional<QList<Kind>> named = kindsNamed(kinds);
+            if (!named) {
+                row.error = u"\"%1\" names no kind of request"_s.arg(kinds);
+                return row;
+            }
+            row.kinds = *named;
+        } else {
+            row.error = u"\"%1\" names no stage"_s.arg(name);
+            return row;
+        }
+    }
+    return row;
+}
+
+/// "new order", "square-off"...
+QString nameOf(Kind kind)
+{
+    static const std::map<Kind, QString> names{
+        {Kind::Entry, u"new order"_s},           {Kind::SquareOff, u"square-off"_s},
+        {Kind::Modification, u"modification"_s}, {Kind::Cancellation, u"cancellation"_s},
+        {Kind::Conversion, u"conversion"_s},
+    };
+    return names.at(kind);
+}
 
 QString describe(const Case& c)
 {
-    static const std::map<Kind, QString> names{
-        {Kind::Entry, u"a new order"_s},           {Kind::SquareOff, u"a square-off"_s},
-        {Kind::Modification, u"a modification"_s}, {Kind::Cancellation, u"a cancellation"_s},
-        {Kind::Conversion, u"a conversion"_s},
-    };
-    QString text = names.at(c.kind) + (c.streaming ? u" in Streaming mode"_s : u" in Lite mode"_s);
+    QString text = (c.watched ? u"a watched "_s : u"a "_s) + nameOf(c.kind)
+                   + (c.streaming ? u" in Streaming mode"_s : u" in Lite mode"_s);
     if (c.afterWindow)
         text += u" after the window"_s;
     if (c.mayBeFor > 1)
         text += u" for one of several"_s;
+    if (c.rejected)
+        text += u" listed as rejected"_s;
     return text;
 }
 
-/// The cases that a sign can meet. A message names an order's request by its number, so only changes and conversions
-/// may be among several that a message may be for; and a conversion is never accepted, as the consent to it settles
-/// it.
-QList<Case> casesOf(Stage stage, Sign sign)
+/// The cases that a sign can meet in a row. A message names an order's request by its number, so only changes and
+/// conversions may be among several that a message may be for; a conversion is never accepted, as the consent to it
+/// settles it; and only a listing can show an order rejected.
+QList<Case> casesOf(const Row& row, Stage stage, Sign sign)
 {
     QList<Case> cases;
     for (const Kind kind : kinds) {
-        if (stage == Stage::Accepted && kind == Kind::Conversion)
+        if ((stage == Stage::Accepted && kind == Kind::Conversion)
+            || (!row.kinds.isEmpty() && !row.kinds.contains(kind)))
             continue;
         const bool mayBeAmong =
             (sign == Sign::Answered || sign == Sign::Refused)
             && (kind == Kind::Modification || kind == Kind::Cancellation || kind == Kind::Conversion);
         for (const bool streaming : {false, true}) {
             for (const bool afterWindow : {false, true}) {
-                cases << Case{kind, streaming, afterWindow, 1};
-                if (mayBeAmong)
-                    cases << Case{kind, streaming, afterWindow, 2};
+                for (const bool rejected : {false, true}) {
+                    if (rejected && sign != Sign::Shown)
+                        continue;
+                    cases << Case{kind, streaming, afterWindow, 1, row.watched, rejected};
+                    if (mayBeAmong)
+                        cases << Case{kind, streaming, afterWindow, 2, row.watched, rejected};
+                }
             }
         }
     }
@@ -126,6 +198,8 @@ RequestLife lifeOf(const Case& c, Stage stage)
     RequestLifeTesting::move(life, stage);
     if (c.afterWindow)
         RequestLifeTesting::closeWindow(life);
+    if (c.watched)
+        RequestLifeTesting::watch(life);
     return life;
 }
 
@@ -144,6 +218,7 @@ QString render(const RequestLife& life, const Step& step)
         {TellUnknown, u"notice"_s},
         {TellNotPlaced, u"told"_s},
         {TellLapsed, u"one box"_s},
+        {TellPlacedAfterAll, u"placed after all"_s},
         {TakeBack, u"taken back"_s},
         {RemoveRow, u"row goes"_s},
         {RememberVerdict, u"verdict kept"_s},
@@ -152,6 +227,7 @@ QString render(const RequestLife& life, const Step& step)
          usualLookUp == LookUpBook ? u"look up the positions"_s : u"look up the book"_s},
         {StampWindow, u"books from now count"_s},
         {CountForThoseBefore, u"those before count it"_s},
+        {Unwatch, u"no longer watched"_s},
     };
     unsigned left = step.effects;
     for (const auto& [effect, word] : effectWords) {
@@ -221,14 +297,12 @@ Cell readCell(const QString& text)
                 condition.remove(phrase);
             }
         }
-        for (const QString& named : condition.split(u" or "_s, Qt::SkipEmptyParts)) {
-            const auto kind = std::ranges::find(kindPhrases, named.trimmed(), &std::pair<QString, QList<Kind>>::first);
-            if (kind == kindPhrases.end()) {
-                cell.error = u"\"%1\" names no kind of request"_s.arg(named.trimmed());
-                return cell;
-            }
-            exception.kinds << kind->second;
+        const std::optional<QList<Kind>> named = kindsNamed(condition);
+        if (!named) {
+            cell.error = u"\"%1\" names no kind of request"_s.arg(condition.trimmed());
+            return cell;
         }
+        exception.kinds = *named;
         cell.exceptions << exception;
         rest = rest.mid(close + 1).trimmed();
     }
@@ -281,16 +355,25 @@ TEST(RequestFlow, TheTableOfTheArchitectureNotesIsWhatNextDoesInEveryCell)
     }
 
     QList<Stage> stagesSeen;
+    // An order told of its verdict is watched in the stage it ended in: the watched rows stand for each of those once.
+    QList<std::pair<Stage, Kind>> watchedSeen;
+    std::set<std::pair<Stage, Kind>> watchedByNext;
     for (const QString& line : lines.mid(2)) {
         const QStringList cells = cellsOf(line);
         ASSERT_EQ(cells.size(), signsOfColumn.size() + 1) << line.toStdString();
-        QList<Stage> stages;
-        for (const QString& name : cells[0].split(u", "_s)) {
-            const auto stage = std::ranges::find(stageNames, name, &std::pair<QString, Stage>::first);
-            ASSERT_NE(stage, stageNames.end()) << "the row \"" << name.toStdString() << "\" names no stage";
-            stages << stage->second;
+        const Row row = readRow(cells[0]);
+        ASSERT_TRUE(row.error.isEmpty()) << "the row \"" << cells[0].toStdString() << "\": " << row.error.toStdString();
+        const QList<Stage>& stages = row.stages;
+        for (const Stage stage : stages) {
+            if (!row.watched) {
+                stagesSeen << stage;
+                continue;
+            }
+            for (const Kind kind : kinds) {
+                if (row.kinds.isEmpty() || row.kinds.contains(kind))
+                    watchedSeen << std::pair{stage, kind};
+            }
         }
-        stagesSeen << stages;
 
         for (qsizetype column = 0; column < signsOfColumn.size(); ++column) {
             const std::string where = cells[0].toStdString() + " x " + cellsOf(lines[0])[column + 1].toStdString();
@@ -302,10 +385,14 @@ TEST(RequestFlow, TheTableOfTheArchitectureNotesIsWhatNextDoesInEveryCell)
             QStringList differences;
             for (const Stage stage : stages) {
                 for (const Sign sign : signsOfColumn[column]) {
-                    for (const Case& c : casesOf(stage, sign)) {
+                    for (const Case& c : casesOf(row, stage, sign)) {
                         const RequestLife life = lifeOf(c, stage);
-                        const Step step = next(life, sign, {.streaming = c.streaming, .mayBeFor = c.mayBeFor});
+                        ASSERT_EQ(life.isWatched(), c.watched) << where << ": " << describe(c).toStdString();
+                        const Step step = next(
+                            life, sign, {.streaming = c.streaming, .mayBeFor = c.mayBeFor, .rejected = c.rejected});
                         EXPECT_FALSE(c.kind == Kind::Conversion && step.stage == Stage::Accepted) << where;
+                        if (step.effects & RememberVerdict)
+                            watchedByNext.emplace(step.stage, c.kind);
                         const QString expected = cell.outcomeFor(c);
                         if (const QString done = render(life, step); done != expected) {
                             differences << u"%1: the table says \"%2\", next does \"%3\""_s.arg(describe(c), expected,
@@ -326,6 +413,17 @@ TEST(RequestFlow, TheTableOfTheArchitectureNotesIsWhatNextDoesInEveryCell)
     }
     for (const auto& [name, stage] : stageNames)
         EXPECT_EQ(stagesSeen.count(stage), 1) << "the row of " << name.toStdString() << ", once";
+    const auto stageName = [](Stage stage) {
+        return std::ranges::find(stageNames, stage, &std::pair<QString, Stage>::second)->first.toStdString();
+    };
+    for (const auto& [stage, kind] : watchedByNext) {
+        EXPECT_EQ(watchedSeen.count(std::pair{stage, kind}), 1)
+            << "a watched row of " << stageName(stage) << " for a " << nameOf(kind).toStdString() << ", once";
+    }
+    for (const auto& [stage, kind] : std::as_const(watchedSeen)) {
+        EXPECT_TRUE(watchedByNext.contains(std::pair{stage, kind}))
+            << "no verdict of next leaves a " << nameOf(kind).toStdString() << " watched in " << stageName(stage);
+    }
 }
 
 } // namespace
