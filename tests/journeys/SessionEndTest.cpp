@@ -131,7 +131,38 @@ void PrintTo(const Booking& booking, std::ostream* out)
     *out << booking.name;
 }
 
-class AnOrderToldNotPlaced : public AnEndedSession, public testing::WithParamInterface<std::tuple<Road, Booking>> {};
+class AnOrderToldNotPlaced : public AnEndedSession, public testing::WithParamInterface<std::tuple<Road, Booking>> {
+protected:
+    /// Tells the user that the held order was not placed, ends the session this way (closing the window ends the run,
+    /// and a new one starts), and has the broker book the order before or after the next login.
+    void bookAfterTheVerdict(Ending ending)
+    {
+        const auto& [road, booking] = GetParam();
+        logInBy(road);
+        sendAnOrderThatIsHeld();
+        ASSERT_FALSE(HasFatalFailure());
+        passUntil(RequestLife::settlingWindow + 10s);
+        ASSERT_EQ(boxes.filter("Your order to BUY 25 ALPHA was not placed").size(), 1)
+            << boxes.join('\n').toStdString();
+        end(ending);
+        ASSERT_FALSE(HasFatalFailure());
+        if (ending == Ending::TheUserClosesTheWindow)
+            restart();
+
+        if (booking.beforeTheLogin)
+            bookHeldOrder();
+        logInBy(road);
+        if (!booking.beforeTheLogin)
+            bookHeldOrder();
+        if (road.mode == Mode::Lite)
+            tapButton(reveal(Holder::OrderBook), "Refresh");
+        ASSERT_TRUE(webIsIdle());
+        readOpenBoxes();
+        EXPECT_EQ(boxes.filter("Your order to BUY 25 ALPHA has been placed after all").size(), 1)
+            << boxes.join('\n').toStdString();
+        EXPECT_EQ(orderBook().rows.size(), 1);
+    }
+};
 INSTANTIATE_TEST_SUITE_P(AcrossARelogin, AnOrderToldNotPlaced,
                          testing::Combine(testing::ValuesIn(roads),
                                           testing::Values(Booking{"BookedBeforeTheLogin", true},
@@ -143,53 +174,13 @@ INSTANTIATE_TEST_SUITE_P(AcrossARelogin, AnOrderToldNotPlaced,
 
 TEST_P(AnOrderToldNotPlaced, IsToldAsPlacedAfterAllWhenTheBrokerListsItInTheNextSession)
 {
-    const auto& [road, booking] = GetParam();
-    logInBy(road);
-    sendAnOrderThatIsHeld();
-    ASSERT_FALSE(HasFatalFailure());
-    passUntil(RequestLife::settlingWindow + 10s);
-    ASSERT_EQ(boxes.filter("Your order to BUY 25 ALPHA was not placed").size(), 1) << boxes.join('\n').toStdString();
-    end(Ending::TheUserLogsOut);
-
-    if (booking.beforeTheLogin)
-        bookHeldOrder();
-    logInBy(road);
-    if (!booking.beforeTheLogin)
-        bookHeldOrder();
-    if (road.mode == Mode::Lite)
-        tapButton(reveal(Holder::OrderBook), "Refresh");
-    ASSERT_TRUE(webIsIdle());
-    readOpenBoxes();
-    EXPECT_EQ(boxes.filter("Your order to BUY 25 ALPHA has been placed after all").size(), 1)
-        << boxes.join('\n').toStdString();
-    EXPECT_EQ(orderBook().rows.size(), 1);
+    bookAfterTheVerdict(Ending::TheUserLogsOut);
 }
 
 // The verdict is kept with the requests, so a restart forgets it no more than a log-out does.
 TEST_P(AnOrderToldNotPlaced, IsToldAsPlacedAfterAllWhenTheBrokerListsItAfterARestart)
 {
-    const auto& [road, booking] = GetParam();
-    logInBy(road);
-    sendAnOrderThatIsHeld();
-    ASSERT_FALSE(HasFatalFailure());
-    passUntil(RequestLife::settlingWindow + 10s);
-    ASSERT_EQ(boxes.filter("Your order to BUY 25 ALPHA was not placed").size(), 1) << boxes.join('\n').toStdString();
-    end(Ending::TheUserClosesTheWindow);
-    ASSERT_FALSE(HasFatalFailure());
-
-    restart();
-    if (booking.beforeTheLogin)
-        bookHeldOrder();
-    logInBy(road);
-    if (!booking.beforeTheLogin)
-        bookHeldOrder();
-    if (road.mode == Mode::Lite)
-        tapButton(reveal(Holder::OrderBook), "Refresh");
-    ASSERT_TRUE(webIsIdle());
-    readOpenBoxes();
-    EXPECT_EQ(boxes.filter("Your order to BUY 25 ALPHA has been placed after all").size(), 1)
-        << boxes.join('\n').toStdString();
-    EXPECT_EQ(orderBook().rows.size(), 1);
+    bookAfterTheVerdict(Ending::TheUserClosesTheWindow);
 }
 
 } // namespace

@@ -71,6 +71,15 @@ std::optional<int> sendOrderBy(RequestKeeper& keeper, int number)
     return keeper.send(*order, std::make_shared<OrderDetails>(OrderDetails{.oIOrder = order->clone()}));
 }
 
+/// A delivery position in ALPHA, of no quantity yet.
+NetPosition deliveryPosition()
+{
+    NetPosition held;
+    held.oScrip = Scrip::createScripFromDetails(1, 1001, "ALPHA", "EQ", "", "", "", "");
+    held.product = "D";
+    return held;
+}
+
 QList<int> numbersOf(const QList<const RequestLife*>& lives)
 {
     QList<int> numbers;
@@ -211,9 +220,7 @@ TEST_F(Keeper, ConversionsOfOnePositionSettleOldestFirstByWhatThePositionsShow)
     logIn();
     const RequestLife::Position position{1, 1001, "D"};
     // The keeper learns the position from the panel before the first conversion.
-    NetPosition held;
-    held.oScrip = Scrip::createScripFromDetails(1, 1001, "ALPHA", "EQ", "", "", "", "");
-    held.product = "D";
+    NetPosition held = deliveryPosition();
     held.buy.quantityText = "100";
     keeper.hearPositions(0, {held});
     keeper.sendConversion({.clientOrderId = 5, .position = position, .side = 1, .quantity = 40});
@@ -232,9 +239,7 @@ TEST_F(Keeper, AConversionIsJudgedOnlyByPositionsOfTheKindThatThePanelShowedAtIt
 {
     logIn();
     const RequestLife::Position position{1, 1001, "D"};
-    NetPosition held;
-    held.oScrip = Scrip::createScripFromDetails(1, 1001, "ALPHA", "EQ", "", "", "", "");
-    held.product = "D";
+    NetPosition held = deliveryPosition();
     held.buy.quantityText = "100";
     keeper.hearPositions(0, {held});
     keeper.sendConversion({.clientOrderId = 5, .position = position, .side = 1, .quantity = 40});
@@ -255,9 +260,7 @@ TEST_F(Keeper, AConversionAnswerWithAnErrorIsARefusalThatCountsForNoneSentBefore
 {
     logIn();
     const RequestLife::Position position{1, 1001, "D"};
-    NetPosition held;
-    held.oScrip = Scrip::createScripFromDetails(1, 1001, "ALPHA", "EQ", "", "", "", "");
-    held.product = "D";
+    NetPosition held = deliveryPosition();
     QList<std::pair<int, Stage>> ended;
     QObject::connect(&keeper, &RequestKeeper::requestEnded, [&ended](const RequestLife& life) {
         ended << std::pair{life.clientOrderId(), life.stage()};
