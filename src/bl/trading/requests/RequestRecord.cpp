@@ -24,6 +24,10 @@ constexpr QLatin1StringView highestKey{"highest"};
 constexpr QLatin1StringView requestsKey{"requestsByKey"};
 /// The requests as older versions kept them, in an array without keys.
 constexpr QLatin1StringView olderRequestsKey{"requests"};
+/// The highest numbers of the days before the entry's own, by day, should the clock be set back to one of them.
+constexpr QLatin1StringView earlierKey{"earlier"};
+/// How many such days are kept, and how long an entry with no request outlives its day.
+constexpr int earlierDays = 7;
 /// The file of the setting-aside whose margin the numbering has gone past.
 constexpr QLatin1StringView marginKey{"pastMarginOf"};
 /// In a kept request: its place among those of its user id, oldest first.
@@ -95,7 +99,6 @@ void setRequests(QJsonObject& entry, const QJsonObject& requests)
 /// waits to be told of.
 void dropPastDays(QJsonObject& store, const QDate& day)
 {
-    const QString dayText = day.toString(Qt::ISODate);
     for (auto each = store.begin(); each != store.end();) {
         if (each.key() == setAsideKey) {
             ++each;
@@ -110,8 +113,9 @@ void dropPastDays(QJsonObject& store, const QDate& day)
             else
                 ++request;
         }
-        // ISO dates compare as texts; a later day than the device's is of a clock set back, and still today.
-        if (requests.isEmpty() && entry.value(dayKey).toString() < dayText) {
+        // ISO dates compare as texts; a later day than the device's is of a clock set back, and still today. The
+        // numbers of a past day stay for a while: a clock set on past midnight may be set back to it.
+        if (requests.isEmpty() && entry.value(dayKey).toString() < day.addDays(-earlierDays).toString(Qt::ISODate)) {
             each = store.erase(each);
             continue;
         }
@@ -241,9 +245,18 @@ std::optional<int> RequestRecord::handOut(int highestListed)
             m_day = day;
             m_handed = 0;
         }
+        QJsonObject earlier = entry.value(earlierKey).toObject();
+        if (!kept.isEmpty() && kept != day)
+            earlier[kept] = entry.value(highestKey);
         qint64 highest = std::max({qint64(highestListed), qint64(m_handed), highestHeld(entry)});
         if (kept == day)
             highest = std::max<qint64>(highest, entry.value(highestKey).toInteger());
+        // A day that the device's date has not passed is still to come, or is today: a clock set on and back again
+        // must not hand out its numbers twice.
+        for (auto each = earlier.begin(); each != earlier.end(); ++each) {
+            if (each.key() >= today())
+                highest = std::max<qint64>(highest, each.value().toInteger());
+        }
         const QString setAsideFile = setAside.value(fileKey).toString();
         const bool isPastMargin = setAside.isEmpty() || entry.value(marginKey).toString() == setAsideFile;
         // A number that this device may have handed out before the setting-aside is never handed out again.
@@ -257,6 +270,13 @@ std::optional<int> RequestRecord::handOut(int highestListed)
         handed = int(highest + 1);
         entry[dayKey] = day;
         entry[highestKey] = *handed;
+        earlier.remove(day);
+        while (earlier.size() > earlierDays)
+            earlier.erase(earlier.begin());
+        if (earlier.isEmpty())
+            entry.remove(earlierKey);
+        else
+            entry[earlierKey] = earlier;
         if (!isPastMargin)
             entry[marginKey] = setAsideFile;
     });

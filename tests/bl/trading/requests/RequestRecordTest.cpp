@@ -66,6 +66,23 @@ TEST_F(ClientOrderNumbering, AnotherUserIdOrANewDayStartsFromItsBook)
     EXPECT_EQ(firstOfASession("TRADER"), 5);
 }
 
+// The broker's day is not the device's date: a clock set on past midnight and back again is still on the broker's day.
+TEST_F(ClientOrderNumbering, AClockSetOnPastMidnightAndBackAgainNeverGivesANumberTwice)
+{
+    const QDateTime today = clock.now();
+    EXPECT_EQ(firstOfASession("TRADER"), 1);
+    clock.setNow(today.addDays(1));
+    // Another user id's number is a change of the store on the new day, which drops what is of no use any more.
+    EXPECT_EQ(firstOfASession("ASHA"), 1);
+    clock.setNow(today);
+    EXPECT_EQ(firstOfASession("TRADER"), 2);
+
+    clock.setNow(today.addDays(1));
+    EXPECT_EQ(firstOfASession("TRADER"), 1);
+    clock.setNow(today);
+    EXPECT_EQ(firstOfASession("TRADER"), 3);
+}
+
 TEST_F(ClientOrderNumbering, NoNumberIsGivenOnceTheHighestIsTaken)
 {
     RequestRecord numbers("TRADER");
