@@ -130,6 +130,7 @@ public:
 
 private:
     friend class RequestKeeper;
+    friend class ConversionLedger;
     friend struct CarriedRequests;
     friend class RequestRecord;
     /// Puts a request in a stage of a test's choosing, for the tests of what is drawn from the stage.
