@@ -54,7 +54,7 @@ ConversionLedger::Quantities ConversionLedger::hear(int type, const QList<NetPos
 bool ConversionLedger::showsMade(const RequestLife& life, int type, const Quantities& told)
 {
     if (!life.isOpen() || life.kind() != RequestLife::Kind::Conversion || !life.position() || !life.convertedFrom()
-        || life.m_positionsType != type)
+        || life.positionsType() != type)
         return false;
     const auto now = told.constFind(positionKey(*life.position()));
     if (now == told.cend())
@@ -66,8 +66,8 @@ bool ConversionLedger::showsMade(const RequestLife& life, int type, const Quanti
 bool ConversionLedger::countFor(RequestLife& earlier, const RequestLife& made)
 {
     if (!earlier.isOpen() || earlier.kind() != RequestLife::Kind::Conversion || earlier.position() != made.position()
-        || earlier.conversionSide() != made.conversionSide() || !earlier.m_convertedFrom)
+        || earlier.conversionSide() != made.conversionSide() || !earlier.convertedFrom())
         return false;
-    *earlier.m_convertedFrom -= made.conversionQuantity();
+    earlier.countConverted(made.conversionQuantity());
     return true;
 }

@@ -73,17 +73,17 @@ void RequestKeeper::resume(Kept& kept)
 {
     RequestLife& life = kept.life;
     // The moments of the store that stamped it have gone with it.
-    life.m_windowClosedAt = 0;
+    life.forgetWindowStamp();
     if (life.placesOrder()) {
         if (m_rows->listedWith(life.clientOrderId())) {
             step(kept, Sign::Shown);
             return;
         }
-        if (life.m_row)
-            m_rows->showRow(life.m_row);
+        if (life.row())
+            m_rows->showRow(life.row());
     } else if (life.changesOrder()) {
-        life.m_row = m_rows->findOrder(life.gatewayOrderId());
-        if (!life.m_row || ChangeCheck::isOver(life, *life.m_row)) {
+        life.showIn(m_rows->findOrder(life.gatewayOrderId()));
+        if (!life.row() || ChangeCheck::isOver(life, *life.row())) {
             step(kept, Sign::Shown);
             return;
         }
@@ -91,7 +91,7 @@ void RequestKeeper::resume(Kept& kept)
     showMark(life);
     // A look-up that fell due meanwhile is made now; one after the window has closed also counts the books asked for
     // from now on, as these books count them.
-    if (std::exchange(life.m_lookUpDue, false) || life.isWindowClosed())
+    if (life.takeLookUpDue() || life.isWindowClosed())
         step(kept, Sign::LookUpDue);
 }
 
@@ -145,10 +145,10 @@ std::optional<int> RequestKeeper::send(const IOrder& sent, const OrderDetailsPtr
 {
     checkDay();
     RequestLife life(++m_lastSerial, sent, Clock::current().now());
-    life.m_day = currentDay();
-    life.m_row = row;
+    life.placeOnDay(currentDay());
+    life.showIn(row);
     if (row && row->oBeforeRequest && sent.fields().changesPlacedOrder())
-        life.m_changedFrom = ChangedFrom{*row->oBeforeRequest, row->iOldPendingQty, row->iOldTradedQty};
+        life.noteChangedFrom(ChangedFrom{*row->oBeforeRequest, row->iOldPendingQty, row->iOldTradedQty});
     return start(std::move(life));
 }
 
@@ -156,9 +156,8 @@ std::optional<int> RequestKeeper::sendConversion(const RequestLife::ConversionSe
 {
     checkDay();
     RequestLife life(++m_lastSerial, sent, Clock::current().now());
-    life.m_day = currentDay();
-    life.m_positionsType = m_ledger.positionsType();
-    life.m_convertedFrom = m_ledger.convertedFrom(sent, openOn(sent.position));
+    life.placeOnDay(currentDay());
+    life.judgeBy(m_ledger.positionsType(), m_ledger.convertedFrom(sent, openOn(sent.position)));
     return start(std::move(life));
 }
 
@@ -308,8 +307,7 @@ unsigned RequestKeeper::step(Kept& kept, Sign sign, RequestFlow::Facts facts)
     const bool wasOpen = life.isOpen();
     const bool wasWatched = life.isWatched();
     const bool moved = next.stage != life.stage();
-    life.m_stage = next.stage;
-    life.m_doubt = next.doubt;
+    life.moveTo(next.stage, next.doubt);
     if (wasOpen && !life.isOpen()) {
         kept.notice.stop();
         m_notices->settled(life);
@@ -334,7 +332,7 @@ void RequestKeeper::carryOut(Kept& kept, unsigned effects)
     RequestLife& life = kept.life;
     using namespace RequestFlow;
     if ((effects & StampWindow) && m_rows)
-        life.m_windowClosedAt = m_rows->nextMoment();
+        life.stampWindow(m_rows->nextMoment());
     if (effects & TellUnknown)
         m_notices->unknown(life);
     if (effects & TakeBack)
@@ -342,9 +340,9 @@ void RequestKeeper::carryOut(Kept& kept, unsigned effects)
     if ((effects & RemoveRow) && m_rows && life.row())
         m_rows->removeRow(*life.row());
     if ((effects & RememberVerdict) && life.order())
-        life.m_watched = true;
+        life.watch();
     if (effects & Unwatch)
-        life.m_watched = false;
+        life.unwatch();
     if (effects & TellNotPlaced)
         m_notices->notPlaced(life);
     if ((effects & TellPlacedAfterAll) && life.order())
@@ -356,7 +354,7 @@ void RequestKeeper::carryOut(Kept& kept, unsigned effects)
     if (effects & (LookUpBook | LookUpPositions)) {
         // With no session, the next login of its user id makes it.
         if (!m_rows)
-            life.m_lookUpDue = true;
+            life.noteLookUpDue();
         else if (effects & LookUpBook)
             m_rows->lookUpBook();
         else

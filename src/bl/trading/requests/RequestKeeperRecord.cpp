@@ -25,7 +25,7 @@ void RequestKeeper::loadRecord()
         // This run has gone on following those that it let go for another user id's login; one that another
         // terminal sent meanwhile counts from now.
         if (const auto letGoAt = m_letGoAt.find(life.key()); letGoAt != m_letGoAt.end()) {
-            life.m_followedBefore += std::max(Clock::current().steady() - *letGoAt, std::chrono::milliseconds(0));
+            life.countFollowedBefore(std::max(Clock::current().steady() - *letGoAt, std::chrono::milliseconds(0)));
             m_letGoAt.erase(letGoAt);
         }
         keep(std::move(life));
@@ -53,15 +53,15 @@ void RequestKeeper::forgetUser()
 
 bool RequestKeeper::storeNew(RequestLife& life)
 {
-    life.m_stored = m_record.add(life);
-    if (life.m_stored && m_record.takeBeganAnew()) {
+    life.noteStored(m_record.add(life));
+    if (life.isStored() && m_record.takeBeganAnew()) {
         // The store begun anew holds it alone; those held are older, and are kept first.
         m_record.remove(life);
         recoverRecord();
-        life.m_stored = m_record.add(life);
+        life.noteStored(m_record.add(life));
     }
     afterRecordChange();
-    return life.m_stored;
+    return life.isStored();
 }
 
 void RequestKeeper::store(RequestLife& life)
@@ -69,9 +69,9 @@ void RequestKeeper::store(RequestLife& life)
     if (m_userId.isEmpty())
         return;
     if (life.isFollowed() || life.isWatched())
-        life.m_stored = m_record.keep(life);
+        life.noteStored(m_record.keep(life));
     else
-        life.m_stored = m_record.remove(life);
+        life.noteStored(m_record.remove(life));
     afterRecordChange();
 }
 
@@ -82,8 +82,8 @@ void RequestKeeper::afterRecordChange()
     // One that ended while the record could not be changed is still in it, and would come back after a restart.
     if (!m_record.isNotHad()) {
         for (Kept& kept : m_kept) {
-            if (!kept.life.isFollowed() && !kept.life.isWatched() && !kept.life.m_stored)
-                kept.life.m_stored = m_record.remove(kept.life);
+            if (!kept.life.isFollowed() && !kept.life.isWatched() && !kept.life.isStored())
+                kept.life.noteStored(m_record.remove(kept.life));
         }
     }
     if (m_record.isNotHad() && !std::exchange(m_newMomentDue, true)) {
@@ -103,7 +103,7 @@ void RequestKeeper::recoverRecord()
         return;
     for (Kept& kept : m_kept) {
         if (kept.life.isFollowed() || kept.life.isWatched())
-            kept.life.m_stored = m_record.add(kept.life);
+            kept.life.noteStored(m_record.add(kept.life));
     }
     m_record.takeBeganAnew();
     m_record.noteTold();

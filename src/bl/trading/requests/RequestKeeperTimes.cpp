@@ -21,18 +21,18 @@ void RequestKeeper::scheduleLookUp(Kept& kept)
 {
     const RequestLife& life = kept.life;
     const auto upcoming = std::ranges::find_if(RequestLife::lookUpTimes,
-                                               [&life](std::chrono::seconds at) { return at > life.m_lookedUpTo; });
+                                               [&life](std::chrono::seconds at) { return at > life.lookedUpTo(); });
     const bool awaitsWholeBook = life.isUnknown() || (life.stage() == Stage::Accepted && life.placesOrder());
     if (upcoming == RequestLife::lookUpTimes.end() && !awaitsWholeBook)
         return;
     const std::chrono::seconds at =
-        upcoming != RequestLife::lookUpTimes.end() ? *upcoming : life.m_lookedUpTo + RequestLife::lookUpAfterWindow;
+        upcoming != RequestLife::lookUpTimes.end() ? *upcoming : life.lookedUpTo() + RequestLife::lookUpAfterWindow;
     const auto left = std::max(std::chrono::milliseconds(at) - life.followed(), std::chrono::milliseconds(0));
     kept.lookUp.once(left, [this, &kept, at] {
         checkDay();
         if (!kept.life.isFollowed())
             return;
-        kept.life.m_lookedUpTo = at;
+        kept.life.lookUpTo(at);
         scheduleLookUp(kept);
         step(kept, Sign::LookUpDue);
     });
