@@ -7,11 +7,10 @@ struct RequestLifeTesting {
     static void move(RequestLife& life, RequestLife::Stage stage,
                      RequestLife::Doubt doubt = RequestLife::Doubt::NoAnswer)
     {
-        life.m_stage = stage;
-        life.m_doubt = doubt;
+        life.moveTo(stage, doubt);
     }
     /// As the last look-up time does.
-    static void closeWindow(RequestLife& life) { life.m_lookedUpTo = RequestLife::settlingWindow; }
+    static void closeWindow(RequestLife& life) { life.lookUpTo(RequestLife::settlingWindow); }
     /// As after the user was told of its verdict.
-    static void watch(RequestLife& life) { life.m_watched = true; }
+    static void watch(RequestLife& life) { life.watch(); }
 };

@@ -160,7 +160,7 @@ QJsonObject CarriedRequests::write(const RequestLife& life)
                                             {u"token"_s, life.position()->token},
                                             {u"product"_s, life.position()->product}};
         object[u"side"_s] = life.conversionSide();
-        object[u"positionsType"_s] = life.m_positionsType;
+        object[u"positionsType"_s] = life.positionsType();
         object[u"quantity"_s] = wide(life.conversionQuantity());
         if (life.convertedFrom())
             object[u"convertedFrom"_s] = wide(*life.convertedFrom());
@@ -191,9 +191,9 @@ std::optional<RequestLife> CarriedRequests::read(const QJsonObject& object, int 
                          .quantity = wideOf(object.value(u"quantity"_s)),
                      },
                      sentAt);
-        life->m_positionsType = object.value(u"positionsType"_s).toInt();
-        if (object.contains(u"convertedFrom"_s))
-            life->m_convertedFrom = wideOf(object.value(u"convertedFrom"_s));
+        life->judgeBy(object.value(u"positionsType"_s).toInt(),
+                      object.contains(u"convertedFrom"_s) ? std::optional(wideOf(object.value(u"convertedFrom"_s)))
+                                                          : std::nullopt);
     } else {
         const OrderPtr order = readOrder(object.value(u"order"_s).toObject());
         if (!order)
@@ -201,39 +201,44 @@ std::optional<RequestLife> CarriedRequests::read(const QJsonObject& object, int 
         life.emplace(serial, *order, sentAt);
         if (object.contains(u"changedFrom"_s)) {
             const QJsonObject from = object.value(u"changedFrom"_s).toObject();
-            life->m_changedFrom = ChangedFrom{readFields(from.value(u"terms"_s).toObject()),
-                                              wideOf(from.value(u"pending"_s)), wideOf(from.value(u"traded"_s))};
+            life->noteChangedFrom(ChangedFrom{readFields(from.value(u"terms"_s).toObject()),
+                                              wideOf(from.value(u"pending"_s)), wideOf(from.value(u"traded"_s))});
         }
         if (life->placesOrder() && !isVerdict) {
-            life->m_row = OrderUpdates::placeholderFor(*order);
+            const OrderDetailsPtr row = OrderUpdates::placeholderFor(*order);
             // It stands in the book where it stood when it was sent.
-            if (life->m_row) {
-                life->m_row->oIOrder->setGatewayOrderId(object.value(u"rowGateway"_s).toString());
+            if (row) {
+                row->oIOrder->setGatewayOrderId(object.value(u"rowGateway"_s).toString());
                 if (const QString sent = object.value(u"rowSent"_s).toString(); !sent.isEmpty())
-                    life->m_row->sSentTime = sent;
+                    row->sSentTime = sent;
             }
+            life->showIn(row);
         }
     }
     if (life->kind() != kind)
         return std::nullopt;
-    life->m_stage = stage;
-    life->m_watched = isVerdict;
-    life->m_doubt = static_cast<RequestLife::Doubt>(object.value(u"doubt"_s).toInt());
+    life->moveTo(stage, static_cast<RequestLife::Doubt>(object.value(u"doubt"_s).toInt()));
+    if (isVerdict)
+        life->watch();
     // A day later than that of the device's clock is of a clock set back, and still the request's.
     const QDate day = QDate::fromString(object.value(u"day"_s).toString(), Qt::ISODate);
-    life->m_day = day.isValid() ? day : sentAt.date();
+    life->placeOnDay(day.isValid() ? day : sentAt.date());
     // Its times go on from what the runs before followed of it; the time that the program was closed does not count.
     // A record that does not say counts from now, which gives the request more time, never less.
-    life->m_followedBefore = std::chrono::milliseconds(std::max<qint64>(0, wideOf(object.value(u"followedMs"_s))));
+    const std::chrono::milliseconds before(std::max<qint64>(0, wideOf(object.value(u"followedMs"_s))));
+    life->countFollowedBefore(before);
     // The look-ups that fell due in the runs before may not have been made; the next login makes one.
-    const auto since = std::chrono::duration_cast<std::chrono::seconds>(life->m_followedBefore);
+    const auto since = std::chrono::duration_cast<std::chrono::seconds>(before);
+    std::chrono::seconds lookedUpTo{0};
     for (const std::chrono::seconds at : RequestLife::lookUpTimes) {
         if (at <= since)
-            life->m_lookedUpTo = at;
+            lookedUpTo = at;
     }
     if (since > RequestLife::settlingWindow)
-        life->m_lookedUpTo +=
+        lookedUpTo +=
             (since - RequestLife::settlingWindow) / RequestLife::lookUpAfterWindow * RequestLife::lookUpAfterWindow;
-    life->m_lookUpDue = since >= RequestLife::lookUpTimes.front();
+    life->lookUpTo(lookedUpTo);
+    if (since >= RequestLife::lookUpTimes.front())
+        life->noteLookUpDue();
     return life;
 }

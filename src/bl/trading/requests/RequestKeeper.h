@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bl/trading/requests/ConversionLedger.h"
 #include "bl/trading/requests/PostVerdict.h"
 #include "bl/trading/requests/RequestFlow.h"
 #include "bl/trading/requests/RequestRecord.h"
@@ -114,11 +115,13 @@ private:
     /// The row mark of the row of `life`, drawn from the stages of the requests that it shows.
     void showMark(const RequestLife& life);
     void takeBack(const RequestLife& life);
-    /// Whether the row shows what the change meant to do, which the broker has then made.
-    static bool showsChangeMade(const RequestLife& life, const OrderDetails& row);
     /// On a login: what these books say of a request taken over.
     void resume(Kept& kept);
+    /// Takes in what the record holds, which is what this run held for the user id, or after a restart all there is.
+    void loadRecord();
     void forgetUser();
+    /// Puts a request that is being sent in the record; returns whether the record holds it.
+    bool storeNew(RequestLife& life);
     /// Puts the request's latest state in the record, or takes it out once it is let go.
     void store(RequestLife& life);
     /// After a change of the record: recovers a store begun anew, and tries a store that could not be had again once
@@ -153,10 +156,7 @@ private:
     QDate m_day;
     Timer m_dayCheck;
     RequestRows* m_rows = nullptr;
-    /// The bought and the sold quantity of each position, by segment, token and product, as last told.
-    QHash<QString, std::pair<qint64, qint64>> m_positions;
-    /// The kind of positions last told.
-    int m_positionsType = 0;
+    ConversionLedger m_ledger;
     RequestRecord m_record;
     bool m_pruneDue = false;
     bool m_recovering = false;

@@ -66,3 +66,21 @@ std::chrono::milliseconds RequestLife::followed() const
 {
     return m_followedBefore + std::max(Clock::current().steady() - m_followedSince, std::chrono::milliseconds(0));
 }
+
+void RequestLife::moveTo(Stage stage, Doubt doubt)
+{
+    m_stage = stage;
+    m_doubt = doubt;
+}
+
+void RequestLife::judgeBy(int type, std::optional<qint64> from)
+{
+    m_positionsType = type;
+    m_convertedFrom = from;
+}
+
+void RequestLife::countConverted(qint64 quantity)
+{
+    if (m_convertedFrom)
+        *m_convertedFrom -= quantity;
+}

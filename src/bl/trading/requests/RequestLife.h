@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <utility>
 
 /// What a change replaced: the terms and the quantities that the broker had confirmed.
 struct ChangedFrom {
@@ -128,13 +129,48 @@ public:
     /// When the window closed, as its keeper counts the downloads it sends; 0 while it is open or not yet counted.
     quint64 windowClosedAt() const { return m_windowClosedAt; }
 
-private:
-    friend class RequestKeeper;
-    friend struct CarriedRequests;
-    friend class RequestRecord;
-    /// Puts a request in a stage of a test's choosing, for the tests of what is drawn from the stage.
-    friend struct RequestLifeTesting;
+    /// For a conversion, the kind of positions, daily or to expiry, that it is judged against.
+    int positionsType() const { return m_positionsType; }
+    /// The time since sending of the last look-up that fell due.
+    std::chrono::seconds lookedUpTo() const { return m_lookedUpTo; }
 
+    // Its steps. Its keeper takes them as the books, the stream and the clock tell of it; the local store's record
+    // takes them to put it back as a run before left it.
+
+    /// It is in `stage`; `doubt` says how its outcome came to be unknown.
+    void moveTo(Stage stage, Doubt doubt);
+    /// Its trading day is `day`, which a clock set back makes later than the date it was sent on.
+    void placeOnDay(QDate day) { m_day = day; }
+    /// `row` shows it, or nothing does.
+    void showIn(OrderDetailsPtr row) { m_row = std::move(row); }
+    /// A change replaced `from`.
+    void noteChangedFrom(const ChangedFrom& from) { m_changedFrom = from; }
+    /// A conversion is judged against the positions of `type`, from `from` on its side of the position.
+    void judgeBy(int type, std::optional<qint64> from);
+    /// A conversion sent before it on its position and side, which it was judged without, has moved `quantity`.
+    void countConverted(qint64 quantity);
+    /// It is known by `key`, as the record that put it back holds it.
+    void restoreKey(QString key) { m_key = std::move(key); }
+    /// Whether the local store holds its latest state.
+    void noteStored(bool stored) { m_stored = stored; }
+    /// Counts `before` as followed already: by the runs before, or by this one while it was let go.
+    void countFollowedBefore(std::chrono::milliseconds before) { m_followedBefore += before; }
+    /// The look-up at `at` since its sending has fallen due.
+    void lookUpTo(std::chrono::seconds at) { m_lookedUpTo = at; }
+    /// A look-up fell due while no session was there to make it.
+    void noteLookUpDue() { m_lookUpDue = true; }
+    /// Whether a look-up fell due without a session; it is no longer due, as the caller makes it.
+    bool takeLookUpDue() { return std::exchange(m_lookUpDue, false); }
+    /// Its window closed at `moment`, as its keeper counts the downloads it sends.
+    void stampWindow(quint64 moment) { m_windowClosedAt = moment; }
+    /// The downloads that stamped its window were counted by a session that has gone.
+    void forgetWindowStamp() { m_windowClosedAt = 0; }
+    /// The user has been told of its end; see `isWatched`.
+    void watch() { m_watched = true; }
+    /// Nothing more can come of its verdict.
+    void unwatch() { m_watched = false; }
+
+private:
     int m_serial;
     Kind m_kind;
     int m_clientOrderId = 0;

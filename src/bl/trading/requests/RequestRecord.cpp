@@ -205,8 +205,8 @@ RequestRecord::Loaded RequestRecord::load(int& lastSerial)
     for (const auto& [sequence, key] : order) {
         if (std::optional<RequestLife> life = CarriedRequests::read(requests.value(key).toObject(), lastSerial + 1)) {
             ++lastSerial;
-            life->m_key = key;
-            life->m_stored = true;
+            life->restoreKey(key);
+            life->noteStored(true);
             loaded.lives.push_back(std::move(*life));
         }
     }

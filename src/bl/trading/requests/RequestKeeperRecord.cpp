@@ -1,0 +1,119 @@
+// The keeper's side of its user id's record in the local store: what goes in and out of it, and how the keeper
+// recovers when the store could not be had or was begun anew.
+
+#include "bl/trading/requests/RequestKeeper.h"
+#include "bl/trading/requests/RequestRows.h"
+#include "common/AppHost.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+
+using namespace Constants;
+
+std::optional<int> RequestKeeper::nextClientOrderNumber()
+{
+    const std::optional<int> number = m_record.handOut(m_rows ? m_rows->highestClientOrderNumber() : 0);
+    afterRecordChange();
+    return number;
+}
+
+void RequestKeeper::loadRecord()
+{
+    RequestRecord::Loaded loaded = m_record.load(m_lastSerial);
+    for (RequestLife& life : loaded.lives) {
+        // This run has gone on following those that it let go for another user id's login; one that another
+        // terminal sent meanwhile counts from now.
+        if (const auto letGoAt = m_letGoAt.find(life.key()); letGoAt != m_letGoAt.end()) {
+            life.countFollowedBefore(std::max(Clock::current().steady() - *letGoAt, std::chrono::milliseconds(0)));
+            m_letGoAt.erase(letGoAt);
+        }
+        keep(std::move(life));
+    }
+    if (loaded.unreadable)
+        tellUnreadable();
+}
+
+void RequestKeeper::forgetUser()
+{
+    // Those of another user id stay in the local store for that user id, with the time followed so far.
+    if (!m_userId.isEmpty()) {
+        for (Kept& kept : m_kept) {
+            if (kept.life.isFollowed() || kept.life.isWatched()) {
+                store(kept.life);
+                m_letGoAt.insert(kept.life.key(), Clock::current().steady());
+            } else if (!kept.life.isStored()) {
+                store(kept.life);
+            }
+        }
+    }
+    m_kept.clear();
+    m_ledger.clear();
+}
+
+bool RequestKeeper::storeNew(RequestLife& life)
+{
+    life.noteStored(m_record.add(life));
+    if (life.isStored() && m_record.takeBeganAnew()) {
+        // The store begun anew holds it alone; those held are older, and are kept first.
+        m_record.remove(life);
+        recoverRecord();
+        life.noteStored(m_record.add(life));
+    }
+    afterRecordChange();
+    return life.isStored();
+}
+
+void RequestKeeper::store(RequestLife& life)
+{
+    if (m_userId.isEmpty())
+        return;
+    if (life.isFollowed() || life.isWatched())
+        life.noteStored(m_record.keep(life));
+    else
+        life.noteStored(m_record.remove(life));
+    afterRecordChange();
+}
+
+void RequestKeeper::afterRecordChange()
+{
+    if (m_record.takeBeganAnew())
+        recoverRecord();
+    // One that ended while the record could not be changed is still in it, and would come back after a restart.
+    if (!m_record.isNotHad()) {
+        for (Kept& kept : m_kept) {
+            if (!kept.life.isFollowed() && !kept.life.isWatched() && !kept.life.isStored())
+                kept.life.noteStored(m_record.remove(kept.life));
+        }
+    }
+    if (m_record.isNotHad() && !std::exchange(m_newMomentDue, true)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_newMomentDue = false;
+                m_record.newMoment();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void RequestKeeper::recoverRecord()
+{
+    if (std::exchange(m_recovering, true))
+        return;
+    for (Kept& kept : m_kept) {
+        if (kept.life.isFollowed() || kept.life.isWatched())
+            kept.life.noteStored(m_record.add(kept.life));
+    }
+    m_record.takeBeganAnew();
+    m_record.noteTold();
+    tellUnreadable();
+    m_recovering = false;
+}
+
+// Told once the event loop turns, as the other notices are, so that a login shows it over the screen that it opens.
+void RequestKeeper::tellUnreadable()
+{
+    QMetaObject::invokeMethod(
+        this, [this] { m_host.displayPopup(RequestRecord::unreadable, ALERTYPE_INFO); }, Qt::QueuedConnection);
+}
