@@ -78,7 +78,7 @@ QJsonObject requestsOf(const QJsonObject& entry)
 qint64 highestHeld(const QJsonObject& entry)
 {
     qint64 highest = 0;
-    for (const QJsonValue& each : requestsOf(entry)) {
+    for (const QJsonValue each : requestsOf(entry)) {
         const QJsonObject request = each.toObject();
         highest = std::max({highest, request.value(u"clientOrder"_s).toInteger(),
                             request.value(u"order"_s).toObject().value(u"clientOrder"_s).toInteger()});
@@ -313,7 +313,7 @@ bool RequestRecord::put(const RequestLife& life, bool mayAdd)
                    request[sequenceKey] = kept;
                } else {
                    qint64 last = 0;
-                   for (const QJsonValue& each : requests)
+                   for (const QJsonValue each : requests)
                        last = std::max(last, each.toObject().value(sequenceKey).toInteger());
                    request[sequenceKey] = last + 1;
                }
