@@ -108,7 +108,11 @@ void TextInput::focusOutEvent(QFocusEvent* event)
 
 void TextInput::keyPressEvent(QKeyEvent* event)
 {
-    m_entering = false;
+    // A value that the program put in the box after it was entered, such as a quote's price after a Tab, is replaced
+    // by the first key typed as the value that was there would have been.
+    if (std::exchange(m_entering, false) && !hasSelectedText() && !event->text().isEmpty()
+        && event->text().at(0).isPrint())
+        selectAll();
     QLineEdit::keyPressEvent(event);
 }
 

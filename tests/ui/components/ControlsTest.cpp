@@ -89,6 +89,24 @@ TEST(Controls, TextInputNeverTurnsOneNumberIntoAnother)
     EXPECT_EQ(input.text(), "12345.5");
 }
 
+TEST(Controls, ANumberBoxThatTheProgramFillsOnceEnteredTakesWhatIsTypedAfter)
+{
+    QWidget form;
+    auto* quantity = new TextInput(&form);
+    auto* price = new TextInput(&form);
+    price->setRestrict(TextInputRestrictDecimal);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    quantity->setFocus();
+    QTest::keyClick(quantity, Qt::Key_Tab);
+    ASSERT_TRUE(price->hasFocus());
+    // The first quote fills the price after the Tab key has entered the box.
+    price->setText("101.55");
+    QTest::keyClicks(price, "102");
+    EXPECT_EQ(price->text(), "102");
+}
+
 TEST(Controls, TheModeSwitchFollowsTheBrokersCaptions)
 {
     ToggleSwitch mode(ToggleSwitch::Skin::Streaming);
