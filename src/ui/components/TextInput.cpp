@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QValidator>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -108,9 +109,12 @@ void TextInput::focusOutEvent(QFocusEvent* event)
 
 void TextInput::keyPressEvent(QKeyEvent* event)
 {
+    // A modifier alone types nothing: on some keyboards a digit needs Shift.
+    static constexpr std::array modifiers{Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_AltGr, Qt::Key_Meta};
+    const bool typesNothingYet = std::ranges::find(modifiers, event->key()) != modifiers.end();
     // A value that the program put in the box after it was entered, such as a quote's price after a Tab, is replaced
     // by the first key typed as the value that was there would have been.
-    if (std::exchange(m_entering, false) && !hasSelectedText() && !event->text().isEmpty()
+    if (!typesNothingYet && std::exchange(m_entering, false) && !hasSelectedText() && !event->text().isEmpty()
         && event->text().at(0).isPrint())
         selectAll();
     QLineEdit::keyPressEvent(event);
