@@ -50,14 +50,14 @@ void request(Session& session, OrderListManager& store, int requestType, bool fa
     const OrderPtr order = newest->oIOrder->clone();
     order->setOrderRequestType(requestType);
     if (requestType == C_V_ORDER_REQUEST_ENTRY) {
-        const std::optional<int> number = store.getMaxClientOrderNo();
+        const std::optional<int> number = session.requests.nextClientOrderNumber();
         if (!number)
             return;
         order->setClientOrderId(*number);
     }
-    const int serial = session.requests.send(*order, store.updateOrderList(*order));
-    if (fails)
-        session.requests.withdraw(serial);
+    const std::optional<int> serial = session.requests.send(*order, store.updateOrderList(*order));
+    if (serial && fails)
+        session.requests.withdraw(*serial);
 }
 
 } // namespace
