@@ -35,11 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Every, AClockChange,
                                           testing::Values(When::AtARestart10sAfterSending,
                                                           When::WithinTheSession40sAfterSending),
                                           testing::Values(Jump{"On3h", 3h}, Jump{"Back3h", -3h})),
-                         [](const testing::TestParamInfo<AClockChange::ParamType>& cell) {
-                             return testing::PrintToString(std::get<Road>(cell.param)) + "_"
-                                    + testing::PrintToString(std::get<When>(cell.param)) + "_"
-                                    + std::get<Jump>(cell.param).name;
-                         });
+                         CellName());
 
 TEST_P(AClockChange, NeitherShortensNorStretchesTheTimesOfAnOrderThatTheBrokerBooksAt90s)
 {

@@ -5,6 +5,8 @@
 #include "ui/components/Alerts.h"
 
 #include <chrono>
+#include <string>
+#include <tuple>
 
 enum class Ending { TheUserLogsOut, TheUserClosesTheWindow, TheSessionExpires, TheDealerLogsTheClientOff };
 
@@ -28,6 +30,21 @@ inline void PrintTo(Ending ending, std::ostream* out)
 
 /// Whether what the broker sends of a booking reaches the terminal.
 enum class BrokersWord { Heard, Lost };
+
+/// Names a cell of a table of journeys by what each of its values prints as, joined by "_".
+struct CellName {
+    template <class Values>
+    std::string operator()(const testing::TestParamInfo<Values>& cell) const
+    {
+        std::string name;
+        std::apply(
+            [&name](const auto&... value) {
+                ((name += (name.empty() ? "" : "_") + testing::PrintToString(value)), ...);
+            },
+            cell.param);
+        return name;
+    }
+};
 
 /// A session that ends while the broker holds an order of it without a word.
 class AnEndedSession : public TradingTerminal {

@@ -2,6 +2,7 @@
 #include "bl/trading/requests/RequestRecord.h"
 #include "common/Environment.h"
 #include "journeys/EndedSessionFixture.h"
+#include "support/Rewrite.h"
 
 #include <QDir>
 
@@ -33,11 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Every, ARestart,
                                           testing::Values(Ending::TheUserLogsOut, Ending::TheUserClosesTheWindow,
                                                           Ending::TheSessionExpires),
                                           testing::Values(Booking{"BookedAt20s", 20s}, Booking{"BookedAt90s", 90s})),
-                         [](const testing::TestParamInfo<ARestart::ParamType>& cell) {
-                             return testing::PrintToString(std::get<Road>(cell.param)) + "_"
-                                    + testing::PrintToString(std::get<Ending>(cell.param)) + "_"
-                                    + std::get<Booking>(cell.param).name;
-                         });
+                         CellName());
 
 TEST_P(ARestart, CarriesAnOrderThatTheBrokerBooksLaterIntoTheNextRun)
 {
@@ -121,10 +118,7 @@ const std::array damages{
 
 class ADamagedStore : public AnEndedSession, public testing::WithParamInterface<std::tuple<Road, Damage>> {};
 INSTANTIATE_TEST_SUITE_P(Every, ADamagedStore, testing::Combine(testing::ValuesIn(roads), testing::ValuesIn(damages)),
-                         [](const testing::TestParamInfo<ADamagedStore::ParamType>& cell) {
-                             return testing::PrintToString(std::get<Road>(cell.param)) + "_"
-                                    + std::get<Damage>(cell.param).name;
-                         });
+                         CellName());
 
 TEST_P(ADamagedStore, IsSetAsideAndToldAndNoNumberThatItMayHaveHeldIsUsedAgain)
 {
@@ -137,13 +131,7 @@ TEST_P(ADamagedStore, IsSetAsideAndToldAndNoNumberThatItMayHaveHeldIsUsedAgain)
     // While the program is not running.
     stop();
     const QDir folder(environment().storeDirectory);
-    QFile store(folder.filePath("clientorders.json"));
-    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
-    const QByteArray damaged = damage.of(store.readAll());
-    store.close();
-    ASSERT_TRUE(store.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    store.write(damaged);
-    store.close();
+    const QByteArray damaged = rewrite(folder.filePath("clientorders.json"), damage.of);
 
     start();
     boxes.clear();

@@ -116,6 +116,18 @@ protected:
 
     int sendOrder(int number) { return sendOrderBy(keeper, number).value(); }
 
+    /// The panel tells the positions of `type` (daily 0, to expiry 1): ALPHA in delivery, with `bought` bought.
+    void tellPositions(const char* bought, int type = 0)
+    {
+        held.buy.quantityText = bought;
+        keeper.hearPositions(type, {held});
+    }
+    /// Sends a conversion of 40 of what was bought.
+    void convert(int number)
+    {
+        keeper.sendConversion({.clientOrderId = number, .position = delivery, .side = 1, .quantity = 40});
+    }
+
     Stage stageOf(int serial) const
     {
         for (const RequestLife* life : keeper.open()) {
@@ -131,6 +143,8 @@ protected:
     NotedRows rows;
     RequestKeeper keeper{host};
     const QDateTime start = clock.now();
+    const RequestLife::Position delivery{1, 1001, "D"};
+    NetPosition held = deliveryPosition();
 };
 
 TEST(RequestFlow, EachSignMovesEachStageAsTheTableSays)
@@ -218,49 +232,36 @@ TEST_F(Keeper, AnAwaitedRequestIsNotLookedUpAndASettledOneHasNoMoreTurns)
 TEST_F(Keeper, ConversionsOfOnePositionSettleOldestFirstByWhatThePositionsShow)
 {
     logIn();
-    const RequestLife::Position position{1, 1001, "D"};
     // The keeper learns the position from the panel before the first conversion.
-    NetPosition held = deliveryPosition();
-    held.buy.quantityText = "100";
-    keeper.hearPositions(0, {held});
-    keeper.sendConversion({.clientOrderId = 5, .position = position, .side = 1, .quantity = 40});
-    keeper.sendConversion({.clientOrderId = 6, .position = position, .side = 1, .quantity = 40});
+    tellPositions("100");
+    convert(5);
+    convert(6);
 
-    held.buy.quantityText = "60";
-    keeper.hearPositions(0, {held});
-    ASSERT_EQ(keeper.openOn(position).size(), 1);
-    EXPECT_EQ(keeper.openOn(position).first()->clientOrderId(), 6);
-    held.buy.quantityText = "20";
-    keeper.hearPositions(0, {held});
-    EXPECT_TRUE(keeper.openOn(position).isEmpty());
+    tellPositions("60");
+    ASSERT_EQ(keeper.openOn(delivery).size(), 1);
+    EXPECT_EQ(keeper.openOn(delivery).first()->clientOrderId(), 6);
+    tellPositions("20");
+    EXPECT_TRUE(keeper.openOn(delivery).isEmpty());
 }
 
 TEST_F(Keeper, AConversionIsJudgedOnlyByPositionsOfTheKindThatThePanelShowedAtItsSending)
 {
     logIn();
-    const RequestLife::Position position{1, 1001, "D"};
-    NetPosition held = deliveryPosition();
-    held.buy.quantityText = "100";
-    keeper.hearPositions(0, {held});
-    keeper.sendConversion({.clientOrderId = 5, .position = position, .side = 1, .quantity = 40});
+    tellPositions("100");
+    convert(5);
 
     // The positions to expiry count other days' dealings too: a drop there is no sign of it.
-    held.buy.quantityText = "60";
-    keeper.hearPositions(1, {held});
-    EXPECT_EQ(keeper.openOn(position).size(), 1);
-    held.buy.quantityText = "100";
-    keeper.hearPositions(0, {held});
-    EXPECT_EQ(keeper.openOn(position).size(), 1);
-    held.buy.quantityText = "60";
-    keeper.hearPositions(0, {held});
-    EXPECT_TRUE(keeper.openOn(position).isEmpty());
+    tellPositions("60", 1);
+    EXPECT_EQ(keeper.openOn(delivery).size(), 1);
+    tellPositions("100");
+    EXPECT_EQ(keeper.openOn(delivery).size(), 1);
+    tellPositions("60");
+    EXPECT_TRUE(keeper.openOn(delivery).isEmpty());
 }
 
 TEST_F(Keeper, AConversionAnswerWithAnErrorIsARefusalThatCountsForNoneSentBeforeIt)
 {
     logIn();
-    const RequestLife::Position position{1, 1001, "D"};
-    NetPosition held = deliveryPosition();
     QList<std::pair<int, Stage>> ended;
     QObject::connect(&keeper, &RequestKeeper::requestEnded, [&ended](const RequestLife& life) {
         ended << std::pair{life.clientOrderId(), life.stage()};
@@ -269,19 +270,17 @@ TEST_F(Keeper, AConversionAnswerWithAnErrorIsARefusalThatCountsForNoneSentBefore
          {Constants::C_V_MSGCODES_POSITION_CONVERSION_ACK, Constants::C_V_MSGCODES_POSITION_CONVERSION_RESPONSE}) {
         SCOPED_TRACE(code);
         ended.clear();
-        held.buy.quantityText = "100";
-        keeper.hearPositions(0, {held});
-        keeper.sendConversion({.clientOrderId = 5, .position = position, .side = 1, .quantity = 40});
-        keeper.sendConversion({.clientOrderId = 6, .position = position, .side = 1, .quantity = 40});
+        tellPositions("100");
+        convert(5);
+        convert(6);
 
         const QString refusal = QString("63=CV3.0|64=%1|10=6|19=No such position to convert|").arg(code);
         keeper.hear(code, BookRecord(refusal));
         EXPECT_EQ(ended, (QList<std::pair<int, Stage>>{{6, Stage::Withdrawn}}));
-        ASSERT_EQ(keeper.openOn(position).size(), 1);
+        ASSERT_EQ(keeper.openOn(delivery).size(), 1);
         // Its mark has gone, and the first, made now, is not taken for one that waits for another 40.
-        held.buy.quantityText = "60";
-        keeper.hearPositions(0, {held});
-        EXPECT_TRUE(keeper.openOn(position).isEmpty());
+        tellPositions("60");
+        EXPECT_TRUE(keeper.openOn(delivery).isEmpty());
         ::settle();
     }
 }

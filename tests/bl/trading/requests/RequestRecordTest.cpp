@@ -6,6 +6,7 @@
 #include "common/Segments.h"
 #include "support/FreshEnvironment.h"
 #include "support/ManualClock.h"
+#include "support/Rewrite.h"
 #include "support/SampleOrders.h"
 #include "support/TradingFixture.h"
 
@@ -121,13 +122,7 @@ TEST_F(ClientOrderNumbering, AStoreThatCannotBeReadIsSetAsideAndTheNumbersGoOnFa
         const FreshEnvironment store;
         ASSERT_EQ(firstOfASession("TRADER", 40), 41);
         ASSERT_EQ(firstOfASession("ASHA", 4), 5);
-        QFile file(storePath());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray damaged = each.damage(file.readAll());
-        file.close();
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(damaged);
-        file.close();
+        const QByteArray damaged = rewrite(storePath(), each.damage);
 
         int serial = 0;
         EXPECT_TRUE(RequestRecord("TRADER").load(serial).unreadable);
