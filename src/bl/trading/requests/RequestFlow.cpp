@@ -30,27 +30,47 @@ Step doubt(const RequestLife& life, Doubt why, unsigned effects)
     return {Stage::Unknown, why, effects};
 }
 
-Step lookUpDue(const RequestLife& life)
+/// A look-up falls due for `life`, which is in `at`: its own stage, or the one that a login has just moved it to.
+Step lookUpDue(const RequestLife& life, const Step& at)
 {
     const bool closed = life.isWindowClosed();
+    const auto moveOn = [&at](Stage stage, unsigned effects) { return Step{stage, at.doubt, at.effects | effects}; };
     if (life.kind() == RequestLife::Kind::Conversion) {
         // Once the window has closed there is nothing left to wait for.
-        if (life.isUnknown())
-            return closed ? moveTo(life, Stage::Settled, LookUpPositions) : stay(life, LookUpPositions);
-        return stay(life);
+        if (at.stage == Stage::Unknown)
+            return moveOn(closed ? Stage::Settled : at.stage, LookUpPositions);
+        return at;
     }
-    switch (life.stage()) {
+    switch (at.stage) {
     case Stage::Unknown:
-        return stay(life, LookUpBook | (closed ? StampWindow : None));
+        return moveOn(at.stage, LookUpBook | (closed ? StampWindow : None));
     case Stage::Accepted:
         // The broker has said that it holds the request. A change shows in the order's row, whatever the book says
         // of it; an order that no book lists by the window's end was never placed, whatever the answer said.
         if (closed && life.changesOrder())
-            return moveTo(life, Stage::Settled);
-        return stay(life, LookUpBook | (closed ? StampWindow : None));
+            return moveOn(Stage::Settled, None);
+        return moveOn(at.stage, LookUpBook | (closed ? StampWindow : None));
     default:
-        return stay(life);
+        return at;
     }
+}
+
+/// A login takes over a request that its user id left followed, with the books that it brought.
+Step takenOver(const RequestLife& life, Facts facts)
+{
+    if (!life.isFollowed())
+        return stay(life);
+    if (facts.shown)
+        return moveTo(life, Stage::Settled);
+    // One still awaiting its answer when its run ended will hear none.
+    Step step = life.stage() == Stage::Awaited ? Step{Stage::Unknown, Doubt::ConnectionLost, None} : stay(life);
+    if (life.placesOrder())
+        step.effects |= ShowRow;
+    // A look-up that fell due meanwhile is made now; one after the window has closed also counts the books asked for
+    // from now on, as these books count them.
+    if (facts.lookUpDue || life.isWindowClosed())
+        return lookUpDue(life, step);
+    return step;
 }
 
 /// An answer moves an open request to `stage`. One conversion's or modification's answer tells nothing of another's:
@@ -87,6 +107,10 @@ Step notPlaced(const RequestLife& life)
 Step watched(const RequestLife& life, Sign sign, Facts facts)
 {
     switch (sign) {
+    case Sign::TakenOver:
+        if (!facts.shown)
+            return stay(life);
+        [[fallthrough]];
     case Sign::Shown:
         // Its fills may have changed a position that the panel shows; in Lite mode no trade says so.
         return facts.rejected ? stay(life, Unwatch)
@@ -130,8 +154,10 @@ Step next(const RequestLife& life, Sign sign, Facts facts)
     case Sign::SessionEnded:
         // The box that ends the session tells of it.
         return doubt(life, Doubt::ConnectionLost, None);
+    case Sign::TakenOver:
+        return takenOver(life, facts);
     case Sign::LookUpDue:
-        return lookUpDue(life);
+        return lookUpDue(life, stay(life));
     case Sign::WholeBookWithout:
         return notPlaced(life);
     case Sign::NewDay:

@@ -37,6 +37,9 @@ enum class Sign {
     ConnectionLost,
     /// Its session has ended; the next login of its user id that day takes it over.
     SessionEnded,
+    /// A login of its user id on its trading day takes it over, in this run or after a restart, with the books that
+    /// the login brought.
+    TakenOver,
     /// Its trading day has ended: the next login of its user id is on another, or the day changed while logged in.
     NewDay,
 };
@@ -68,6 +71,8 @@ enum Effect : unsigned {
     TellPlacedAfterAll = 1U << 10U,
     /// Nothing more can come of its verdict: it is no longer watched.
     Unwatch = 1U << 11U,
+    /// An order's row is in sight again, marked, in books that do not list it.
+    ShowRow = 1U << 12U,
 };
 
 /// What the keeper knows beside a sign.
@@ -80,6 +85,11 @@ struct Facts {
     int mayBeFor = 1;
     /// The listing shows the order rejected by the broker, which bears a verdict out.
     bool rejected = false;
+    /// At a login, the books that it brought show what the request meant to do: the order listed, the change made or
+    /// its order ended.
+    bool shown = false;
+    /// At a login, a look-up fell due while no session was there to make it.
+    bool lookUpDue = false;
 };
 
 struct Step {

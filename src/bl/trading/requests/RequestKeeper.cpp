@@ -52,47 +52,33 @@ void RequestKeeper::takeOver(const QString& userId, RequestRows& rows)
     const QDate today = currentDay();
     enterDay(today);
     // A request never crosses a trading day: that day's book, not this one, has its outcome.
-    for (Kept& kept : m_kept)
-        step(kept, kept.life.day() < today ? Sign::NewDay : Sign::SessionEnded);
-    // A verdict that the broker has contradicted while nobody was logged in is corrected by the books just in.
     for (Kept& kept : m_kept) {
-        if (!kept.life.isWatched())
-            continue;
-        if (const OrderDetailsPtr row = rows.listedWith(kept.life.clientOrderId()))
-            step(kept, Sign::Shown, {.rejected = OrderUpdates::wasRejected(*row)});
-    }
-    for (Kept& kept : m_kept) {
-        if (kept.life.isFollowed())
-            resume(kept);
+        if (kept.life.day() < today)
+            step(kept, Sign::NewDay);
+        else
+            step(kept, Sign::TakenOver, booksAtLogin(kept.life));
     }
     checkDayWhileFollowed();
     emit requestsChanged();
 }
 
-void RequestKeeper::resume(Kept& kept)
+RequestFlow::Facts RequestKeeper::booksAtLogin(RequestLife& life)
 {
-    RequestLife& life = kept.life;
+    if (!life.isFollowed() && !life.isWatched())
+        return {};
     // The moments of the store that stamped it have gone with it.
     life.forgetWindowStamp();
+    RequestFlow::Facts facts{.lookUpDue = life.takeLookUpDue()};
     if (life.placesOrder()) {
-        if (m_rows->listedWith(life.clientOrderId())) {
-            step(kept, Sign::Shown);
-            return;
-        }
-        if (life.row())
-            m_rows->showRow(life.row());
+        const OrderDetailsPtr listed = m_rows->listedWith(life.clientOrderId());
+        facts.shown = listed != nullptr;
+        facts.rejected = listed && OrderUpdates::wasRejected(*listed);
     } else if (life.changesOrder()) {
+        // A change is shown by its order's row in these books; one whose order is gone has nothing left to change.
         life.showIn(m_rows->findOrder(life.gatewayOrderId()));
-        if (!life.row() || ChangeCheck::isOver(life, *life.row())) {
-            step(kept, Sign::Shown);
-            return;
-        }
+        facts.shown = !life.row() || ChangeCheck::isOver(life, *life.row());
     }
-    showMark(life);
-    // A look-up that fell due meanwhile is made now; one after the window has closed also counts the books asked for
-    // from now on, as these books count them.
-    if (life.takeLookUpDue() || life.isWindowClosed())
-        step(kept, Sign::LookUpDue);
+    return facts;
 }
 
 void RequestKeeper::leave()
@@ -331,6 +317,8 @@ void RequestKeeper::carryOut(Kept& kept, unsigned effects)
 {
     RequestLife& life = kept.life;
     using namespace RequestFlow;
+    if ((effects & ShowRow) && m_rows && life.row())
+        m_rows->showRow(life.row());
     if ((effects & StampWindow) && m_rows)
         life.stampWindow(m_rows->nextMoment());
     if (effects & TellUnknown)

@@ -115,8 +115,8 @@ private:
     /// The row mark of the row of `life`, drawn from the stages of the requests that it shows.
     void showMark(const RequestLife& life);
     void takeBack(const RequestLife& life);
-    /// On a login: what these books say of a request taken over.
-    void resume(Kept& kept);
+    /// On a login: what its books say of a request taken over, beside the sign. A change finds its order's row in them.
+    RequestFlow::Facts booksAtLogin(RequestLife& life);
     /// Takes in what the record holds, which is what this run held for the user id, or after a restart all there is.
     void loadRecord();
     void forgetUser();

@@ -42,6 +42,7 @@ const QList<std::pair<QString, QList<Sign>>> columns{
     {u"look-up time"_s, {Sign::LookUpDue}},
     {u"whole book without it, after the window"_s, {Sign::WholeBookWithout}},
     {u"session ends"_s, {Sign::SessionEnded}},
+    {u"a login takes it over"_s, {Sign::TakenOver}},
     {u"a new trading day"_s, {Sign::NewDay}},
 };
 
@@ -57,6 +58,10 @@ struct Case {
     bool watched = false;
     /// The listing shows it rejected by the broker.
     bool rejected = false;
+    /// At a login, its books show what it meant to do.
+    bool shown = false;
+    /// At a login, a look-up fell due while no session was there.
+    bool lookUpDue = false;
 };
 
 const QList<std::pair<QString, QList<Kind>>> kindPhrases{
@@ -71,6 +76,8 @@ const QList<std::pair<QString, std::function<bool(const Case&)>>> factPhrases{
     {u"after the window"_s, [](const Case& c) { return c.afterWindow; }},
     {u"for one of several"_s, [](const Case& c) { return c.mayBeFor > 1; }},
     {u"listed as rejected"_s, [](const Case& c) { return c.rejected; }},
+    {u"the books show it"_s, [](const Case& c) { return c.shown; }},
+    {u"with a look-up due"_s, [](const Case& c) { return c.lookUpDue; }},
 };
 
 /// The kinds that "an order or a change" names: none for an empty text, nothing when a phrase names no kind.
@@ -144,12 +151,17 @@ QString describe(const Case& c)
         text += u" for one of several"_s;
     if (c.rejected)
         text += u" listed as rejected"_s;
+    if (c.shown)
+        text += u", the books show it"_s;
+    if (c.lookUpDue)
+        text += u", with a look-up due"_s;
     return text;
 }
 
 /// The cases that a sign can meet in a row. A message names an order's request by its number, so only changes and
 /// conversions may be among several that a message may be for; a conversion is never accepted, as the consent to it
-/// settles it; and only a listing can show an order rejected.
+/// settles it; only a listing can show an order rejected; and a login's books show what a request meant to do, and
+/// may find a look-up due, only as it takes the request over, and only the positions show a conversion.
 QList<Case> casesOf(const Row& row, Stage stage, Sign sign)
 {
     QList<Case> cases;
@@ -160,14 +172,24 @@ QList<Case> casesOf(const Row& row, Stage stage, Sign sign)
         const bool mayBeAmong =
             (sign == Sign::Answered || sign == Sign::Refused)
             && (kind == Kind::Modification || kind == Kind::Cancellation || kind == Kind::Conversion);
+        const bool atLogin = sign == Sign::TakenOver;
         for (const bool streaming : {false, true}) {
             for (const bool afterWindow : {false, true}) {
-                for (const bool rejected : {false, true}) {
-                    if (rejected && sign != Sign::Shown)
+                for (const bool shown : {false, true}) {
+                    if (shown && (!atLogin || kind == Kind::Conversion))
                         continue;
-                    cases << Case{kind, streaming, afterWindow, 1, row.watched, rejected};
-                    if (mayBeAmong)
-                        cases << Case{kind, streaming, afterWindow, 2, row.watched, rejected};
+                    for (const bool lookUpDue : {false, true}) {
+                        if (lookUpDue && !atLogin)
+                            continue;
+                        for (const bool rejected : {false, true}) {
+                            if (rejected && sign != Sign::Shown && !shown)
+                                continue;
+                            const Case c{kind, streaming, afterWindow, 1, row.watched, rejected, shown, lookUpDue};
+                            cases << c;
+                            if (mayBeAmong)
+                                cases << Case{kind, streaming, afterWindow, 2, row.watched, rejected};
+                        }
+                    }
                 }
             }
         }
@@ -222,6 +244,7 @@ QString render(const RequestLife& life, const Step& step)
         {TakeBack, u"taken back"_s},
         {RemoveRow, u"row goes"_s},
         {RememberVerdict, u"verdict kept"_s},
+        {ShowRow, u"row in sight"_s},
         {usualLookUp, u"look up"_s},
         {(LookUpBook | LookUpPositions) & ~usualLookUp,
          usualLookUp == LookUpBook ? u"look up the positions"_s : u"look up the book"_s},
@@ -297,7 +320,7 @@ Cell readCell(const QString& text)
                 condition.remove(phrase);
             }
         }
-        const std::optional<QList<Kind>> named = kindsNamed(condition);
+        const std::optional<QList<Kind>> named = kindsNamed(condition.trimmed());
         if (!named) {
             cell.error = u"\"%1\" names no kind of request"_s.arg(condition.trimmed());
             return cell;
@@ -388,8 +411,12 @@ TEST(RequestFlow, TheTableOfTheArchitectureNotesIsWhatNextDoesInEveryCell)
                     for (const Case& c : casesOf(row, stage, sign)) {
                         const RequestLife life = lifeOf(c, stage);
                         ASSERT_EQ(life.isWatched(), c.watched) << where << ": " << describe(c).toStdString();
-                        const Step step = next(
-                            life, sign, {.streaming = c.streaming, .mayBeFor = c.mayBeFor, .rejected = c.rejected});
+                        const Step step = next(life, sign,
+                                               {.streaming = c.streaming,
+                                                .mayBeFor = c.mayBeFor,
+                                                .rejected = c.rejected,
+                                                .shown = c.shown,
+                                                .lookUpDue = c.lookUpDue});
                         EXPECT_FALSE(c.kind == Kind::Conversion && step.stage == Stage::Accepted) << where;
                         if (step.effects & RememberVerdict)
                             watchedByNext.emplace(step.stage, c.kind);
