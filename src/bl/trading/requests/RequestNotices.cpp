@@ -46,10 +46,10 @@ void RequestNotices::notPlaced(const RequestLife& life)
     tellSoon();
 }
 
-void RequestNotices::placedAfterAll(const IOrder& order)
+void RequestNotices::placedAfterAll(const RequestLife& life)
 {
-    forget(order.getClientOrderId(), m_notPlaced, m_notPlacedShown, m_host);
-    m_placedAfterAll.append({order.getClientOrderId(), RequestTexts::noteOf(order)});
+    forget(life.clientOrderId(), m_notPlaced, m_notPlacedShown, m_host);
+    m_placedAfterAll.append({life.clientOrderId(), RequestTexts::noteOf(life)});
     tellSoon();
 }
 

@@ -26,7 +26,7 @@ public:
     void notPlaced(const RequestLife& life);
     /// The broker holds an order that the user was told was not placed, or that its post had failed. A box that told
     /// only of orders that the broker holds after all goes.
-    void placedAfterAll(const IOrder& order);
+    void placedAfterAll(const RequestLife& life);
     /// A new trading day: what told of the last day's verdicts is no longer followed.
     void forgetVerdicts() { m_notPlacedShown.clear(); }
     /// The request's trading day has ended with its outcome never confirmed.

@@ -46,6 +46,16 @@ QString settlingMinutes()
     return QString::number(std::chrono::duration_cast<std::chrono::minutes>(RequestLife::settlingWindow).count());
 }
 
+/// "order", or "square-off orders" when all are. A square-off is named so, as the positions panel and the log-out
+/// question name it.
+QString ordersNamed(const QList<Note>& notes)
+{
+    const bool squareOffs = std::ranges::all_of(notes, [](const Note& note) { return note.kind == Kind::SquareOff; });
+    if (notes.size() == 1)
+        return squareOffs ? u"square-off order"_s : u"order"_s;
+    return squareOffs ? u"square-off orders"_s : u"orders"_s;
+}
+
 /// "BUY 25 ALPHA, SELL 10 BRAVO and 3 more".
 QString named(const QList<Note>& notes)
 {
@@ -93,19 +103,14 @@ QString unknownOfOneKind(RequestLife::Doubt doubt, bool conversion, qsizetype co
 
 QString ordersNotPlaced(const QList<Note>& notes)
 {
-    // A square-off is named so, as the positions panel and the log-out question name it.
-    const auto isSquareOff = [](const Note& note) { return note.kind == Kind::SquareOff; };
     if (notes.size() == 1) {
         return u"Your %1 to %2 was not placed: the broker's order book did not list it in the %3 minutes after it was "
                "sent. Kindly check the order book before you send it again."_s.arg(
-                   isSquareOff(notes.first()) ? u"square-off order"_s : u"order"_s, notes.first().subject,
-                   settlingMinutes());
+                   ordersNamed(notes), notes.first().subject, settlingMinutes());
     }
     return u"Your %1 %2 (%3) were not placed: the broker's order book did not list them in the %4 minutes after they "
            "were sent. Kindly check the order book before you send them again."_s.arg(
-               QString::number(notes.size()),
-               std::ranges::all_of(notes, isSquareOff) ? u"square-off orders"_s : u"orders"_s, named(notes),
-               settlingMinutes());
+               QString::number(notes.size()), ordersNamed(notes), named(notes), settlingMinutes());
 }
 
 QString changesNotConfirmed(const QList<Note>& notes)
@@ -239,11 +244,6 @@ Note noteOf(const RequestLife& life)
     return {.kind = life.kind(), .doubt = life.doubt(), .subject = subject, .sentAt = life.sentAt()};
 }
 
-Note noteOf(const IOrder& order)
-{
-    return {.subject = orderWords(order)};
-}
-
 QString unknown(const RequestLife& life)
 {
     return unknown(QList{noteOf(life)});
@@ -311,19 +311,14 @@ QString notPlaced(const QList<Note>& notes)
     return paragraphs.join(u'\n');
 }
 
-QString placedAfterAll(const IOrder& order)
-{
-    return placedAfterAll(QList{noteOf(order)});
-}
-
 QString placedAfterAll(const QList<Note>& notes)
 {
     if (notes.size() == 1) {
-        return u"Your order to %1 has been placed after all: the broker's order book now lists it. Kindly check the "
-               "order book."_s.arg(notes.first().subject);
+        return u"Your %1 to %2 has been placed after all: the broker's order book now lists it. Kindly check the order "
+               "book."_s.arg(ordersNamed(notes), notes.first().subject);
     }
-    return u"Your %1 orders (%2) have been placed after all: the broker's order book now lists them. Kindly check the "
-           "order book."_s.arg(QString::number(notes.size()), named(notes));
+    return u"Your %1 %2 (%3) have been placed after all: the broker's order book now lists them. Kindly check the "
+           "order book."_s.arg(QString::number(notes.size()), ordersNamed(notes), named(notes));
 }
 
 QString logOutQuestion(const QList<const RequestLife*>& open)

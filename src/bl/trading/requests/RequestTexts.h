@@ -19,7 +19,6 @@ struct Note {
 };
 
 Note noteOf(const RequestLife& life);
-Note noteOf(const IOrder& order);
 
 /// The notice that the request's outcome is unknown, by how that came to be.
 QString unknown(const RequestLife& life);
@@ -43,8 +42,6 @@ QString unconfirmedRow(const RequestLife& life);
 QString notPlaced(const RequestLife& life);
 /// One notice for requests whose windows closed together; it says how many.
 QString notPlaced(const QList<Note>& notes);
-/// The notice when the broker holds an order that the user was told had not been placed.
-QString placedAfterAll(const IOrder& order);
 /// The question before a voluntary logout, which warns of the requests whose outcome is open, oldest first.
 QString logOutQuestion(const QList<const RequestLife*>& open);
 /// One notice for several such orders; it says how many.

@@ -220,14 +220,14 @@ TEST_F(Notices, AnOrderPlacedAfterAllIsToldAndTakesDownTheBoxThatSaidItWasNot)
     ASSERT_EQ(host.noticesUp.size(), 2);
     host.popups.clear();
 
-    notices.placedAfterAll(*alpha.order());
+    notices.placedAfterAll(alpha);
     ::settle();
     EXPECT_EQ(host.popups, QStringList{"Your order to BUY 25 ALPHA has been placed after all: the broker's order book "
                                        "now lists it. Kindly check the order book."});
     EXPECT_EQ(host.noticesUp.size(), 2);
 
-    notices.placedAfterAll(*bravo.order());
-    notices.placedAfterAll(*gamma.order());
+    notices.placedAfterAll(bravo);
+    notices.placedAfterAll(gamma);
     ::settle();
     EXPECT_EQ(host.popups.last(), "Your 2 orders (SELL 10 BRAVO and BUY 5 GAMMA) have been placed after all: the "
                                   "broker's order book now lists them. Kindly check the order book.");

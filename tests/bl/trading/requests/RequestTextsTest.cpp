@@ -143,14 +143,19 @@ TEST(LeftOpen, PromisesTheNextLoginNothingThatItCannotShow)
         EXPECT_EQ(RequestTexts::leftOpen(SentRequests(clock, open).oldestFirst, next), notice);
 }
 
+QList<RequestTexts::Note> notesOf(ManualClock& clock, const std::vector<Sent>& sent)
+{
+    QList<RequestTexts::Note> notes;
+    for (const RequestLife* life : SentRequests(clock, sent).oldestFirst)
+        notes << RequestTexts::noteOf(*life);
+    return notes;
+}
+
 TEST(NotPlaced, NamesASquareOffAsTheLogOutQuestionDoes)
 {
     ManualClock clock;
     const auto notice = [&clock](const std::vector<Sent>& sent) {
-        QList<RequestTexts::Note> notes;
-        for (const RequestLife* life : SentRequests(clock, sent).oldestFirst)
-            notes << RequestTexts::noteOf(*life);
-        return RequestTexts::notPlaced(notes);
+        return RequestTexts::notPlaced(notesOf(clock, sent));
     };
     const QString squareOff = "side=SELL, request=4";
     EXPECT_EQ(
@@ -164,6 +169,25 @@ TEST(NotPlaced, NamesASquareOffAsTheLogOutQuestionDoes)
     EXPECT_EQ(notice({order(), order(squareOff)}),
               "Your 2 orders (BUY 100 ALPHA and SELL 100 ALPHA) were not placed: the broker's order book did not list "
               "them in the 5 minutes after they were sent. Kindly check the order book before you send them again.");
+}
+
+TEST(PlacedAfterAll, NamesASquareOffAsTheNoticeThatItWasNotPlacedDid)
+{
+    ManualClock clock;
+    const auto notice = [&clock](const std::vector<Sent>& sent) {
+        return RequestTexts::placedAfterAll(notesOf(clock, sent));
+    };
+    const QString squareOff = "side=SELL, request=4";
+    EXPECT_EQ(
+        notice({order(squareOff)}),
+        "Your square-off order to SELL 100 ALPHA has been placed after all: the broker's order book now lists it. "
+        "Kindly check the order book.");
+    EXPECT_EQ(notice({order(squareOff), order(squareOff)}),
+              "Your 2 square-off orders (SELL 100 ALPHA and SELL 100 ALPHA) have been placed after all: the broker's "
+              "order book now lists them. Kindly check the order book.");
+    EXPECT_EQ(notice({order(), order(squareOff)}),
+              "Your 2 orders (BUY 100 ALPHA and SELL 100 ALPHA) have been placed after all: the broker's order book "
+              "now lists them. Kindly check the order book.");
 }
 
 } // namespace
