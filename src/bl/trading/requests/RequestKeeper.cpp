@@ -45,6 +45,7 @@ void RequestKeeper::takeOver(const QString& userId, RequestRows& rows)
     }
     m_userId = userId;
     m_rows = &rows;
+    m_record.noteLogin();
 
     // What this run holds is what the local store holds; after a restart only the store has it.
     if (m_kept.empty())
@@ -334,7 +335,7 @@ void RequestKeeper::carryOut(Kept& kept, unsigned effects)
     if (effects & TellNotPlaced)
         m_notices->notPlaced(life);
     if ((effects & TellPlacedAfterAll) && life.order())
-        m_notices->placedAfterAll(*life.order());
+        m_notices->placedAfterAll(life);
     if (effects & TellLapsed)
         m_notices->lapsed(life);
     if (effects & CountForThoseBefore)

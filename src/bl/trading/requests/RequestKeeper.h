@@ -150,8 +150,13 @@ private:
     int m_lastSerial = 0;
     /// The user id whose requests are held, and the books that show them while its session is logged in.
     QString m_userId;
-    /// When this run let go of requests, by their keys, for another user id's login, on the steady clock.
-    QHash<QString, std::chrono::milliseconds> m_letGoAt;
+    /// When this run let go of requests, by their keys, for another user id's login, on the steady clock, and how long
+    /// it had followed each.
+    struct LetGo {
+        std::chrono::milliseconds at;
+        std::chrono::milliseconds followed;
+    };
+    QHash<QString, LetGo> m_letGoAt;
     /// The trading day as last checked.
     QDate m_day;
     Timer m_dayCheck;

@@ -23,15 +23,19 @@ void RequestKeeper::loadRecord()
     RequestRecord::Loaded loaded = m_record.load(m_lastSerial);
     for (RequestLife& life : loaded.lives) {
         // This run has gone on following those that it let go for another user id's login; one that another
-        // terminal sent meanwhile counts from now.
-        if (const auto letGoAt = m_letGoAt.find(life.key()); letGoAt != m_letGoAt.end()) {
-            life.countFollowedBefore(std::max(Clock::current().steady() - *letGoAt, std::chrono::milliseconds(0)));
-            m_letGoAt.erase(letGoAt);
+        // terminal sent meanwhile counts from now. Another terminal may have followed one of them meanwhile and kept
+        // that time: the same time is not counted twice.
+        if (const auto letGo = m_letGoAt.find(life.key()); letGo != m_letGoAt.end()) {
+            const auto followedSince = letGo->followed + (Clock::current().steady() - letGo->at);
+            life.countFollowedBefore(std::max(followedSince - life.followed(), std::chrono::milliseconds(0)));
+            m_letGoAt.erase(letGo);
         }
         keep(std::move(life));
     }
     if (loaded.unreadable)
         tellUnreadable();
+    // Noting that the user id was told may have found the store held.
+    afterRecordChange();
 }
 
 void RequestKeeper::forgetUser()
@@ -41,7 +45,7 @@ void RequestKeeper::forgetUser()
         for (Kept& kept : m_kept) {
             if (kept.life.isFollowed() || kept.life.isWatched()) {
                 store(kept.life);
-                m_letGoAt.insert(kept.life.key(), Clock::current().steady());
+                m_letGoAt.insert(kept.life.key(), {Clock::current().steady(), kept.life.followed()});
             } else if (!kept.life.isStored()) {
                 store(kept.life);
             }
@@ -106,8 +110,10 @@ void RequestKeeper::recoverRecord()
             kept.life.noteStored(m_record.add(kept.life));
     }
     m_record.takeBeganAnew();
-    m_record.noteTold();
-    tellUnreadable();
+    if (m_record.takeToTell()) {
+        m_record.noteTold();
+        tellUnreadable();
+    }
     m_recovering = false;
 }
 

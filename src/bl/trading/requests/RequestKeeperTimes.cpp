@@ -38,11 +38,13 @@ void RequestKeeper::scheduleLookUp(Kept& kept)
     });
 }
 
-// The day is that of the device's calendar, unless a request followed is of a later one: the clock has been set back,
-// and that day has not ended.
+// The day is that of the device's calendar, unless the record's numbers or a request followed are of a later one: the
+// clock has been set back, and that day has not ended.
 QDate RequestKeeper::currentDay() const
 {
     QDate day = Clock::current().now().date();
+    if (const QDate recorded = m_record.day(); recorded.isValid())
+        day = std::max(day, recorded);
     for (const Kept& kept : m_kept) {
         if (kept.life.isFollowed() || kept.life.isWatched())
             day = std::max(day, kept.life.day());

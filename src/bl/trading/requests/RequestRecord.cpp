@@ -2,6 +2,7 @@
 
 #include "bl/trading/requests/CarriedRequests.h"
 #include "common/Clock.h"
+#include "common/Settings.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -38,6 +39,8 @@ constexpr QLatin1StringView sequenceKey{"sequence"};
 constexpr QLatin1StringView setAsideKey{"setAside"};
 constexpr QLatin1StringView fileKey{"file"};
 constexpr QLatin1StringView toldKey{"told"};
+/// In place of a file told of: a store that could not be read, and could not be set aside yet either.
+constexpr QLatin1StringView pendingSetAside{"pending"};
 
 QDate currentDay()
 {
@@ -47,6 +50,23 @@ QDate currentDay()
 QString today()
 {
     return currentDay().toString(Qt::ISODate);
+}
+
+/// The earliest day whose numbers may still be of the broker's day, though the device's date may have passed it: the
+/// clock may have been set on past midnight. The broker's clock, as the login read it, may be on an earlier day; and
+/// the time that has passed on the steady clock since this run last handed out a number, counted from the time of day
+/// that the clock showed then, may not have reached that day's end.
+QString earliestOpenDay(const QDateTime& lastHandedAt, std::chrono::milliseconds lastHandedAtSteady)
+{
+    const QDateTime now = Clock::current().now();
+    QDate day = now.date();
+    if (iServerTimeDifference)
+        day = std::min(day, now.addMSecs(-*iServerTimeDifference).date());
+    if (lastHandedAt.isValid()) {
+        const auto since = Clock::current().steady() - lastHandedAtSteady;
+        day = std::min(day, lastHandedAt.addMSecs(since.count()).date());
+    }
+    return day.toString(Qt::ISODate);
 }
 
 // Ids that differ only in case may be one account at the broker, and taking two for one only skips numbers.
@@ -157,6 +177,12 @@ Update RequestRecord::update(const Change& change)
         QJsonObject setAside = store.value(setAsideKey).toObject();
         if (setAside.value(dayKey).toString() < day.toString(Qt::ISODate))
             setAside = {};
+        // Another terminal on the data folder has found the store unreadable and begun it anew without what this one
+        // keeps.
+        if (const QString file = setAside.value(fileKey).toString(); !file.isEmpty() && file != m_setAsideSeen) {
+            m_setAsideSeen = file;
+            m_beganAnew = true;
+        }
         QJsonObject entry = store.value(m_key).toObject();
         change(entry, setAside);
         store[m_key] = entry;
@@ -192,12 +218,19 @@ RequestRecord::Loaded RequestRecord::load(int& lastSerial)
     if (contents.state == LocalStore::Contents::State::Unreadable) {
         // Until it is set aside, nothing that it may hold can be taken for missing.
         loaded.unreadable = true;
-        if (LocalStore::setAside(CLIENT_ORDER_NUMBERS_RMS, beginAnew) != Update::Done)
+        if (LocalStore::setAside(CLIENT_ORDER_NUMBERS_RMS, beginAnew) != Update::Done) {
+            m_toldOf = pendingSetAside;
             return loaded;
+        }
         contents = LocalStore::load(CLIENT_ORDER_NUMBERS_RMS);
     }
 
-    const QJsonObject requests = requestsOf(contents.entries.value(m_key).toObject());
+    const QJsonObject entry = contents.entries.value(m_key).toObject();
+    if (const QString day = entry.value(dayKey).toString(); !day.isEmpty() && day > m_day) {
+        m_day = day;
+        m_handed = int(std::min<qint64>(entry.value(highestKey).toInteger(), std::numeric_limits<int>::max()));
+    }
+    const QJsonObject requests = requestsOf(entry);
     std::vector<std::pair<qint64, QString>> order;
     for (auto each = requests.begin(); each != requests.end(); ++each)
         order.emplace_back(each.value().toObject().value(sequenceKey).toInteger(), each.key());
@@ -212,12 +245,24 @@ RequestRecord::Loaded RequestRecord::load(int& lastSerial)
     }
 
     const QJsonObject setAside = contents.entries.value(setAsideKey).toObject();
-    if (setAside.value(dayKey).toString() >= today()
-        && !setAside.value(toldKey).toArray().contains(QJsonValue(m_key))) {
-        loaded.unreadable = true;
+    if (setAside.value(dayKey).toString() >= today()) {
+        m_setAsideSeen = setAside.value(fileKey).toString();
+        if (!setAside.value(toldKey).toArray().contains(QJsonValue(m_key)))
+            loaded.unreadable = true;
+    }
+    if (loaded.unreadable) {
+        m_toldOf = m_setAsideSeen;
         noteTold();
     }
     return loaded;
+}
+
+bool RequestRecord::takeToTell()
+{
+    // What the user id was told before the store could be set aside is of the file that it was then set aside as.
+    if (m_toldOf == pendingSetAside)
+        m_toldOf = m_setAsideSeen;
+    return m_setAsideSeen != std::exchange(m_toldOf, m_setAsideSeen);
 }
 
 void RequestRecord::noteTold()
@@ -252,9 +297,11 @@ std::optional<int> RequestRecord::handOut(int highestListed)
         if (kept == day)
             highest = std::max<qint64>(highest, entry.value(highestKey).toInteger());
         // A day that the device's date has not passed is still to come, or is today: a clock set on and back again
-        // must not hand out its numbers twice.
+        // must not hand out its numbers twice. Nor must a clock set on past midnight hand out those of a day that the
+        // broker is still on.
+        const QString earliest = earliestOpenDay(m_handedAt, m_handedAtSteady);
         for (auto each = earlier.begin(); each != earlier.end(); ++each) {
-            if (each.key() >= today())
+            if (each.key() >= earliest)
                 highest = std::max<qint64>(highest, each.value().toInteger());
         }
         const QString setAsideFile = setAside.value(fileKey).toString();
@@ -285,9 +332,23 @@ std::optional<int> RequestRecord::handOut(int highestListed)
         return std::nullopt;
     }
     m_refusal = handed ? QLatin1StringView() : noneLeft;
-    if (handed)
+    if (handed) {
         m_handed = *handed;
+        m_handedAt = Clock::current().now();
+        m_handedAtSteady = Clock::current().steady();
+    }
     return handed;
+}
+
+void RequestRecord::noteLogin()
+{
+    if (iServerTimeDifference)
+        m_handedAt = {};
+}
+
+QDate RequestRecord::day() const
+{
+    return QDate::fromString(m_day, Qt::ISODate);
 }
 
 bool RequestRecord::add(const RequestLife& life)

@@ -50,8 +50,14 @@ public:
     /// Raises the day's highest number above `highestListed`, the highest that the user id's books list, and above
     /// every number handed out that day. Nothing when no higher number is left, or the record could not be kept.
     std::optional<int> handOut(int highestListed);
+    /// A login has just read the broker's clock: from now on that clock, and not the time passed since, tells whether
+    /// the day of the numbers handed out before has ended. A computer that slept through the night is on a new day.
+    void noteLogin();
     /// Why the last `handOut` gave nothing.
     QLatin1StringView refusal() const { return m_refusal; }
+    /// The trading day of the numbers last handed out or read, which is later than the device's date when the clock has
+    /// been set back; invalid before either.
+    QDate day() const;
 
     /// Adds the request, or puts its latest state in place of the one kept; returns whether the record holds it.
     bool add(const RequestLife& life);
@@ -61,9 +67,12 @@ public:
     /// Takes the request out; returns whether the record no longer holds it.
     bool remove(const RequestLife& life);
 
-    /// Whether a change since the last call found the store unreadable and began it anew: the user id is then told
-    /// `unreadable` at once, and its requests are kept again.
+    /// Whether a change since the last call found the store begun anew, by this terminal because it could not be read,
+    /// or by another terminal on the same data folder: the user id's requests are then kept again.
     bool takeBeganAnew() { return std::exchange(m_beganAnew, false); }
+    /// Whether the user id is still to be told `unreadable` of the store last begun anew; it is told, as the caller
+    /// tells it.
+    bool takeToTell();
     /// Whether the store could not be had in this moment. Until `newMoment`, every change fails at once.
     bool isNotHad() const { return m_notHad; }
     /// For once the event loop has turned: the store is tried again.
@@ -83,7 +92,14 @@ private:
     /// The day and highest number of the last `handOut`, should the store lose them.
     QString m_day;
     int m_handed = 0;
+    /// When this run handed out its last number, on the time of day and on the steady clock.
+    QDateTime m_handedAt;
+    std::chrono::milliseconds m_handedAtSteady{0};
     QLatin1StringView m_refusal;
     bool m_beganAnew = false;
     bool m_notHad = false;
+    /// The file that the store was last set aside as that day, as this record has seen it; and the one that the user
+    /// id has been told of, `pendingSetAside` when it was told of a store that could not be set aside yet.
+    QString m_setAsideSeen;
+    QString m_toldOf;
 };

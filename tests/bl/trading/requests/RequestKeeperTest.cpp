@@ -183,6 +183,16 @@ TEST(RequestFlow, EachSignMovesEachStageAsTheTableSays)
         Case{Stage::Withdrawn, Sign::NewDay, Stage::Withdrawn, Unwatch, true},
         Case{Stage::NotPlaced, Sign::LookUpDue, Stage::NotPlaced, None, true},
         Case{Stage::Withdrawn, Sign::Shown, Stage::Withdrawn, None},
+        // A login takes over what a run that died left awaiting, or what its books show made.
+        Case{Stage::Awaited, Sign::TakenOver, Stage::Unknown, ShowRow},
+        Case{Stage::Unknown, Sign::TakenOver, Stage::Unknown, ShowRow | LookUpBook, false, {.lookUpDue = true}},
+        Case{Stage::Unknown, Sign::TakenOver, Stage::Settled, None, false, {.shown = true}},
+        Case{Stage::NotPlaced,
+             Sign::TakenOver,
+             Stage::Settled,
+             TellPlacedAfterAll | LookUpPositions | Unwatch,
+             true,
+             {.shown = true}},
     };
     const OrderPtr order = sampleOrder(Constants::C_V_NSE_CASH);
     for (const Case& each : cases) {
@@ -540,6 +550,127 @@ TEST_F(Keeper, TheTimeOfAnotherUserIdsSessionCountsOnlyForTheRequestsThatThisRun
         followed.insert(life->clientOrderId(), life->followed());
     EXPECT_GE(followed.value(1), 4min + 30s);
     EXPECT_LT(followed.value(2), 1min) << "the other terminal's order counts time that nobody followed it";
+}
+
+} // namespace
+
+namespace {
+
+// The record's day is the later one when the clock is set back, whether anything is open or not.
+TEST_F(Keeper, AClockSetBackAcrossMidnightWithNothingOpenLetsNoOrderOfTheRecordsDayLapseAtTheDevicesMidnight)
+{
+    clock.setNow({QDate(2024, 3, 6), QTime(0, 10, 0)});
+    logIn();
+    keeper.withdraw(sendOrder(keeper.nextClientOrderNumber().value()));
+    ::settle();
+    ASSERT_TRUE(keeper.open().isEmpty());
+
+    clock.setNow({QDate(2024, 3, 5), QTime(23, 57, 0)});
+    const std::optional<int> number = keeper.nextClientOrderNumber();
+    ASSERT_EQ(number, 2);
+    sendOrder(*number);
+    clock.advance(3min + 30s);
+    ::settle();
+    EXPECT_EQ(keeper.open().size(), 1);
+    EXPECT_TRUE(host.popups.filter("never confirmed").isEmpty()) << host.popups.join('\n').toStdString();
+}
+
+// The order lapses by the device's calendar, but the broker is still on the day that it was sent on.
+TEST_F(Keeper, AClockSetOnPastMidnightHandsOutNoNumberOfTheDayThatTheBrokerIsStillOn)
+{
+    clock.setNow({QDate(2024, 3, 5), QTime(23, 0, 0)});
+    logIn();
+    const std::optional<int> first = keeper.nextClientOrderNumber();
+    ASSERT_EQ(first, 1);
+    sendOrder(*first);
+    clock.advance(40s);
+    clock.setNow(clock.now().addSecs(3 * 3600));
+    clock.advance(61s);
+    ::settle();
+    ASSERT_TRUE(keeper.open().isEmpty()) << "the order outlived the device's day";
+    EXPECT_EQ(keeper.nextClientOrderNumber(), 2);
+
+    // A day that has truly ended begins again from 1.
+    RequestKeeper nextDay(host);
+    clock.advance(24h);
+    NotedRows nextDaysRows;
+    nextDaysRows.at = [] { return QString(); };
+    nextDay.takeOver("TRADER", nextDaysRows);
+    EXPECT_EQ(nextDay.nextClientOrderNumber(), 1);
+}
+
+// Another terminal on the data folder found the store unreadable and began it anew: this one keeps its requests in it
+// again, and its user is told too.
+TEST_F(Keeper, AStoreThatAnotherTerminalSetsAsideGetsThisTerminalsRequestsBack)
+{
+    logIn();
+    sendOrder(7);
+    ::settle();
+    QFile store(::environment().storeDirectory + "/clientorders.json");
+    ASSERT_TRUE(store.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    store.write("{\"cut");
+    store.close();
+    {
+        const AnotherKeeper other;
+        ASSERT_EQ(other.host.popups.filter(RequestRecord::unreadable).size(), 1);
+    }
+    clock.advance(40s);
+    ::settle();
+    keeper.leave();
+    ::settle();
+    EXPECT_EQ(host.popups.filter(RequestRecord::unreadable).size(), 1) << host.popups.join('\n').toStdString();
+    EXPECT_TRUE(keeper.unsettledWarning().endsWith("The order book will show it when you log in again."));
+
+    const AnotherKeeper restarted;
+    EXPECT_EQ(numbersOf(restarted.keeper.open()), QList<int>{7}) << "this terminal's order is gone from the store";
+}
+
+// A login that found the store held, as another terminal changed it, tells of an unreadable store once, and refuses
+// no number once the store is free.
+TEST_F(Keeper, AStoreHeldAtTheLoginIsToldOfOnceAndTriedAgainAtTheFirstNumber)
+{
+    RequestRecord("TRADER").handOut(0);
+    QFile store(::environment().storeDirectory + "/clientorders.json");
+    ASSERT_TRUE(store.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    store.write("garbage");
+    store.close();
+    {
+        QLockFile lock(::environment().storeDirectory + "/clientorders.json.lock");
+        ASSERT_TRUE(lock.tryLock(0));
+        logIn();
+        ::settle();
+    }
+    ::settle();
+    const std::optional<int> number = keeper.nextClientOrderNumber();
+    ::settle();
+    EXPECT_TRUE(number) << keeper.numberRefusal().data();
+    EXPECT_EQ(host.popups.filter(RequestRecord::unreadable).size(), 1) << host.popups.join('\n').toStdString();
+}
+
+// This run let the order go for another user id's login at 60 s, and another terminal followed it for 139 s of the
+// 150 s until this run took it back: 210 s in all, not 349.
+TEST_F(Keeper, TimeThatAnotherTerminalFollowedARequestLetGoIsNotCountedTwice)
+{
+    logIn();
+    sendOrder(1);
+    clock.advance(60s);
+    keeper.leave();
+    NotedRows othersRows;
+    othersRows.at = [] { return QString(); };
+    keeper.takeOver("OTHER", othersRows);
+    {
+        AnotherKeeper terminal;
+        ASSERT_EQ(numbersOf(terminal.keeper.open()), QList<int>{1});
+        clock.advance(139s);
+        terminal.keeper.leave();
+    }
+    clock.advance(11s);
+    keeper.leave();
+    logIn();
+    ASSERT_EQ(keeper.open().size(), 1);
+    EXPECT_GE(keeper.open().first()->followed(), 210s);
+    EXPECT_LT(keeper.open().first()->followed(), 211s);
+    EXPECT_FALSE(keeper.open().first()->isWindowClosed());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <limits>
 
 using namespace Constants;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -82,6 +83,20 @@ TEST_F(ClientOrderNumbering, AClockSetOnPastMidnightAndBackAgainNeverGivesANumbe
     EXPECT_EQ(firstOfASession("TRADER"), 1);
     clock.setNow(today);
     EXPECT_EQ(firstOfASession("TRADER"), 3);
+}
+
+// A restart after the clock was set on past midnight: the login has read the broker's clock, which is still on the day
+// before.
+TEST_F(ClientOrderNumbering, TheNumbersOfTheDayThatTheBrokersClockIsStillOnAreNotGivenAgain)
+{
+    clock.setNow({QDate(2024, 3, 5), QTime(23, 0)});
+    EXPECT_EQ(firstOfASession("TRADER"), 1);
+    clock.setNow({QDate(2024, 3, 6), QTime(2, 0)});
+    iServerTimeDifference = std::chrono::milliseconds(3h).count();
+    EXPECT_EQ(firstOfASession("TRADER"), 2);
+    iServerTimeDifference = 0;
+    clock.setNow({QDate(2024, 3, 7), QTime(2, 0)});
+    EXPECT_EQ(firstOfASession("TRADER"), 1);
 }
 
 TEST_F(ClientOrderNumbering, NoNumberIsGivenOnceTheHighestIsTaken)
