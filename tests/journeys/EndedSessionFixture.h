@@ -49,6 +49,13 @@ struct CellName {
 /// A session that ends while the broker holds an order of it without a word.
 class AnEndedSession : public TradingTerminal {
 protected:
+    /// Has the broker route orders by the road, and log the account in without a second factor.
+    void prepareLogin(const Road& road, const QString& account = "TRADER")
+    {
+        broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = road.bySocket;
+        broker.accounts[account].vendor = standin::Account::NoSecondFactor;
+    }
+
     void logInBy(const Road& road, const QString& account = "TRADER")
     {
         prepareLogin(road, account);
@@ -70,8 +77,7 @@ protected:
     /// come at once; a posted one stays open meanwhile.
     void sendAnOrderThatIsHeld(int quantity = 25)
     {
-        m_held = {};
-        broker.next(121).run([this](const standin::Request& request) { m_held = request; });
+        holdTheNextOrder();
         openTicket("ALPHA");
         enter({.quantity = QString::number(quantity), .price = "85.05"});
         submitAndConfirm();
@@ -80,6 +86,24 @@ protected:
         m_sentSteady = clock.steady();
         readOpenBoxes();
         EXPECT_TRUE(boxes.contains("New Order request sent"));
+    }
+
+    /// Has the broker keep the next order to itself until `bookHeldOrder`, whichever run of the program sends it.
+    void holdTheNextOrder()
+    {
+        m_held = {};
+        broker.next(121).run([this](const standin::Request& request) { m_held = request; });
+    }
+    /// Whether the broker holds an order, also one whose sender has gone since.
+    bool holdsAnOrder() const { return m_held.code() == 121; }
+    /// The run that sent the held order died at once, by the time of day `sentAtByItsClock`, with nothing followed of
+    /// it. The next run takes it over from the clock's steady time now: the time that no run was there does not count.
+    void takeOverFromARunThatDied(const QDateTime& sentAtByItsClock)
+    {
+        sentAt = sentAtByItsClock;
+        m_sentSteady = clock.steady();
+        // Its post died with it.
+        m_held.web = nullptr;
     }
 
     void bookHeldOrder() { broker.handToDesk(m_held); }
@@ -182,12 +206,6 @@ protected:
     QStringList questions;
 
 private:
-    void prepareLogin(const Road& road, const QString& account)
-    {
-        broker.loginAnswer.tail[standin::LoginAnswer::OrderRouting] = road.bySocket;
-        broker.accounts[account].vendor = standin::Account::NoSecondFactor;
-    }
-
     void answerYes()
     {
         EXPECT_TRUE(eventually([this] { return topPopUp(zuno) != nullptr; }));
