@@ -143,51 +143,50 @@ TEST(LeftOpen, PromisesTheNextLoginNothingThatItCannotShow)
         EXPECT_EQ(RequestTexts::leftOpen(SentRequests(clock, open).oldestFirst, next), notice);
 }
 
-QList<RequestTexts::Note> notesOf(ManualClock& clock, const std::vector<Sent>& sent)
+// The verdicts on orders call a square-off a square-off order, as the log-out question does, and orders of both kinds
+// orders.
+TEST(Verdicts, NameASquareOffAsTheLogOutQuestionDoes)
 {
-    QList<RequestTexts::Note> notes;
-    for (const RequestLife* life : SentRequests(clock, sent).oldestFirst)
-        notes << RequestTexts::noteOf(*life);
-    return notes;
-}
-
-TEST(NotPlaced, NamesASquareOffAsTheLogOutQuestionDoes)
-{
-    ManualClock clock;
-    const auto notice = [&clock](const std::vector<Sent>& sent) {
-        return RequestTexts::notPlaced(notesOf(clock, sent));
-    };
+    using Notice = QString (*)(const QList<RequestTexts::Note>&);
     const QString squareOff = "side=SELL, request=4";
-    EXPECT_EQ(
-        notice({order(squareOff)}),
-        "Your square-off order to SELL 100 ALPHA was not placed: the broker's order book did not list it in the 5 "
-        "minutes after it was sent. Kindly check the order book before you send it again.");
-    EXPECT_EQ(notice({order(squareOff), order(squareOff)}),
-              "Your 2 square-off orders (SELL 100 ALPHA and SELL 100 ALPHA) were not placed: the broker's order book "
-              "did not list them in the 5 minutes after they were sent. Kindly check the order book before you send "
-              "them again.");
-    EXPECT_EQ(notice({order(), order(squareOff)}),
-              "Your 2 orders (BUY 100 ALPHA and SELL 100 ALPHA) were not placed: the broker's order book did not list "
-              "them in the 5 minutes after they were sent. Kindly check the order book before you send them again.");
-}
-
-TEST(PlacedAfterAll, NamesASquareOffAsTheNoticeThatItWasNotPlacedDid)
-{
-    ManualClock clock;
-    const auto notice = [&clock](const std::vector<Sent>& sent) {
-        return RequestTexts::placedAfterAll(notesOf(clock, sent));
+    const struct {
+        Notice notice;
+        std::vector<Sent> sent;
+        QString text;
+    } cases[] = {
+        {RequestTexts::notPlaced,
+         {order(squareOff)},
+         "Your square-off order to SELL 100 ALPHA was not placed: the broker's order book did not list it in the 5 "
+         "minutes after it was sent. Kindly check the order book before you send it again."},
+        {RequestTexts::notPlaced,
+         {order(squareOff), order(squareOff)},
+         "Your 2 square-off orders (SELL 100 ALPHA and SELL 100 ALPHA) were not placed: the broker's order book did "
+         "not list them in the 5 minutes after they were sent. Kindly check the order book before you send them "
+         "again."},
+        {RequestTexts::notPlaced,
+         {order(), order(squareOff)},
+         "Your 2 orders (BUY 100 ALPHA and SELL 100 ALPHA) were not placed: the broker's order book did not list them "
+         "in the 5 minutes after they were sent. Kindly check the order book before you send them again."},
+        {RequestTexts::placedAfterAll,
+         {order(squareOff)},
+         "Your square-off order to SELL 100 ALPHA has been placed after all: the broker's order book now lists it. "
+         "Kindly check the order book."},
+        {RequestTexts::placedAfterAll,
+         {order(squareOff), order(squareOff)},
+         "Your 2 square-off orders (SELL 100 ALPHA and SELL 100 ALPHA) have been placed after all: the broker's order "
+         "book now lists them. Kindly check the order book."},
+        {RequestTexts::placedAfterAll,
+         {order(), order(squareOff)},
+         "Your 2 orders (BUY 100 ALPHA and SELL 100 ALPHA) have been placed after all: the broker's order book now "
+         "lists them. Kindly check the order book."},
     };
-    const QString squareOff = "side=SELL, request=4";
-    EXPECT_EQ(
-        notice({order(squareOff)}),
-        "Your square-off order to SELL 100 ALPHA has been placed after all: the broker's order book now lists it. "
-        "Kindly check the order book.");
-    EXPECT_EQ(notice({order(squareOff), order(squareOff)}),
-              "Your 2 square-off orders (SELL 100 ALPHA and SELL 100 ALPHA) have been placed after all: the broker's "
-              "order book now lists them. Kindly check the order book.");
-    EXPECT_EQ(notice({order(), order(squareOff)}),
-              "Your 2 orders (BUY 100 ALPHA and SELL 100 ALPHA) have been placed after all: the broker's order book "
-              "now lists them. Kindly check the order book.");
+    ManualClock clock;
+    for (const auto& [notice, sent, text] : cases) {
+        QList<RequestTexts::Note> notes;
+        for (const RequestLife* life : SentRequests(clock, sent).oldestFirst)
+            notes << RequestTexts::noteOf(*life);
+        EXPECT_EQ(notice(notes), text);
+    }
 }
 
 } // namespace
