@@ -165,6 +165,7 @@ bool MCXSX_FUTINT_ACTIVE = lasting(&MCXSX_FUTINT_ACTIVE, false);
 bool MCXSX_OPTCUR_ACTIVE = lasting(&MCXSX_OPTCUR_ACTIVE, false);
 bool INTEGRATED_MANAGER_B2 = lasting(&INTEGRATED_MANAGER_B2, false);
 std::optional<qint64> iServerTimeDifference = lasting(&iServerTimeDifference);
+std::optional<ServerTimeReading> iServerTimeReading = lasting(&iServerTimeReading);
 
 int C_V_MCXSX_EQ_DQPERC = lasting(&C_V_MCXSX_EQ_DQPERC, 10);
 int C_V_MCXSX_FAO_DQPERC = lasting(&C_V_MCXSX_FAO_DQPERC, 0);

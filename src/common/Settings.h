@@ -134,6 +134,13 @@ extern bool MCXSX_FUTINT_ACTIVE;
 extern bool MCXSX_OPTCUR_ACTIVE;
 extern bool INTEGRATED_MANAGER_B2;
 extern std::optional<qint64> iServerTimeDifference; ///< Device clock minus server clock, in milliseconds.
+/// The server's clock as the last login read it, in milliseconds since the epoch, and the steady clock's time then, so
+/// that the server's time now is known however the device's clock has been set since.
+struct ServerTimeReading {
+    qint64 serverMsecs = 0;
+    qint64 steadyMsecs = 0;
+};
+extern std::optional<ServerTimeReading> iServerTimeReading;
 
 // From the login answer, kept after logout: limits on the disclosed quantity, in percent.
 extern int C_V_MCXSX_EQ_DQPERC;

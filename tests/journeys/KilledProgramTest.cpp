@@ -133,7 +133,8 @@ TEST_P(AKilledProgram, BringsBackTheOrderItHadJustSentAsNotConfirmedAndTheBroker
     ASSERT_TRUE(sentByTheKilledRun.isValid());
 
     // The user starts the program again 20 seconds later. This process's clock is not the killed run's, so it takes the
-    // killed run's time of day, 20 seconds on; the 20 seconds do not count toward the order's windows.
+    // killed run's time of day, 20 seconds on; the journey's times count from the restart, as no run followed the order
+    // in between.
     clock.advance(20s);
     clock.setNow(sentByTheKilledRun.addSecs(20));
     takeOverFromARunThatDied(sentByTheKilledRun);

@@ -88,6 +88,9 @@ void readServerTime(User& /*user*/, const QString& row)
 {
     const QDateTime time = serverTime(row);
     iServerTimeDifference = time.isValid() ? std::optional(time.msecsTo(Clock::current().now())) : std::nullopt;
+    iServerTimeReading =
+        time.isValid() ? std::optional(ServerTimeReading{time.toMSecsSinceEpoch(), Clock::current().steady().count()})
+                       : std::nullopt;
 }
 
 void readBannedWarning(User& user, const QString& row)

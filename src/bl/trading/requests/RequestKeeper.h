@@ -165,5 +165,7 @@ private:
     RequestRecord m_record;
     bool m_pruneDue = false;
     bool m_recovering = false;
+    /// The store was begun anew, and could not yet take every request that the keeper holds.
+    bool m_recoveryDue = false;
     bool m_newMomentDue = false;
 };

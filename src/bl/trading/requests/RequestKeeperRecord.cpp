@@ -53,6 +53,7 @@ void RequestKeeper::forgetUser()
     }
     m_kept.clear();
     m_ledger.clear();
+    m_recoveryDue = false;
 }
 
 bool RequestKeeper::storeNew(RequestLife& life)
@@ -81,7 +82,8 @@ void RequestKeeper::store(RequestLife& life)
 
 void RequestKeeper::afterRecordChange()
 {
-    if (m_record.takeBeganAnew())
+    // A recovery that the store could not take is tried again with the next change that it takes.
+    if (m_record.takeBeganAnew() || (m_recoveryDue && !m_record.isNotHad()))
         recoverRecord();
     // One that ended while the record could not be changed is still in it, and would come back after a restart.
     if (!m_record.isNotHad()) {
@@ -105,15 +107,19 @@ void RequestKeeper::recoverRecord()
 {
     if (std::exchange(m_recovering, true))
         return;
+    m_recoveryDue = false;
     for (Kept& kept : m_kept) {
-        if (kept.life.isFollowed() || kept.life.isWatched())
+        if (kept.life.isFollowed() || kept.life.isWatched()) {
             kept.life.noteStored(m_record.add(kept.life));
+            m_recoveryDue |= !kept.life.isStored();
+        }
     }
     m_record.takeBeganAnew();
-    if (m_record.takeToTell()) {
-        m_record.noteTold();
+    // The user id has been told of the store set aside, now or when it could not yet be set aside.
+    const bool toTell = m_record.takeToTell();
+    m_record.noteTold();
+    if (toTell)
         tellUnreadable();
-    }
     m_recovering = false;
 }
 

@@ -53,15 +53,18 @@ QString today()
 }
 
 /// The earliest day whose numbers may still be of the broker's day, though the device's date may have passed it: the
-/// clock may have been set on past midnight. The broker's clock, as the login read it, may be on an earlier day; and
-/// the time that has passed on the steady clock since this run last handed out a number, counted from the time of day
-/// that the clock showed then, may not have reached that day's end.
+/// clock may have been set on past midnight. The broker's clock, as the last login read it and as the steady clock has
+/// moved it on since, may be on an earlier day; and the time that has passed on the steady clock since this run last
+/// handed out a number, counted from the time of day that the clock showed then, may not have reached that day's end.
+/// The steady clock stands still while the computer sleeps, which can only make a day seem to last longer.
 QString earliestOpenDay(const QDateTime& lastHandedAt, std::chrono::milliseconds lastHandedAtSteady)
 {
     const QDateTime now = Clock::current().now();
     QDate day = now.date();
-    if (iServerTimeDifference)
-        day = std::min(day, now.addMSecs(-*iServerTimeDifference).date());
+    if (iServerTimeReading) {
+        const qint64 since = Clock::current().steady().count() - iServerTimeReading->steadyMsecs;
+        day = std::min(day, QDateTime::fromMSecsSinceEpoch(iServerTimeReading->serverMsecs + since).date());
+    }
     if (lastHandedAt.isValid()) {
         const auto since = Clock::current().steady() - lastHandedAtSteady;
         day = std::min(day, lastHandedAt.addMSecs(since.count()).date());
@@ -245,15 +248,15 @@ RequestRecord::Loaded RequestRecord::load(int& lastSerial)
     }
 
     const QJsonObject setAside = contents.entries.value(setAsideKey).toObject();
+    // The user id is told of it now, unless it has been told already.
     if (setAside.value(dayKey).toString() >= today()) {
         m_setAsideSeen = setAside.value(fileKey).toString();
+        m_toldOf = m_setAsideSeen;
         if (!setAside.value(toldKey).toArray().contains(QJsonValue(m_key)))
             loaded.unreadable = true;
     }
-    if (loaded.unreadable) {
-        m_toldOf = m_setAsideSeen;
+    if (loaded.unreadable)
         noteTold();
-    }
     return loaded;
 }
 
@@ -342,7 +345,7 @@ std::optional<int> RequestRecord::handOut(int highestListed)
 
 void RequestRecord::noteLogin()
 {
-    if (iServerTimeDifference)
+    if (iServerTimeReading)
         m_handedAt = {};
 }
 

@@ -625,8 +625,8 @@ TEST_F(Keeper, AStoreThatAnotherTerminalSetsAsideGetsThisTerminalsRequestsBack)
     EXPECT_EQ(numbersOf(restarted.keeper.open()), QList<int>{7}) << "this terminal's order is gone from the store";
 }
 
-// A login that found the store held, as another terminal changed it, tells of an unreadable store once, and refuses
-// no number once the store is free.
+// A login that found the store held, as another terminal changed it, tells of an unreadable store once that day, and
+// refuses no number once the store is free.
 TEST_F(Keeper, AStoreHeldAtTheLoginIsToldOfOnceAndTriedAgainAtTheFirstNumber)
 {
     RequestRecord("TRADER").handOut(0);
@@ -644,6 +644,9 @@ TEST_F(Keeper, AStoreHeldAtTheLoginIsToldOfOnceAndTriedAgainAtTheFirstNumber)
     const std::optional<int> number = keeper.nextClientOrderNumber();
     ::settle();
     EXPECT_TRUE(number) << keeper.numberRefusal().data();
+    keeper.leave();
+    logIn();
+    ::settle();
     EXPECT_EQ(host.popups.filter(RequestRecord::unreadable).size(), 1) << host.popups.join('\n').toStdString();
 }
 

@@ -85,17 +85,20 @@ TEST_F(ClientOrderNumbering, AClockSetOnPastMidnightAndBackAgainNeverGivesANumbe
     EXPECT_EQ(firstOfASession("TRADER"), 3);
 }
 
-// A restart after the clock was set on past midnight: the login has read the broker's clock, which is still on the day
-// before.
+// A restart, and a login that read the broker's clock, which agreed with the device's; then the clock is set on past
+// midnight. The broker is still on the day before.
 TEST_F(ClientOrderNumbering, TheNumbersOfTheDayThatTheBrokersClockIsStillOnAreNotGivenAgain)
 {
-    clock.setNow({QDate(2024, 3, 5), QTime(23, 0)});
+    clock.setNow({QDate(2024, 3, 5), QTime(21, 0)});
     EXPECT_EQ(firstOfASession("TRADER"), 1);
-    clock.setNow({QDate(2024, 3, 6), QTime(2, 0)});
-    iServerTimeDifference = std::chrono::milliseconds(3h).count();
+    iServerTimeReading = ServerTimeReading{clock.now().toMSecsSinceEpoch(), clock.steady().count()};
+    clock.setNow(clock.now().addSecs(3 * 3600 + 1800));
     EXPECT_EQ(firstOfASession("TRADER"), 2);
-    iServerTimeDifference = 0;
-    clock.setNow({QDate(2024, 3, 7), QTime(2, 0)});
+
+    // That number was of the device's date. A login on the day after, whose clock agrees, starts again.
+    clock.advance(48h);
+    clock.setNow({QDate(2024, 3, 7), QTime(21, 0)});
+    iServerTimeReading = ServerTimeReading{clock.now().toMSecsSinceEpoch(), clock.steady().count()};
     EXPECT_EQ(firstOfASession("TRADER"), 1);
 }
 
