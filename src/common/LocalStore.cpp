@@ -56,6 +56,12 @@ QString asideName(QLatin1StringView name)
     return fileName;
 }
 
+bool isUnreadable(const LocalStore::Contents& contents, const LocalStore::Check& isSound)
+{
+    return contents.state == LocalStore::Contents::State::Unreadable
+           || (contents.state == LocalStore::Contents::State::Read && isSound && !isSound(contents.entries));
+}
+
 } // namespace
 
 QJsonObject LocalStore::read(QLatin1StringView name)
@@ -78,7 +84,8 @@ LocalStore::Contents LocalStore::load(QLatin1StringView name)
     return {.state = Contents::State::Read, .entries = document.object()};
 }
 
-LocalStore::Update LocalStore::update(QLatin1StringView name, const std::function<void(QJsonObject& entries)>& change)
+LocalStore::Update LocalStore::update(QLatin1StringView name, const std::function<void(QJsonObject& entries)>& change,
+                                      const Check& isSound)
 {
     if (!hasDirectory())
         return Update::NotHad;
@@ -88,7 +95,7 @@ LocalStore::Update LocalStore::update(QLatin1StringView name, const std::functio
     if (!lock.tryLock(int(lockWait.count())))
         return Update::NotHad;
     Contents contents = load(name);
-    if (contents.state == Contents::State::Unreadable)
+    if (isUnreadable(contents, isSound))
         return Update::Unreadable;
     change(contents.entries);
     return write(name, contents.entries) ? Update::Done : Update::NotHad;
@@ -96,7 +103,8 @@ LocalStore::Update LocalStore::update(QLatin1StringView name, const std::functio
 
 LocalStore::Update
 LocalStore::setAside(QLatin1StringView name,
-                     const std::function<QJsonObject(const QByteArray& bytes, const QString& fileName)>& begin)
+                     const std::function<QJsonObject(const QByteArray& bytes, const QString& fileName)>& begin,
+                     const Check& isSound)
 {
     if (!hasDirectory())
         return Update::NotHad;
@@ -104,7 +112,7 @@ LocalStore::setAside(QLatin1StringView name,
     if (!lock.tryLock(int(lockWait.count())))
         return Update::NotHad;
     // Another program may have set it aside meanwhile, and begun the store that is there now.
-    if (load(name).state != Contents::State::Unreadable)
+    if (!isUnreadable(load(name), isSound))
         return Update::Done;
     bool exists = false;
     const std::optional<QByteArray> bytes = bytesOf(pathOf(name), exists);

@@ -47,19 +47,26 @@ enum class Update {
     Unreadable,
 };
 
+/// Whether what a store holds is of use to its reader; a store that holds what is not, such as an entry of the wrong
+/// type, is damaged as much as one that cannot be read at all. No check takes every store that reads as an object.
+using Check = std::function<bool(const QJsonObject& entries)>;
+
 /// Empty when the store is missing or cannot be read.
 QJsonObject read(QLatin1StringView name);
 Contents load(QLatin1StringView name);
 /// Replaces the whole store, for its owner's eyes only. On failure the store stays as it was.
 bool write(QLatin1StringView name, const QJsonObject& entries);
 /// Reads the store, lets `change` change it and writes it back, while no other program that shares the store directory
-/// can do the same.
-Update update(QLatin1StringView name, const std::function<void(QJsonObject& entries)>& change);
+/// can do the same. A store that fails `isSound` is taken for one that cannot be read.
+Update update(QLatin1StringView name, const std::function<void(QJsonObject& entries)>& change,
+              const Check& isSound = {});
 /// Under the store's lock, when the store still cannot be read: copies it aside, beside the store, as
 /// "<name>.unreadable-<yyyyMMdd-HHmmss>.json" (never over an earlier one), and then begins the store anew with what
 /// `begin` makes of the bytes set aside and the name of their file. Until the new store is written the unreadable one
-/// stays where it was, so that no moment finds the store missing. Done as well when the store can be read by then.
+/// stays where it was, so that no moment finds the store missing. Done as well when the store can be read by then, and
+/// passes `isSound`.
 Update setAside(QLatin1StringView name,
-                const std::function<QJsonObject(const QByteArray& bytes, const QString& fileName)>& begin);
+                const std::function<QJsonObject(const QByteArray& bytes, const QString& fileName)>& begin,
+                const Check& isSound = {});
 
 } // namespace LocalStore

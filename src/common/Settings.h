@@ -2,8 +2,10 @@
 
 #include "common/Bindable.h"
 
+#include <QDateTime>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 // The process-wide settings; their defaults are in Settings.cpp. Read one when it is needed and keep no copy.
@@ -134,11 +136,17 @@ extern bool MCXSX_FUTINT_ACTIVE;
 extern bool MCXSX_OPTCUR_ACTIVE;
 extern bool INTEGRATED_MANAGER_B2;
 extern std::optional<qint64> iServerTimeDifference; ///< Device clock minus server clock, in milliseconds.
-/// The server's clock as the last login read it, in milliseconds since the epoch, and the steady clock's time then, so
-/// that the server's time now is known however the device's clock has been set since.
+/// The server's clock as the last login read it, and the steady clock's time then, so that the server's time now is
+/// known however the device's clock has been set since. The server's date and time of day are counted in milliseconds
+/// as if they were UTC: the server does not say its zone, and no zone of the device may move its date.
 struct ServerTimeReading {
     qint64 serverMsecs = 0;
     qint64 steadyMsecs = 0;
+
+    static ServerTimeReading at(const QDate& date, const QTime& time, std::chrono::milliseconds steady)
+    {
+        return {QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch(), steady.count()};
+    }
 };
 extern std::optional<ServerTimeReading> iServerTimeReading;
 

@@ -69,28 +69,33 @@ void readIndexMode(User& /*user*/, const QString& row)
         C_V_INDEXSUBSCRIPTION_MODE = toInt(row);
 }
 
-/// Read in the device's zone, so that the difference takes in the offset between the two.
-QDateTime serverTime(const QString& row)
+/// The server's date and time of day, as it tells them; it does not say its zone.
+std::optional<std::pair<QDate, QTime>> serverTime(const QString& row)
 {
     const QStringList texts = row.split(u'@');
     std::array<int, 7> parts{};
     for (size_t i = 0; i < parts.size(); ++i) {
         const auto part = leadingInteger(texts.value(qsizetype(i)));
         if (!part || *part < 0 || *part > 9999)
-            return {};
+            return std::nullopt;
         parts[i] = int(*part);
     }
+    const QDate date(parts[0], parts[1], parts[2]);
     const QTime time(parts[3], parts[4], parts[5], parts[6]);
-    return time.isValid() ? QDateTime(QDate(parts[0], parts[1], parts[2]), time) : QDateTime();
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return std::pair(date, time);
 }
 
 void readServerTime(User& /*user*/, const QString& row)
 {
-    const QDateTime time = serverTime(row);
-    iServerTimeDifference = time.isValid() ? std::optional(time.msecsTo(Clock::current().now())) : std::nullopt;
+    const auto time = serverTime(row);
+    // Read in the device's zone, so that the difference takes in the offset between the two.
+    iServerTimeDifference =
+        time ? std::optional(QDateTime(time->first, time->second).msecsTo(Clock::current().now())) : std::nullopt;
     iServerTimeReading =
-        time.isValid() ? std::optional(ServerTimeReading{time.toMSecsSinceEpoch(), Clock::current().steady().count()})
-                       : std::nullopt;
+        time ? std::optional(ServerTimeReading::at(time->first, time->second, Clock::current().steady()))
+             : std::nullopt;
 }
 
 void readBannedWarning(User& user, const QString& row)
@@ -161,6 +166,8 @@ void FeatureRows::apply(User& user, const QStringList& rows)
 
     // These are off unless their rows come; every other setting keeps its value.
     STOPLOSS_ENHANCEMENT_ALLOWED = NSECALLAUCTION2_ALLOWED = user.bBannedScripSettings = false;
+    // The broker's clock is only what this login read of it: an answer without it leaves the day to the device.
+    iServerTimeReading.reset();
 
     if (rows.size() >= vendorRow)
         readSecondFactor(user, rows[secondFactorRow - 1], rows[vendorRow - 1]);

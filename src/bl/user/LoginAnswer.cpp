@@ -191,7 +191,6 @@ bool readBooks(Session& session, QStringList& rows)
     isIntialOrdDN = false;
     for (const QString& trade : *trades)
         session.oOrderList->processTradeDownloadResponse(trade);
-    session.requests.takeOver(session.user->sUserId, *session.oOrderList);
     return true;
 }
 
@@ -227,6 +226,8 @@ Outcome LoginAnswer::processLoginResponse(Session& session, const QString& answe
     if (!rows.isEmpty())
         Market::setMarketStatusData(session, rows.takeFirst());
     FeatureRows::apply(user, rows);
+    // The requests are of the broker's trading day, which its clock in the rows after the books tells.
+    session.requests.takeOver(user.sUserId, *session.oOrderList);
     SessionIndices::getIndexListDetails(user);
     session.MessageMgr = makeOwnedListener<MessageManager>(session);
     return Outcome::Accepted;

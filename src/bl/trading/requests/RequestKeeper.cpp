@@ -421,7 +421,7 @@ QString RequestKeeper::unsettledWarning() const
     if (lives.isEmpty())
         return {};
     // Only what the store keeps comes back after a restart, and only on its own day.
-    const QDate today = Clock::current().now().date();
+    const QDate today = currentDay();
     RequestTexts::NextLogin next = RequestTexts::NextLogin::ShowsThem;
     if (std::ranges::any_of(lives, [](const RequestLife* life) { return !life->isStored(); }))
         next = RequestTexts::NextLogin::NotKept;

@@ -2,6 +2,7 @@
 
 #include "bl/trading/requests/RequestKeeper.h"
 #include "bl/trading/requests/RequestNotices.h"
+#include "bl/trading/requests/TradingDay.h"
 
 #include <algorithm>
 
@@ -38,11 +39,11 @@ void RequestKeeper::scheduleLookUp(Kept& kept)
     });
 }
 
-// The day is that of the device's calendar, unless the record's numbers or a request followed are of a later one: the
-// clock has been set back, and that day has not ended.
+// The day is the broker's, unless the record's numbers or a request followed are of a later one: a clock set back, with
+// no login that has read the broker's clock, has not ended that day.
 QDate RequestKeeper::currentDay() const
 {
-    QDate day = Clock::current().now().date();
+    QDate day = TradingDay::today();
     if (const QDate recorded = m_record.day(); recorded.isValid())
         day = std::max(day, recorded);
     for (const Kept& kept : m_kept) {

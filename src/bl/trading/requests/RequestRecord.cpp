@@ -1,8 +1,8 @@
 #include "bl/trading/requests/RequestRecord.h"
 
 #include "bl/trading/requests/CarriedRequests.h"
+#include "bl/trading/requests/TradingDay.h"
 #include "common/Clock.h"
-#include "common/Settings.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace Constants;
@@ -33,18 +34,24 @@ constexpr int earlierDays = 7;
 constexpr QLatin1StringView marginKey{"pastMarginOf"};
 /// In a kept request: its place among those of its user id, oldest first.
 constexpr QLatin1StringView sequenceKey{"sequence"};
+/// How many times the entry has been written. An entry that counts fewer than this run last wrote is of a store taken
+/// away, or of an older copy put back, while the program ran.
+constexpr QLatin1StringView writesKey{"writes"};
 
 /// Beside the entries, the day's setting-aside of a store that could not be read: that day, the file, the highest
 /// number found in it (under `highestKey`) and the entries whose user id has been told.
 constexpr QLatin1StringView setAsideKey{"setAside"};
 constexpr QLatin1StringView fileKey{"file"};
 constexpr QLatin1StringView toldKey{"told"};
+/// The entries of other user ids that a setting-aside for one damaged entry kept as they were: their numbers need no
+/// margin, and their users are not told.
+constexpr QLatin1StringView intactKey{"intact"};
 /// In place of a file told of: a store that could not be read, and could not be set aside yet either.
 constexpr QLatin1StringView pendingSetAside{"pending"};
 
 QDate currentDay()
 {
-    return Clock::current().now().date();
+    return TradingDay::today();
 }
 
 QString today()
@@ -52,20 +59,15 @@ QString today()
     return currentDay().toString(Qt::ISODate);
 }
 
-/// The earliest day whose numbers may still be of the broker's day, though the device's date may have passed it: the
-/// clock may have been set on past midnight. The broker's clock, as the last login read it and as the steady clock has
-/// moved it on since, may be on an earlier day; and the time that has passed on the steady clock since this run last
-/// handed out a number, counted from the time of day that the clock showed then, may not have reached that day's end.
-/// The steady clock stands still while the computer sleeps, which can only make a day seem to last longer.
+/// The earliest day whose numbers may still be of the broker's day. Once a login has read the broker's clock, that is
+/// the broker's day itself. Before, the device's date may have passed it, as the clock may have been set on past
+/// midnight: the time that has passed on the steady clock since this run last handed out a number, counted from the
+/// time of day that the clock showed then, may not have reached that day's end. The steady clock stands still while the
+/// computer sleeps, which can only make a day seem to last longer.
 QString earliestOpenDay(const QDateTime& lastHandedAt, std::chrono::milliseconds lastHandedAtSteady)
 {
-    const QDateTime now = Clock::current().now();
-    QDate day = now.date();
-    if (iServerTimeReading) {
-        const qint64 since = Clock::current().steady().count() - iServerTimeReading->steadyMsecs;
-        day = std::min(day, QDateTime::fromMSecsSinceEpoch(iServerTimeReading->serverMsecs + since).date());
-    }
-    if (lastHandedAt.isValid()) {
+    QDate day = currentDay();
+    if (!TradingDay::isBrokers() && lastHandedAt.isValid()) {
         const auto since = Clock::current().steady() - lastHandedAtSteady;
         day = std::min(day, lastHandedAt.addMSecs(since.count()).date());
     }
@@ -77,6 +79,77 @@ QString storeKey(const QString& userId)
 {
     return QString::fromLatin1(
         QCryptographicHash::hash(userId.trimmed().toUpper().toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+/// A whole number that JSON holds exactly. One beyond any client order number is of the right type all the same: it is
+/// read, and no number is handed out above it.
+bool isWhole(const QJsonValue& value)
+{
+    constexpr double exact = 9007199254740992.0; // 2^53
+    const double number = value.toDouble();
+    return value.isDouble() && std::abs(number) <= exact && std::floor(number) == number;
+}
+
+bool isText(const QJsonValue& value)
+{
+    return value.isString();
+}
+
+bool isDay(const QJsonValue& value)
+{
+    return value.isString() && QDate::fromString(value.toString(), Qt::ISODate).isValid();
+}
+
+/// Whether `object` holds nothing under `key`, or what `isOfType` takes.
+bool isOptional(const QJsonObject& object, QLatin1StringView key, bool (*isOfType)(const QJsonValue&))
+{
+    return !object.contains(key) || isOfType(object.value(key));
+}
+
+bool isSoundRequest(const QJsonValue& value)
+{
+    const QJsonObject request = value.toObject();
+    return value.isObject() && isOptional(request, "clientOrder"_L1, isWhole) && isOptional(request, "day"_L1, isText)
+           && isOptional(request, sequenceKey, isWhole) && isOptional(request, "order"_L1, [](const QJsonValue& order) {
+                  return order.isObject() && isOptional(order.toObject(), "clientOrder"_L1, isWhole);
+              });
+}
+
+template <class Values>
+bool areSoundRequests(const Values& values)
+{
+    for (const QJsonValue each : values) {
+        if (!isSoundRequest(each))
+            return false;
+    }
+    return true;
+}
+
+/// Whether every value of a user id's entry that its numbers and requests are read from is of its type. An entry that
+/// is not is damaged: read as missing, it would give the day's numbers out again from 1.
+bool isSound(const QJsonValue& value)
+{
+    if (value.isUndefined())
+        return true;
+    const QJsonObject entry = value.toObject();
+    if (!value.isObject() || !isOptional(entry, dayKey, isDay) || !isOptional(entry, highestKey, isWhole)
+        || !isOptional(entry, writesKey, isWhole) || !isOptional(entry, marginKey, isText))
+        return false;
+    const QJsonValue earlier = entry.value(earlierKey);
+    if (!earlier.isUndefined()) {
+        if (!earlier.isObject())
+            return false;
+        const QJsonObject days = earlier.toObject();
+        for (auto each = days.begin(); each != days.end(); ++each) {
+            if (!QDate::fromString(each.key(), Qt::ISODate).isValid() || !isWhole(each.value()))
+                return false;
+        }
+    }
+    const QJsonValue requests = entry.value(requestsKey);
+    if (!requests.isUndefined() && (!requests.isObject() || !areSoundRequests(requests.toObject())))
+        return false;
+    const QJsonValue older = entry.value(olderRequestsKey);
+    return older.isUndefined() || (older.isArray() && areSoundRequests(older.toArray()));
 }
 
 /// The requests of an entry by their keys, those that an older version kept included. Their keys are drawn from what
@@ -118,12 +191,33 @@ void setRequests(QJsonObject& entry, const QJsonObject& requests)
         entry[requestsKey] = requests;
 }
 
+/// Raises the entry's highest number of `day` to `number`.
+void raiseHighest(QJsonObject& entry, const QString& day, qint64 number)
+{
+    const QString kept = entry.value(dayKey).toString();
+    if (kept == day) {
+        entry[highestKey] = std::max(entry.value(highestKey).toInteger(), number);
+        return;
+    }
+    QJsonObject earlier = entry.value(earlierKey).toObject();
+    if (kept < day) {
+        if (!kept.isEmpty())
+            earlier[kept] = entry.value(highestKey);
+        entry[dayKey] = day;
+        entry[highestKey] = number;
+    } else {
+        earlier[day] = std::max(earlier.value(day).toInteger(), number);
+    }
+    if (!earlier.isEmpty())
+        entry[earlierKey] = earlier;
+}
+
 /// What was handed out on another day no longer counts, nor do the verdicts of another day; a request of another day
-/// waits to be told of.
+/// waits to be told of. An entry that is damaged is left for its own user id to set aside.
 void dropPastDays(QJsonObject& store, const QDate& day)
 {
     for (auto each = store.begin(); each != store.end();) {
-        if (each.key() == setAsideKey) {
+        if (each.key() == setAsideKey || !isSound(each.value())) {
             ++each;
             continue;
         }
@@ -136,10 +230,17 @@ void dropPastDays(QJsonObject& store, const QDate& day)
             else
                 ++request;
         }
-        // ISO dates compare as texts; a later day than the device's is of a clock set back, and still today. The
+        // ISO dates compare as texts; a later day than today's is of a clock set back, and still today. The
         // numbers of a past day stay for a while: a clock set on past midnight may be set back to it.
         if (requests.isEmpty() && entry.value(dayKey).toString() < day.addDays(-earlierDays).toString(Qt::ISODate)) {
-            each = store.erase(each);
+            // Its count of writes stays, so that no terminal of the user id takes the entry's end for a store that has
+            // lost what it put in.
+            if (entry.contains(writesKey)) {
+                each.value() = QJsonObject{{writesKey, entry.value(writesKey)}};
+                ++each;
+            } else {
+                each = store.erase(each);
+            }
             continue;
         }
         if (requests.size() != before) {
@@ -151,19 +252,42 @@ void dropPastDays(QJsonObject& store, const QDate& day)
 }
 
 /// The highest number that the text of a store can still be read to hold, whoever it was handed to: the keys of its
-/// user ids are hashed.
+/// user ids are hashed. A number in text, with a fraction or with an exponent counts as what it says, rounded up.
 qint64 highestIn(const QByteArray& bytes)
 {
-    static const QRegularExpression number(uR"re("(?:highest|clientOrder)"\s*:\s*"?(\d{1,12}))re"_s);
-    qint64 highest = 0;
-    for (const QRegularExpressionMatch& match : number.globalMatch(QString::fromLatin1(bytes)))
-        highest = std::max(highest, match.captured(1).toLongLong());
-    return std::min<qint64>(highest, std::numeric_limits<int>::max());
+    static const QRegularExpression number(
+        uR"re("(?:highest|clientOrder)"\s*:\s*"?(\d+(?:\.\d*)?(?:[eE][+-]?\d+)?))re"_s);
+    constexpr auto most = double(std::numeric_limits<int>::max());
+    double highest = 0;
+    for (const QRegularExpressionMatch& match : number.globalMatch(QString::fromLatin1(bytes))) {
+        bool isNumber = false;
+        const double value = match.captured(1).toDouble(&isNumber);
+        // Only a number too large for a double fails to read.
+        highest = std::max(highest, isNumber && std::isfinite(value) ? std::ceil(value) : most);
+    }
+    return qint64(std::min(highest, most));
 }
 
-QJsonObject beginAnew(const QByteArray& bytes, const QString& fileName)
+/// The store begun anew after `bytes` were set aside as `fileName`. When only the entry of `key` was damaged, the other
+/// user ids' entries go on as they were.
+QJsonObject beginAnew(const QString& key, const QByteArray& bytes, const QString& fileName)
 {
-    return {{setAsideKey, QJsonObject{{dayKey, today()}, {fileKey, fileName}, {highestKey, highestIn(bytes)}}}};
+    QJsonObject setAside{{dayKey, today()}, {fileKey, fileName}, {highestKey, highestIn(bytes)}};
+    QJsonObject store;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    QJsonArray intact;
+    const QJsonObject before = document.object();
+    for (auto each = before.begin(); each != before.end(); ++each) {
+        if (each.key() == key || each.key() == setAsideKey)
+            continue;
+        store[each.key()] = each.value();
+        if (isSound(each.value()))
+            intact.append(each.key());
+    }
+    if (!intact.isEmpty())
+        setAside[intactKey] = intact;
+    store[setAsideKey] = setAside;
+    return store;
 }
 
 } // namespace
@@ -173,21 +297,58 @@ RequestRecord::RequestRecord(const QString& userId)
 {
 }
 
+LocalStore::Check RequestRecord::soundness() const
+{
+    return [key = m_key](const QJsonObject& store) { return isSound(store.value(key)); };
+}
+
+Update RequestRecord::setAside() const
+{
+    return LocalStore::setAside(
+        CLIENT_ORDER_NUMBERS_RMS,
+        [key = m_key](const QByteArray& bytes, const QString& fileName) { return beginAnew(key, bytes, fileName); },
+        soundness());
+}
+
+void RequestRecord::putBack(QJsonObject& entry) const
+{
+    QJsonObject requests = requestsOf(entry);
+    for (auto each = m_held.begin(); each != m_held.end(); ++each) {
+        if (!requests.contains(each.key()))
+            requests[each.key()] = each.value();
+    }
+    for (const QString& key : m_letGo)
+        requests.remove(key);
+    setRequests(entry, requests);
+    if (!m_day.isEmpty())
+        raiseHighest(entry, m_day, m_handed);
+}
+
 Update RequestRecord::update(const Change& change)
 {
     const QDate day = currentDay();
+    std::optional<qint64> written;
     const auto changeStore = [&](QJsonObject& store) {
         QJsonObject setAside = store.value(setAsideKey).toObject();
         if (setAside.value(dayKey).toString() < day.toString(Qt::ISODate))
             setAside = {};
         // Another terminal on the data folder has found the store unreadable and begun it anew without what this one
-        // keeps.
+        // keeps. An entry that it kept as it was is none the worse, and its user is not told.
         if (const QString file = setAside.value(fileKey).toString(); !file.isEmpty() && file != m_setAsideSeen) {
             m_setAsideSeen = file;
             m_beganAnew = true;
+            if (setAside.value(intactKey).toArray().contains(QJsonValue(m_key)))
+                m_toldOf = file;
         }
         QJsonObject entry = store.value(m_key).toObject();
+        // The store has been taken away, or an older copy put back, since this run last changed it: what this run
+        // holds goes back in, and what it has let go does not come back.
+        const qint64 writes = entry.value(writesKey).toInteger();
+        if (writes < m_writes)
+            putBack(entry);
         change(entry, setAside);
+        written = std::max(writes, m_writes) + 1;
+        entry[writesKey] = *written;
         store[m_key] = entry;
         if (setAside.isEmpty())
             store.remove(setAsideKey);
@@ -199,18 +360,20 @@ Update RequestRecord::update(const Change& change)
     // requests open, must not add those waits up on the screen's thread.
     if (m_notHad)
         return Update::NotHad;
-    Update result = LocalStore::update(CLIENT_ORDER_NUMBERS_RMS, changeStore);
+    Update result = LocalStore::update(CLIENT_ORDER_NUMBERS_RMS, changeStore, soundness());
     if (result == Update::Unreadable) {
-        if (LocalStore::setAside(CLIENT_ORDER_NUMBERS_RMS, beginAnew) != Update::Done) {
+        if (setAside() != Update::Done) {
             result = Update::NotHad;
         } else {
             m_beganAnew = true;
-            result = LocalStore::update(CLIENT_ORDER_NUMBERS_RMS, changeStore);
+            result = LocalStore::update(CLIENT_ORDER_NUMBERS_RMS, changeStore, soundness());
             if (result != Update::Done)
                 result = Update::NotHad;
         }
     }
     m_notHad = result == Update::NotHad;
+    if (result == Update::Done && written)
+        m_writes = *written;
     return result;
 }
 
@@ -218,10 +381,11 @@ RequestRecord::Loaded RequestRecord::load(int& lastSerial)
 {
     Loaded loaded;
     LocalStore::Contents contents = LocalStore::load(CLIENT_ORDER_NUMBERS_RMS);
-    if (contents.state == LocalStore::Contents::State::Unreadable) {
+    const bool isDamaged = contents.state == LocalStore::Contents::State::Read && !soundness()(contents.entries);
+    if (contents.state == LocalStore::Contents::State::Unreadable || isDamaged) {
         // Until it is set aside, nothing that it may hold can be taken for missing.
         loaded.unreadable = true;
-        if (LocalStore::setAside(CLIENT_ORDER_NUMBERS_RMS, beginAnew) != Update::Done) {
+        if (setAside() != Update::Done) {
             m_toldOf = pendingSetAside;
             return loaded;
         }
@@ -233,6 +397,7 @@ RequestRecord::Loaded RequestRecord::load(int& lastSerial)
         m_day = day;
         m_handed = int(std::min<qint64>(entry.value(highestKey).toInteger(), std::numeric_limits<int>::max()));
     }
+    m_writes = entry.value(writesKey).toInteger();
     const QJsonObject requests = requestsOf(entry);
     std::vector<std::pair<qint64, QString>> order;
     for (auto each = requests.begin(); each != requests.end(); ++each)
@@ -243,6 +408,7 @@ RequestRecord::Loaded RequestRecord::load(int& lastSerial)
             ++lastSerial;
             life->restoreKey(key);
             life->noteStored(true);
+            m_held.insert(key, requests.value(key).toObject());
             loaded.lives.push_back(std::move(*life));
         }
     }
@@ -252,7 +418,8 @@ RequestRecord::Loaded RequestRecord::load(int& lastSerial)
     if (setAside.value(dayKey).toString() >= today()) {
         m_setAsideSeen = setAside.value(fileKey).toString();
         m_toldOf = m_setAsideSeen;
-        if (!setAside.value(toldKey).toArray().contains(QJsonValue(m_key)))
+        const QJsonValue key(m_key);
+        if (!setAside.value(toldKey).toArray().contains(key) && !setAside.value(intactKey).toArray().contains(key))
             loaded.unreadable = true;
     }
     if (loaded.unreadable)
@@ -308,7 +475,8 @@ std::optional<int> RequestRecord::handOut(int highestListed)
                 highest = std::max<qint64>(highest, each.value().toInteger());
         }
         const QString setAsideFile = setAside.value(fileKey).toString();
-        const bool isPastMargin = setAside.isEmpty() || entry.value(marginKey).toString() == setAsideFile;
+        const bool isPastMargin = setAside.isEmpty() || entry.value(marginKey).toString() == setAsideFile
+                                  || setAside.value(intactKey).toArray().contains(QJsonValue(m_key));
         // A number that this device may have handed out before the setting-aside is never handed out again.
         if (!isPastMargin) {
             highest = std::max(highest, std::max<qint64>(setAside.value(highestKey).toInteger(), highestListed)
@@ -345,7 +513,7 @@ std::optional<int> RequestRecord::handOut(int highestListed)
 
 void RequestRecord::noteLogin()
 {
-    if (iServerTimeReading)
+    if (TradingDay::isBrokers())
         m_handedAt = {};
 }
 
@@ -366,33 +534,46 @@ bool RequestRecord::keep(const RequestLife& life)
 
 bool RequestRecord::put(const RequestLife& life, bool mayAdd)
 {
-    return update([&life, mayAdd](QJsonObject& entry, QJsonObject& /*setAside*/) {
-               QJsonObject requests = requestsOf(entry);
-               const QJsonValue kept = requests.value(life.key()).toObject().value(sequenceKey);
-               // Another terminal of the user id has let it go, as the books will show this one too.
-               if (!mayAdd && !kept.isDouble())
-                   return;
-               QJsonObject request = CarriedRequests::write(life);
-               if (kept.isDouble()) {
-                   request[sequenceKey] = kept;
-               } else {
-                   qint64 last = 0;
-                   for (const QJsonValue each : requests)
-                       last = std::max(last, each.toObject().value(sequenceKey).toInteger());
-                   request[sequenceKey] = last + 1;
-               }
-               requests[life.key()] = request;
-               setRequests(entry, requests);
-           })
-           == Update::Done;
+    std::optional<QJsonObject> held;
+    const Update result = update([&](QJsonObject& entry, QJsonObject& /*setAside*/) {
+        QJsonObject requests = requestsOf(entry);
+        const QJsonValue kept = requests.value(life.key()).toObject().value(sequenceKey);
+        // Another terminal of the user id has let it go, as the books will show this one too.
+        if (!mayAdd && !kept.isDouble())
+            return;
+        QJsonObject& request = held.emplace(CarriedRequests::write(life));
+        if (kept.isDouble()) {
+            request[sequenceKey] = kept;
+        } else {
+            qint64 last = 0;
+            for (const QJsonValue each : requests)
+                last = std::max(last, each.toObject().value(sequenceKey).toInteger());
+            request[sequenceKey] = last + 1;
+        }
+        requests[life.key()] = request;
+        setRequests(entry, requests);
+    });
+    if (result != Update::Done)
+        return false;
+    if (held) {
+        m_held.insert(life.key(), *held);
+        m_letGo.remove(life.key());
+    } else {
+        m_held.remove(life.key());
+    }
+    return true;
 }
 
 bool RequestRecord::remove(const RequestLife& life)
 {
-    return update([&life](QJsonObject& entry, QJsonObject& /*setAside*/) {
-               QJsonObject requests = requestsOf(entry);
-               requests.remove(life.key());
-               setRequests(entry, requests);
-           })
-           == Update::Done;
+    const Update result = update([&life](QJsonObject& entry, QJsonObject& /*setAside*/) {
+        QJsonObject requests = requestsOf(entry);
+        requests.remove(life.key());
+        setRequests(entry, requests);
+    });
+    if (result != Update::Done)
+        return false;
+    m_held.remove(life.key());
+    m_letGo.insert(life.key());
+    return true;
 }

@@ -3,7 +3,9 @@
 #include "bl/trading/requests/RequestLife.h"
 #include "common/LocalStore.h"
 
+#include <QHash>
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -17,8 +19,10 @@
 ///
 /// Terminals that share a data folder share the store, so each change is one locked read-modify-write of that change
 /// alone, and nothing of a record is ever replaced wholesale. A store that cannot be read is never written over: it is
-/// set aside beside the store, and the numbers go on far above every number that can still be read from it. The store
-/// does not name who logged in on this device: whether an id is remembered is the user's choice at login.
+/// set aside beside the store, and the numbers go on far above every number that can still be read from it; so is one
+/// whose entry for the user id holds a value of the wrong type. A store that loses what this run has put in it, taken
+/// away or put back from an older copy while the program runs, gets it back with the next change. The store does not
+/// name who logged in on this device: whether an id is remembered is the user's choice at login.
 class RequestRecord {
 public:
     /// Why a request is not sent.
@@ -82,6 +86,12 @@ public:
 
 private:
     bool put(const RequestLife& life, bool mayAdd);
+    /// Whether the store's entry for the user id is of use; one that is not is set aside as an unreadable store is.
+    LocalStore::Check soundness() const;
+    LocalStore::Update setAside() const;
+    /// Puts back in `entry` the requests and numbers that this record has put in the store, and takes out those that it
+    /// has let go.
+    void putBack(QJsonObject& entry) const;
 
     using Change = std::function<void(QJsonObject& entry, QJsonObject& setAside)>;
     /// One locked change of the user id's entry; the store's record of a setting-aside that day may change too. An
@@ -92,6 +102,12 @@ private:
     /// The day and highest number of the last `handOut`, should the store lose them.
     QString m_day;
     int m_handed = 0;
+    /// The requests that this record has put in the store and not taken out, as it put them, by their keys; and those
+    /// that it has taken out. Should the store lose its changes, they are what it puts back.
+    QHash<QString, QJsonObject> m_held;
+    QSet<QString> m_letGo;
+    /// The entry's count of writes as this record last wrote or read it.
+    qint64 m_writes = 0;
     /// When this run handed out its last number, on the time of day and on the steady clock.
     QDateTime m_handedAt;
     std::chrono::milliseconds m_handedAtSteady{0};

@@ -91,14 +91,14 @@ TEST_F(ClientOrderNumbering, TheNumbersOfTheDayThatTheBrokersClockIsStillOnAreNo
 {
     clock.setNow({QDate(2024, 3, 5), QTime(21, 0)});
     EXPECT_EQ(firstOfASession("TRADER"), 1);
-    iServerTimeReading = ServerTimeReading{clock.now().toMSecsSinceEpoch(), clock.steady().count()};
+    iServerTimeReading = ServerTimeReading::at(clock.now().date(), clock.now().time(), clock.steady());
     clock.setNow(clock.now().addSecs(3 * 3600 + 1800));
     EXPECT_EQ(firstOfASession("TRADER"), 2);
 
     // That number was of the device's date. A login on the day after, whose clock agrees, starts again.
     clock.advance(48h);
     clock.setNow({QDate(2024, 3, 7), QTime(21, 0)});
-    iServerTimeReading = ServerTimeReading{clock.now().toMSecsSinceEpoch(), clock.steady().count()};
+    iServerTimeReading = ServerTimeReading::at(clock.now().date(), clock.now().time(), clock.steady());
     EXPECT_EQ(firstOfASession("TRADER"), 1);
 }
 
