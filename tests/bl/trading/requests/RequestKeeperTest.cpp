@@ -677,3 +677,151 @@ TEST_F(Keeper, TimeThatAnotherTerminalFollowedARequestLetGoIsNotCountedTwice)
 }
 
 } // namespace
+
+namespace {
+
+/// How an order sent by a client abroad, and held by the broker, comes to the device's midnight.
+struct AbroadCase {
+    const char* name;
+    /// When it is sent, on the device's clock, and how far the broker's clock is ahead of it.
+    QDateTime sentAt;
+    std::chrono::minutes brokerAhead;
+    /// Whether the program is closed and started again past the device's midnight; else the session goes on.
+    bool restarts = false;
+    /// How far the device's clock is set on at the restart, as the client has flown to another zone meanwhile.
+    std::chrono::minutes flown{0};
+};
+
+void PrintTo(const AbroadCase& each, std::ostream* out)
+{
+    *out << each.name;
+}
+
+class AClientAbroad : public Keeper, public testing::WithParamInterface<AbroadCase> {
+protected:
+    /// The broker's clock is `ahead` of the device's from now on, and a login reads it.
+    void readTheBrokersClock(std::chrono::minutes ahead)
+    {
+        m_ahead = ahead;
+        const QDateTime brokers = brokersNow();
+        Constants::iServerTimeReading =
+            Constants::ServerTimeReading::at(brokers.date(), brokers.time(), clock.steady());
+    }
+    QDateTime brokersNow() const { return clock.now().addSecs(std::chrono::seconds(m_ahead).count()); }
+
+private:
+    std::chrono::minutes m_ahead{0};
+};
+
+constexpr auto kolkataFromNewYork = 10h + 30min;
+constexpr auto kolkataFromLosAngeles = 13h + 30min;
+constexpr auto kolkataFromDubai = 1h + 30min;
+INSTANTIATE_TEST_SUITE_P(
+    Every, AClientAbroad,
+    testing::Values(
+        AbroadCase{"NewYorkAtTheDevicesMidnight", {QDate(2026, 12, 29), QTime(23, 57)}, kolkataFromNewYork},
+        AbroadCase{
+            "NewYorkRestartedPastTheDevicesMidnight", {QDate(2026, 12, 29), QTime(23, 50)}, kolkataFromNewYork, true},
+        AbroadCase{"LosAngelesThenKolkata",
+                   {QDate(2026, 12, 29), QTime(20, 10)},
+                   kolkataFromLosAngeles,
+                   true,
+                   kolkataFromLosAngeles},
+        AbroadCase{"DubaiThenKolkata", {QDate(2026, 12, 29), QTime(23, 40)}, kolkataFromDubai, true, kolkataFromDubai},
+        AbroadCase{"KolkataThenLosAngeles", {QDate(2026, 12, 30), QTime(9, 40)}, 0min, true, -kolkataFromLosAngeles}),
+    testing::PrintToStringParamName());
+
+// The order is of the broker's day, which the device's midnight or zone does not end: it stays open under its own
+// number until the broker's midnight, and no other order is given that number.
+TEST_P(AClientAbroad, KeepsTheOrderAndItsNumberUntilTheBrokersMidnight)
+{
+    const AbroadCase& each = GetParam();
+    clock.setNow(each.sentAt);
+    readTheBrokersClock(each.brokerAhead);
+    logIn();
+    ASSERT_EQ(keeper.nextClientOrderNumber(), 1);
+    sendOrder(1);
+    clock.advance(20min);
+    std::optional<RequestKeeper> restarted;
+    RequestKeeper* now = &keeper;
+    if (each.restarts) {
+        keeper.leave();
+        restarted.emplace(host);
+        now = &*restarted;
+        clock.setNow(clock.now().addSecs(std::chrono::seconds(each.flown).count()));
+        readTheBrokersClock(each.brokerAhead - each.flown);
+        now->takeOver("TRADER", rows);
+    }
+    ::settle();
+    EXPECT_TRUE(host.popups.filter("never confirmed").isEmpty()) << host.popups.join('\n').toStdString();
+    ASSERT_EQ(numbersOf(now->open()), QList<int>{1});
+    EXPECT_EQ(now->nextClientOrderNumber(), 2);
+
+    // The broker's midnight lapses it, and its new day's numbers start again.
+    const QDateTime brokers = brokersNow();
+    clock.advance(std::chrono::seconds(brokers.secsTo(QDateTime(brokers.date().addDays(1), QTime(0, 0)))) + 1min);
+    ::settle();
+    EXPECT_TRUE(now->open().isEmpty());
+    EXPECT_EQ(host.popups.filter("never confirmed").size(), 1) << host.popups.join('\n').toStdString();
+    EXPECT_EQ(now->nextClientOrderNumber(), 1);
+}
+
+/// What becomes of the store file while the program runs.
+struct Loss {
+    const char* name;
+    /// Takes the store file away, or puts back `before`.
+    void (*strike)(const QByteArray& before);
+};
+
+void PrintTo(const Loss& loss, std::ostream* out)
+{
+    *out << loss.name;
+}
+
+class AStoreLost : public Keeper, public testing::WithParamInterface<std::tuple<Loss, bool>> {};
+INSTANTIATE_TEST_SUITE_P(
+    Every, AStoreLost,
+    testing::Combine(testing::Values(Loss{"TakenAway",
+                                          [](const QByteArray&) {
+                                              QFile::remove(::environment().storeDirectory + "/clientorders.json");
+                                          }},
+                                     Loss{"AnOlderCopyPutBack",
+                                          [](const QByteArray& before) {
+                                              QFile file(::environment().storeDirectory + "/clientorders.json");
+                                              ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                                              file.write(before);
+                                          }}),
+                     testing::Bool()),
+    [](const testing::TestParamInfo<AStoreLost::ParamType>& cell) {
+        return testing::PrintToString(std::get<Loss>(cell.param))
+               + (std::get<bool>(cell.param) ? "_ThenANumber" : "_ThenTheOrdersOwnStep");
+    });
+
+// The next change of the store puts back what this run holds, so that a restart brings the open order back under its
+// number, and the numbers go on above it; an order that this run has let go does not come back.
+TEST_P(AStoreLost, GetsBackWhatThisRunHoldsAtTheNextChange)
+{
+    const auto& [loss, byANumber] = GetParam();
+    logIn();
+    const int ended = sendOrder(keeper.nextClientOrderNumber().value());
+    QFile store(::environment().storeDirectory + "/clientorders.json");
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    const QByteArray before = store.readAll();
+    store.close();
+    keeper.withdraw(ended);
+    sendOrder(keeper.nextClientOrderNumber().value());
+    ::settle();
+
+    loss.strike(before);
+    if (byANumber)
+        EXPECT_EQ(keeper.nextClientOrderNumber(), 3);
+    else
+        clock.advance(RequestLife::answerTimeLimit + 1s);
+    ::settle();
+
+    AnotherKeeper restarted;
+    EXPECT_EQ(numbersOf(restarted.keeper.open()), QList<int>{2});
+    EXPECT_EQ(restarted.keeper.nextClientOrderNumber(), byANumber ? 4 : 3);
+}
+
+} // namespace

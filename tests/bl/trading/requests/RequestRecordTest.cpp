@@ -10,7 +10,10 @@
 #include "support/SampleOrders.h"
 #include "support/TradingFixture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLockFile>
 
 #include <limits>
@@ -25,6 +28,22 @@ constexpr int highest = std::numeric_limits<int>::max();
 QString storePath()
 {
     return environment().storeDirectory + "/clientorders.json";
+}
+
+/// The key of a user id's entry in the store.
+QString entryKey(const QString& userId)
+{
+    return QCryptographicHash::hash(userId.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+/// Puts in the store what `change` makes of its entries, as a damaged disk or another program would.
+QByteArray rewriteEntries(const std::function<void(QJsonObject&)>& change)
+{
+    return rewrite(storePath(), [&change](const QByteArray& bytes) {
+        QJsonObject entries = QJsonDocument::fromJson(bytes).object();
+        change(entries);
+        return QJsonDocument(entries).toJson();
+    });
 }
 
 /// Each `RequestRecord` stands for one session: a re-login, or a restart with the same data folder, starts a new one
@@ -159,6 +178,94 @@ TEST_F(ClientOrderNumbering, AStoreThatCannotBeReadIsSetAsideAndTheNumbersGoOnFa
         EXPECT_TRUE(RequestRecord("ASHA").load(serial).unreadable);
         EXPECT_EQ(serial, 0);
     }
+}
+
+// A value of the wrong type in the user id's entry is a damaged store: read as no entry, it would give out number 1.
+// Another user id's entry goes on as it was.
+TEST_F(ClientOrderNumbering, AnEntryOfTheWrongTypeIsSetAsideAndTheNumbersGoOnFarAboveWhatItHeld)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QJsonObject& entry)> damage;
+        /// The next number of a book that lists 3; nothing when none is left.
+        std::optional<int> next;
+    };
+    const int margin = RequestRecord::marginAfterSetAside;
+    const auto value = [](const char* key, QJsonValue value) {
+        return [key, value](QJsonObject& entry) { entry[key] = value; };
+    };
+    for (const Case& each : {
+             Case{"a number as text", value("highest", "41"), 41 + margin + 1},
+             Case{"a fraction", value("highest", 41.5), 42 + margin + 1},
+             Case{"the day as a number", value("day", 20240305), 41 + margin + 1},
+             Case{"an exponent beyond any number", value("highest", 1e300), std::nullopt},
+             Case{"earlier days as an array", value("earlier", QJsonArray{41}), 41 + margin + 1},
+             Case{"requests as text", value("requestsByKey", "41"), 41 + margin + 1},
+         }) {
+        SCOPED_TRACE(each.name);
+        const FreshEnvironment store;
+        ASSERT_EQ(firstOfASession("TRADER", 40), 41);
+        ASSERT_EQ(firstOfASession("ASHA", 4), 5);
+        const QByteArray damaged = rewriteEntries([&each](QJsonObject& entries) {
+            QJsonObject entry = entries.value(entryKey("TRADER")).toObject();
+            each.damage(entry);
+            entries[entryKey("TRADER")] = entry;
+        });
+
+        int serial = 0;
+        EXPECT_TRUE(RequestRecord("TRADER").load(serial).unreadable);
+        EXPECT_FALSE(RequestRecord("TRADER").load(serial).unreadable) << "told twice";
+        const QStringList aside = QDir(environment().storeDirectory).entryList({"clientorders.unreadable-*.json"});
+        ASSERT_EQ(aside.size(), 1);
+        QFile setAside(environment().storeDirectory + "/" + aside.first());
+        ASSERT_TRUE(setAside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(setAside.readAll(), damaged);
+
+        RequestRecord trader("TRADER");
+        EXPECT_EQ(trader.handOut(3), each.next);
+        if (!each.next)
+            EXPECT_EQ(trader.refusal(), RequestRecord::noneLeft);
+        // The other user id's entry was not damaged: its numbers go on, and nobody tells it of anything.
+        EXPECT_FALSE(RequestRecord("ASHA").load(serial).unreadable);
+        EXPECT_EQ(firstOfASession("ASHA"), 6);
+    }
+
+    // An entry that is no object at all, found at a change rather than at a login.
+    const FreshEnvironment store;
+    ASSERT_EQ(firstOfASession("TRADER", 40), 41);
+    rewriteEntries([](QJsonObject& entries) { entries[entryKey("TRADER")] = QJsonArray{41}; });
+    EXPECT_EQ(firstOfASession("TRADER", 3), 3 + margin + 1);
+    EXPECT_EQ(QDir(environment().storeDirectory).entryList({"clientorders.unreadable-*.json"}).size(), 1);
+}
+
+// A client in New York trades on an exchange in Kolkata, 10.5 hours ahead: the device's midnight falls in the middle of
+// the broker's session, and the broker's comes at half past one in the afternoon.
+TEST_F(ClientOrderNumbering, TheDaysNumbersAreTheBrokersDayWhereverTheDeviceIs)
+{
+    const auto readBrokersClock = [this](std::chrono::minutes ahead) {
+        const QDateTime brokers = clock.now().addSecs(std::chrono::seconds(ahead).count());
+        iServerTimeReading = ServerTimeReading::at(brokers.date(), brokers.time(), clock.steady());
+    };
+    clock.setNow({QDate(2026, 12, 29), QTime(23, 50)});
+    readBrokersClock(10h + 30min);
+    EXPECT_EQ(firstOfASession("TRADER"), 1);
+    clock.advance(20min);
+    EXPECT_EQ(firstOfASession("TRADER"), 2) << "at the device's midnight";
+
+    // The client flies to Kolkata: the device's clock is set on by the zones between, and a login reads the broker's.
+    clock.setNow(clock.now().addSecs(10 * 3600 + 1800));
+    readBrokersClock(0min);
+    EXPECT_EQ(firstOfASession("TRADER"), 3);
+    // And back: the device's clock is set back to New York's time, which is on the day before.
+    clock.setNow(clock.now().addSecs(-(10 * 3600 + 1800)));
+    readBrokersClock(10h + 30min);
+    EXPECT_EQ(firstOfASession("TRADER"), 4);
+
+    // The broker's midnight: 13:30 in New York.
+    clock.advance(13h + 19min);
+    EXPECT_EQ(firstOfASession("TRADER"), 5);
+    clock.advance(2min);
+    EXPECT_EQ(firstOfASession("TRADER"), 1);
 }
 
 class ClientOrderNumbersOfTheStore : public TradingFixture {
