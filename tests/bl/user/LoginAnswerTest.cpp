@@ -177,12 +177,21 @@ TEST_F(ReadingTheLoginAnswer, FeatureRowsWithRulesOfTheirOwn)
     EXPECT_EQ(user().bIndexListString, "");
     EXPECT_EQ(ZAVIZADOR_NOS_OF_INDEX_DISPLAY, 8);
 
+    // The broker's clock, as its date and time of day tell it, whatever the device's zone.
+    const qint64 brokers = QDateTime(QDate(2024, 3, 5), QTime(10, 7, 1, 500), Qt::UTC).toMSecsSinceEpoch();
     for (const char* unusable : {"2024@3@5@10@7@1", "2024@13@5@10@7@1@0", "2024@3@5@25@7@1@0"}) {
         applyFeatures({{25, "2024@3@5@10@7@1@500"}});
         EXPECT_EQ(iServerTimeDifference, 1500);
+        ASSERT_TRUE(iServerTimeReading);
+        EXPECT_EQ(iServerTimeReading->serverMsecs, brokers);
         applyFeatures({{25, unusable}});
         EXPECT_FALSE(iServerTimeDifference) << unusable;
+        EXPECT_FALSE(iServerTimeReading) << unusable;
     }
+    // An answer without the broker's clock leaves the day to the device.
+    applyFeatures({{25, "2024@3@5@10@7@1@500"}});
+    applyFeatures({{24, ""}});
+    EXPECT_FALSE(iServerTimeReading);
 }
 
 TEST_F(ReadingTheLoginAnswer, IndicesStartFromTheDefaultsAndLoseWhatTheBrokerNoLongerOffers)
