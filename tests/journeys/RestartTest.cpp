@@ -5,6 +5,9 @@
 #include "support/Rewrite.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 using namespace std::chrono_literals;
 
@@ -114,6 +117,20 @@ const std::array damages{
     // What it held is still there to read, but for its end.
     Damage{"CutShort", [](const QByteArray& bytes) { return bytes.chopped(3); }, 1 + margin + 1},
     Damage{"Empty", [](const QByteArray&) { return QByteArray(); }, margin + 1},
+    // Read as no entry, these gave out number 1 again.
+    Damage{"ANumberAsText",
+           [](const QByteArray& bytes) { return QByteArray(bytes).replace("\"highest\": 1", "\"highest\": \"1\""); },
+           1 + margin + 1},
+    Damage{"TheEntryAsAnArray",
+           [](const QByteArray& bytes) {
+               QJsonObject entries = QJsonDocument::fromJson(bytes).object();
+               for (auto each = entries.begin(); each != entries.end(); ++each) {
+                   if (each.key() != "setAside")
+                       each.value() = QJsonArray{1};
+               }
+               return QJsonDocument(entries).toJson();
+           },
+           margin + 1},
 };
 
 class ADamagedStore : public AnEndedSession, public testing::WithParamInterface<std::tuple<Road, Damage>> {};
