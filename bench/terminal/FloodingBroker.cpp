@@ -35,11 +35,11 @@ QByteArray makePass(const Broker& broker, const SocketLink& socket, int number)
     for (Instrument moved : broker.market.instruments()) {
         moved.quote.last += (number % 41 - 20) * moved.tick;
         moved.quote.volume = Flood::leastVolume + number;
-        moved.quote.time = QDateTime::currentDateTime();
+        moved.quote.time = broker.now();
         const Instrument& listed = *broker.market.find(moved.segment, moved.token);
         for (const FeedDesk::Feed feed : {FeedDesk::Quotes, FeedDesk::Depth, FeedDesk::IndexValues}) {
             if (broker.feeds.isStreaming(feed, listed))
-                frames += socket.frame({FeedDesk::update(feed, moved)});
+                frames += socket.frame({broker.feeds.update(feed, moved)});
         }
     }
     return frames;

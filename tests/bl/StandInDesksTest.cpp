@@ -52,7 +52,7 @@ TEST_F(StandInDesks, LiteQuotesReachTheRowsWithEachInstrumentsDecimals)
     EXPECT_THAT(shown, testing::ElementsAre("101.45 101.50 101.55 1.00", "60.1225 60.1250 60.1275 -0.6000",
                                             "8.440 8.450 8.460 0.080"));
 
-    const QString book = FeedDesk::update(FeedDesk::Depth, broker.market.instrument("ALPHA"));
+    const QString book = broker.feeds.update(FeedDesk::Depth, broker.market.instrument("ALPHA"));
     const Depth depth = Depth::read(book);
     ASSERT_EQ(depth.sell.size(), 5);
     EXPECT_EQ(depth.buy.last().price.toString(), "10125");

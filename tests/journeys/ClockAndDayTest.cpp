@@ -24,11 +24,6 @@ void PrintTo(const Jump& jump, std::ostream* out)
     *out << jump.name;
 }
 
-QString brokersClock(const QDateTime& time)
-{
-    return time.toString("yyyy@M@d@H@m@s@zzz");
-}
-
 class AClockChange : public AnEndedSession, public testing::WithParamInterface<std::tuple<Road, When, Jump>> {};
 INSTANTIATE_TEST_SUITE_P(Every, AClockChange,
                          testing::Combine(testing::ValuesIn(roads),
@@ -147,7 +142,6 @@ INSTANTIATE_TEST_SUITE_P(Every, ARowBroughtBack, testing::ValuesIn(roads), testi
 TEST_P(ARowBroughtBack, ByARestartKeepsItsSendingTime)
 {
     // The broker's clock is the device's, so that the row's time reads as the sending's.
-    broker.loginAnswer.tail[standin::LoginAnswer::ServerTime] = brokersClock(clock.now());
     logInBy(GetParam());
     ASSERT_NO_FATAL_FAILURE(sendAnOrderThatIsHeld());
     const QString sentRow = session().oOrderList->getOrderList().at(0)->sSentTime;
@@ -156,7 +150,6 @@ TEST_P(ARowBroughtBack, ByARestartKeepsItsSendingTime)
     restart();
     passUntil(2min);
 
-    broker.loginAnswer.tail[standin::LoginAnswer::ServerTime] = brokersClock(clock.now());
     logInBy(GetParam());
     readOpenBoxes();
     ASSERT_EQ(orderBook().rows.size(), 1);

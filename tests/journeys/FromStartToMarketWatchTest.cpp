@@ -206,7 +206,7 @@ TEST_F(FromStartToMarketWatch, AnExpiredPasswordIsChangedOnTheWayIn)
 
 TEST_F(FromStartToMarketWatch, RegisteringBringsAnotherBrokersCaptionsAndServer)
 {
-    standin::Broker other;
+    standin::Broker other{[this] { return brokersNow(); }};
     ASSERT_TRUE(other.start());
     other.wire.webCipher = false;
     other.settings.set(12, "Live");

@@ -137,8 +137,7 @@ TEST_F(Trading, TheBooksOpenWithTheDaysBusinessNewestFirst)
 {
     const QString older = broker.orders.place(alpha, standin::Buy, 100, 10000);
     broker.orders.fill(older, 40);
-    const qint64 second = QDateTime::currentSecsSinceEpoch();
-    ASSERT_TRUE(eventually([second] { return QDateTime::currentSecsSinceEpoch() > second; }));
+    clock.advance(std::chrono::seconds(1));
     const QString newer =
         broker.orders.place(broker.market.instrument("USDINR", standin::NseCurrency), standin::Sell, 5, 612575990, "M");
     broker.orders.fill(newer, 5);

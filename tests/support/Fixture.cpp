@@ -55,6 +55,16 @@ void Fixture::setNetworkAvailable(bool available, EventTarget& target)
     }
 }
 
+void Fixture::setBrokersClock(const QDateTime& brokersTime)
+{
+    m_brokersStart = brokersTime.addMSecs(-clock.steady().count());
+}
+
+QDateTime Fixture::brokersNow() const
+{
+    return m_brokersStart ? m_brokersStart->addMSecs(clock.steady().count()) : clock.now();
+}
+
 bool Fixture::received(const standin::Topic& topic, int count) const
 {
     return eventually([&] { return broker.count(topic) >= count; });

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 /// A fresh world for one test: default settings in the Ulmar edition, deployed against a running stand-in broker,
-/// empty stores, an empty bus, a clock that stands still, and a network that is available.
+/// empty stores, an empty bus, a clock that stands still, and a network that is available. The broker's clock is the
+/// device's until a test sets it apart.
 class Fixture : public testing::Test {
 public:
     Q_DISABLE_COPY_MOVE(Fixture)
@@ -31,9 +34,24 @@ protected:
     /// Waits until every HTTP exchange has ended and its outcome has been delivered.
     [[nodiscard]] static bool webIsIdle();
 
+    /// Sets the broker's clock apart from the device's: it reads `brokersTime` now, and runs on with the steady time.
+    /// From then on `clock.advance` moves both clocks, and `clock.setNow`, a user setting the device's clock on or back
+    /// or to another zone, moves only the device's.
+    void setBrokersClock(const QDateTime& brokersTime);
+    /// The broker's clock is the device's again, as at first.
+    void resetBrokersClock() { m_brokersStart.reset(); }
+    QDateTime brokersNow() const;
+
     ManualClock clock;
     FreshEnvironment freshEnvironment;
     RecordingHost host;
     EventTarget application;
-    standin::Broker broker;
+
+private:
+    /// Where the broker's clock stood at the steady time 0, while it is apart from the device's. It comes before
+    /// `broker`, whose desks read the clock as they are made.
+    std::optional<QDateTime> m_brokersStart;
+
+protected:
+    standin::Broker broker{[this] { return brokersNow(); }};
 };

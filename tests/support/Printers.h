@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <ostream>
@@ -25,6 +26,11 @@ inline void PrintTo(QLatin1StringView text, std::ostream* out)
 inline void PrintTo(const QByteArray& bytes, std::ostream* out)
 {
     *out << '"' << bytes.toPercentEncoding(" |=$^:/").toStdString() << '"';
+}
+
+inline void PrintTo(const QDateTime& time, std::ostream* out)
+{
+    *out << time.toString(Qt::ISODateWithMs).toStdString();
 }
 
 inline std::ostream& operator<<(std::ostream& out, const QString& text)

@@ -122,6 +122,19 @@ void logRequests(standin::Broker& broker)
     };
 }
 
+/// A broker's books are of its own day, so at the midnight of its clock the day's orders and trades are gone. The date
+/// is looked at now and then, which also turns the day when the machine's clock is set across midnight.
+void turnTheDayAtMidnight(standin::Broker& broker, QTimer& timer)
+{
+    QObject::connect(&timer, &QTimer::timeout, &broker, [&broker, day = broker.now().date()]() mutable {
+        if (const QDate today = broker.now().date(); today != day) {
+            day = today;
+            broker.orders.newDay();
+        }
+    });
+    timer.start(std::chrono::seconds(30));
+}
+
 void printLogins(const standin::Broker& broker)
 {
     QTextStream out(stdout);
@@ -165,7 +178,9 @@ int main(int argc, char** argv)
         u"late-by"_s, u"How long --order-answer late waits before booking an order."_s, u"SECONDS"_s, u"40"_s);
     const QCommandLineOption logOption(u"log"_s, u"Print a line for each request, without its secrets."_s);
     QCommandLineParser options;
-    options.setApplicationDescription(u"Plays a broker's servers on 127.0.0.1, for trying and testing Zuno."_s);
+    options.setApplicationDescription(
+        u"Plays a broker's servers on 127.0.0.1, for trying and testing Zuno. Its clock is the local time, in the zone "
+        "that TZ names; at its midnight it opens a new day, and the orders and trades of the day before are gone."_s);
     options.addHelpOption();
     options.addOptions({portOption, configOption, settingOption, plainOption, noSocketsOption, touchlineOption,
                         repeatOption, orderAnswerOption, lateByOption, logOption});
@@ -206,6 +221,9 @@ int main(int argc, char** argv)
     QTimer newsroom;
     QObject::connect(&newsroom, &QTimer::timeout, &broker, [&broker] { broker.news.publishNext(); });
     newsroom.start(std::chrono::seconds(30));
+
+    QTimer midnight;
+    turnTheDayAtMidnight(broker, midnight);
 
     printLogins(broker);
     return QCoreApplication::exec();

@@ -90,7 +90,7 @@ void Accounts::logOff(const QString& userId, const QString& reason)
     expire(userId);
     for (SocketLink* socket : m_server.sockets(Channel::Interactive)) {
         if (socket->userId() == userId)
-            socket->send(message(109, {{19, reason}}));
+            socket->send(message(109, {{19, reason}}, m_server.now().time()));
     }
 }
 

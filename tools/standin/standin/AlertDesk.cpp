@@ -59,9 +59,9 @@ AlertDesk::AlertDesk(Server& server, const Market& market, Accounts& accounts)
     connect(&market, &Market::priceChanged, this, &AlertDesk::trigger);
 }
 
-QString AlertDesk::now()
+QString AlertDesk::now() const
 {
-    return QLocale::c().toString(QDateTime::currentDateTime(), u"dd MMM yyyy HH:mm:ss");
+    return QLocale::c().toString(m_server.now(), u"dd MMM yyyy HH:mm:ss");
 }
 
 void AlertDesk::announce(const Watch& watch, const QString& condition, const Fields& notice)
@@ -75,7 +75,7 @@ void AlertDesk::announce(const Watch& watch, const QString& condition, const Fie
     const Account* account = m_accounts.withUserCode(watch.userCode);
     for (SocketLink* socket : m_server.sockets(Channel::Interactive)) {
         if (account && socket->userId() == account->userId)
-            socket->send(message(907, notice));
+            socket->send(message(907, notice, m_server.now().time()));
     }
 }
 

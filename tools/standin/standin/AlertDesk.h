@@ -19,8 +19,8 @@ public:
 
     AlertDesk(Server& server, const Market& market, Accounts& accounts);
 
-    /// The time as the lists show it.
-    static QString now();
+    /// The broker's time as the lists show it.
+    QString now() const;
     /// Logs that `condition` was met, and sends the client a 907 with these fields.
     void announce(const Watch& watch, const QString& condition, const Fields& notice);
 

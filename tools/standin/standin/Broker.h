@@ -24,7 +24,9 @@ namespace standin {
 /// above it that it needs, and calls `serve` for its topics.
 class Broker final : public Server {
 public:
-    Market market;
+    using Server::Server;
+
+    Market market{[this] { return now(); }};
     Accounts accounts{*this, market};
     OrderDesk orders{*this, market, accounts};
     PositionDesk positions{*this, market, accounts, orders};

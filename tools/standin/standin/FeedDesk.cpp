@@ -83,6 +83,7 @@ Fields indexFields(const Instrument& index)
 } // namespace
 
 FeedDesk::FeedDesk(Server& server, const Market& market)
+    : m_server(server)
 {
     connect(&market, &Market::priceChanged, this, &FeedDesk::publish);
 
@@ -107,11 +108,12 @@ bool FeedDesk::isStreaming(Feed feed, const Instrument& instrument) const
     });
 }
 
-QString FeedDesk::update(Feed feed, const Instrument& instrument)
+QString FeedDesk::update(Feed feed, const Instrument& instrument) const
 {
+    const QTime sent = m_server.now().time();
     if (feed == IndexValues)
-        return message(feed, indexFields(instrument));
-    return message(feed, feed == Depth ? depthFields(instrument) : quoteFields(instrument));
+        return message(feed, indexFields(instrument), sent);
+    return message(feed, feed == Depth ? depthFields(instrument) : quoteFields(instrument), sent);
 }
 
 void FeedDesk::subscribe(const Request& request, Feed feed, QList<const Instrument*> instruments)

@@ -15,7 +15,7 @@ public:
     /// Whether an open socket is getting this feed.
     bool isStreaming(Feed feed, const Instrument& instrument) const;
     /// What a feed would send now.
-    static QString update(Feed feed, const Instrument& instrument);
+    QString update(Feed feed, const Instrument& instrument) const;
 
 private:
     struct Subscription {
@@ -29,6 +29,7 @@ private:
     void subscribe(const Request& request, Feed feed, QList<const Instrument*> instruments);
     void publish(const Instrument& instrument);
 
+    const Server& m_server;
     QList<Subscription> m_subscriptions;
 };
 

@@ -1,7 +1,5 @@
 #include "standin/Fields.h"
 
-#include <QTime>
-
 using namespace Qt::StringLiterals;
 
 namespace standin {
@@ -51,10 +49,10 @@ QString Fields::joined(QChar separator) const
     return elements.join(separator);
 }
 
-QString withHeader(int code, const QString& body)
+QString withHeader(int code, const QString& body, QTime sent)
 {
     const QString before = u"63=CV3.0|64=%1|65="_s.arg(code);
-    const QString after = "|66="_L1 + QTime::currentTime().toString(u"HH:mm:ss") + u'|' + body;
+    const QString after = "|66="_L1 + sent.toString(u"HH:mm:ss") + u'|' + body;
     // The length counts its own digits.
     const qsizetype rest = before.size() + after.size();
     qsizetype length = rest;
@@ -63,10 +61,10 @@ QString withHeader(int code, const QString& body)
     return before + QString::number(length) + after;
 }
 
-QString message(int code, const Fields& fields)
+QString message(int code, const Fields& fields, QTime sent)
 {
     const QString body = fields.joined();
-    return withHeader(code, body.isEmpty() ? body : body + u'|');
+    return withHeader(code, body.isEmpty() ? body : body + u'|', sent);
 }
 
 } // namespace standin

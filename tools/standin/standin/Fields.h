@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QTime>
 
 #include <concepts>
 
@@ -59,9 +60,10 @@ private:
     QList<Field> m_fields;
 };
 
-/// A trading-server message: the header, with the right length in it, and then `body` as it is.
-QString withHeader(int code, const QString& body);
+/// A trading-server message: the header, with the right length in it and `sent` as its time, and then `body` as it is.
+/// A desk gives its broker's time; a message that a test makes up goes with the system's.
+QString withHeader(int code, const QString& body, QTime sent = QTime::currentTime());
 /// The same for a body of plain elements, each closed by a bar: `message(109, {{19, "Logged off"}})`.
-QString message(int code, const Fields& fields = {});
+QString message(int code, const Fields& fields = {}, QTime sent = QTime::currentTime());
 
 } // namespace standin

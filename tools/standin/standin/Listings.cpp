@@ -91,7 +91,7 @@ int shareToken(QLatin1StringView symbol)
 }
 
 /// Some instruments open above their close and some below it.
-Instrument priced(Instrument instrument, qint64 price)
+Instrument priced(Instrument instrument, qint64 price, const QDateTime& opening)
 {
     const qint64 gap = price / 100 / instrument.tick * instrument.tick * (instrument.token % 3 == 0 ? -1 : 1);
     const qint64 close = price - gap;
@@ -103,13 +103,13 @@ Instrument priced(Instrument instrument, qint64 price)
         .low = std::min(price, close),
         .lastQuantity = 10LL * instrument.lot,
         .volume = (1000LL + instrument.token % 97 * 130) * instrument.lot,
-        .time = QDateTime::currentDateTime(),
+        .time = opening,
     };
     return instrument;
 }
 
 /// Calls and puts at seven strikes around `centre`.
-void addOptions(std::vector<Instrument>& all, Instrument option, qint64 centre)
+void addOptions(std::vector<Instrument>& all, Instrument option, qint64 centre, const QDateTime& opening)
 {
     const qint64 step = centre / 40;
     for (int distance = -3; distance <= 3; ++distance) {
@@ -117,7 +117,7 @@ void addOptions(std::vector<Instrument>& all, Instrument option, qint64 centre)
             option.strike = centre + distance * step;
             option.optionType = isCall ? u"CE"_s : u"PE"_s;
             all.push_back(
-                priced(option, step * (isCall ? 4 - distance : 4 + distance) / 2 / option.tick * option.tick));
+                priced(option, step * (isCall ? 4 - distance : 4 + distance) / 2 / option.tick * option.tick, opening));
             ++option.token;
         }
     }
@@ -125,7 +125,7 @@ void addOptions(std::vector<Instrument>& all, Instrument option, qint64 centre)
 
 } // namespace
 
-std::vector<Instrument> listings(QDate today)
+std::vector<Instrument> listings(QDate today, const QDateTime& opening)
 {
     std::vector<Instrument> all;
     for (const Row& row : rows) {
@@ -146,18 +146,18 @@ std::vector<Instrument> listings(QDate today)
             for (int month = 0; month < 2; ++month) {
                 instrument.token = row.token + 20 * month;
                 instrument.expiry = expiry(today, month + 1);
-                addOptions(all, instrument, row.price);
+                addOptions(all, instrument, row.price, opening);
             }
         } else if (instrument.kind.startsWith("FUT"_L1)) {
             for (int month = 0; month < 2; ++month) {
                 instrument.token = row.token + month;
                 instrument.expiry = expiry(today, month + 1);
-                all.push_back(priced(instrument, row.price + 12LL * month * row.tick));
+                all.push_back(priced(instrument, row.price + 12LL * month * row.tick, opening));
             }
         } else {
             if (!instrument.isIndex() && row.segment != Dfm && row.segment != Adx)
                 instrument.series = row.segment == BseCash ? u"A"_s : u"EQ"_s;
-            all.push_back(priced(instrument, row.price));
+            all.push_back(priced(instrument, row.price, opening));
         }
     }
     return all;

@@ -56,9 +56,9 @@ void addCounted(QStringList& answer, const QStringList& records)
 
 } // namespace
 
-QString lastLogonTime()
+QString lastLogonTime(QDate today)
 {
-    return QLocale::c().toString(QDate::currentDate().addDays(-1), u"dd MMM yyyy") + " 09:12:45"_L1;
+    return QLocale::c().toString(today.addDays(-1), u"dd MMM yyyy") + " 09:12:45"_L1;
 }
 
 LoginAnswer::LoginAnswer(const Server& server, const Market& market, const StatusDesk& status, const OrderDesk& orders)
@@ -71,13 +71,16 @@ LoginAnswer::LoginAnswer(const Server& server, const Market& market, const Statu
 
 QString LoginAnswer::text(const Account& account, int status, const QString& statusText) const
 {
-    QStringList answer{message(102, {{70, status},
-                                     {19, statusText},
-                                     {4, account.sessionToken},
-                                     {300, memberId},
-                                     {397, account.userCode},
-                                     {326, lastLogonTime()},
-                                     {97, 30}})};
+    const QDateTime now = m_server.now();
+    QStringList answer{message(102,
+                               {{70, status},
+                                {19, statusText},
+                                {4, account.sessionToken},
+                                {300, memberId},
+                                {397, account.userCode},
+                                {326, lastLogonTime(now.date())},
+                                {97, 30}},
+                               now.time())};
     const Fields fixedRows = usualRows(account);
     for (int row = 1; row <= lastFixedRow; ++row)
         answer << rows.value(row, fixedRows.value(row));
@@ -89,7 +92,7 @@ QString LoginAnswer::text(const Account& account, int status, const QString& sta
     addCounted(answer, m_orders.orderRecords(account.userId));
     addCounted(answer, m_orders.tradeRecords(account.userId));
 
-    const Fields tailRows = usualTail(account);
+    const Fields tailRows = usualTail(account, now);
     for (int row = 0; row <= lastTailRow; ++row)
         answer << tail.value(row, tailRows.value(row));
     return answer.join("^^"_L1);
@@ -112,7 +115,7 @@ Fields LoginAnswer::usualRows(const Account& account) const
     };
 }
 
-Fields LoginAnswer::usualTail(const Account& account) const
+Fields LoginAnswer::usualTail(const Account& account, const QDateTime& now) const
 {
     return {
         {0, m_status.text()},
@@ -136,7 +139,7 @@ Fields LoginAnswer::usualTail(const Account& account) const
         {20, "OFF"},
         {21, "OFF"},
         {22, "OFF"},
-        {int(ServerTime), QDateTime::currentDateTime().toString(u"yyyy@M@d@H@m@s@zzz")},
+        {int(ServerTime), now.toString(u"yyyy@M@d@H@m@s@zzz")},
         {26, "9004"},
         {27, perSegment(account, u'#', brokerage)},
         {28, perSegment(account, u'#', marketProtection)},

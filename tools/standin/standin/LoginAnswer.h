@@ -28,7 +28,7 @@ public:
 
 private:
     Fields usualRows(const Account& account) const;
-    Fields usualTail(const Account& account) const;
+    Fields usualTail(const Account& account, const QDateTime& now) const;
     QString servers() const;
     QString indexList(const Account& account) const;
 
@@ -38,7 +38,7 @@ private:
     const OrderDesk& m_orders;
 };
 
-/// When the user was last here, as both kinds of login answer give it.
-QString lastLogonTime();
+/// When the user was last here, as both kinds of login answer give it: the day before `today`.
+QString lastLogonTime(QDate today);
 
 } // namespace standin

@@ -22,15 +22,16 @@ QString password(const Request& request, int tag)
     return request.value(tag).replace(QChar(17), u'|').replace(QChar(18), u'=');
 }
 
-QString refusal(Status status, const Word& text)
+QString refusal(const Server& server, Status status, const Word& text)
 {
-    return message(102, {{70, int(status)}, {19, text}});
+    return message(102, {{70, int(status)}, {19, text}}, server.now().time());
 }
 
 } // namespace
 
 LoginDesk::LoginDesk(Server& server, Accounts& accounts, const LoginAnswer& answer)
-    : m_accounts(accounts)
+    : m_server(server)
+    , m_accounts(accounts)
     , m_answer(answer)
 {
     server.serve(101, [this](const Request& request) {
@@ -53,13 +54,13 @@ QString LoginDesk::logIn(const Request& request, bool byForce)
 {
     Account* account = m_accounts.named(request);
     if (!account || account->password != password(request, 68))
-        return refusal(Refused, "Invalid User Id or Password.");
+        return refusal(m_server, Refused, "Invalid User Id or Password.");
     if (account->passwordExpired && !request.has(69))
-        return refusal(PasswordExpired, "Your password has expired. Please change it.");
+        return refusal(m_server, PasswordExpired, "Your password has expired. Please change it.");
     if (!account->sessionToken.isEmpty() && !byForce)
-        return refusal(AlreadyLoggedIn, "User is already logged in.");
+        return refusal(m_server, AlreadyLoggedIn, "User is already logged in.");
     if (request.has(69) && !account->changePassword(password(request, 69)))
-        return refusal(PasswordRepeated, repeatedText);
+        return refusal(m_server, PasswordRepeated, repeatedText);
 
     if (!account->sessionToken.isEmpty())
         m_accounts.logOff(account->userId, u"User logged in from another terminal."_s);
@@ -78,11 +79,12 @@ void LoginDesk::logInSocket(const Request& request)
     if (account && account->sessionToken.isEmpty() && !m_accounts.hasEnded(token))
         account->sessionToken = token;
     if (!account || token.isEmpty() || token != account->sessionToken) {
-        request.answer(refusal(Refused, "Invalid session."));
+        request.answer(refusal(m_server, Refused, "Invalid session."));
         return;
     }
     const QString key = request.channel == Channel::Interactive ? u"1357924680135792"_s : u"8642097531864209"_s;
-    request.answer(message(102, {{70, int(LoggedIn)}, {394, key}, {326, lastLogonTime()}}));
+    const QDateTime now = m_server.now();
+    request.answer(message(102, {{70, int(LoggedIn)}, {394, key}, {326, lastLogonTime(now.date())}}, now.time()));
     request.socket->logIn(account->userId, key);
 }
 

@@ -16,6 +16,7 @@ private:
     void logInSocket(const Request& request);
     QString changePassword(const Request& request);
 
+    const Server& m_server;
     Accounts& m_accounts;
     const LoginAnswer& m_answer;
 };

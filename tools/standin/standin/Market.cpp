@@ -6,8 +6,10 @@
 
 namespace standin {
 
-Market::Market()
-    : m_instruments(listings(QDate::currentDate()))
+// The contracts run from the machine's calendar: the listings are made once, before a test can set the broker's clock.
+Market::Market(std::function<QDateTime()> clock)
+    : m_clock(std::move(clock))
+    , m_instruments(listings(QDate::currentDate(), m_clock()))
 {
 }
 
@@ -50,7 +52,7 @@ void Market::trade(const Instrument& instrument, qint64 price, qint64 quantity)
         quote.low = std::min(quote.low, price);
         quote.lastQuantity = quantity;
         quote.volume += quantity;
-        quote.time = QDateTime::currentDateTime();
+        quote.time = m_clock();
         emit priceChanged(listed);
     }
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QRandomGenerator>
 
+#include <functional>
 #include <vector>
 
 namespace standin {
@@ -14,7 +15,8 @@ class Market final : public QObject {
     Q_OBJECT
 
 public:
-    Market();
+    /// `clock` is the broker's, which stamps each trade.
+    explicit Market(std::function<QDateTime()> clock);
 
     const std::vector<Instrument>& instruments() const { return m_instruments; }
     /// Null when nothing is listed under that token.
@@ -34,6 +36,7 @@ signals:
     void priceChanged(const standin::Instrument& instrument);
 
 private:
+    std::function<QDateTime()> m_clock;
     std::vector<Instrument> m_instruments;
     QRandomGenerator m_random;
 };

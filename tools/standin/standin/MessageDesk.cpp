@@ -55,12 +55,12 @@ QString orderMessage(const Order& order)
     return closedRecord(fields);
 }
 
-/// One notice for each of the last hours.
-QString hourly(const std::array<const char*, 3>& notices, qint64 hours)
+/// One notice for each of the hours before `now`.
+QString hourly(const std::array<const char*, 3>& notices, qint64 hours, const QDateTime& now)
 {
     QString answer;
     for (qint64 hour = 0; hour < hours; ++hour) {
-        const QDateTime time = QDateTime::currentDateTime().addSecs(-3600 * hour - 600);
+        const QDateTime time = now.addSecs(-3600 * hour - 600);
         answer += closedRecord({timeText(time), QLatin1StringView(notices[std::size_t(hour) % notices.size()])});
     }
     return answer;
@@ -78,10 +78,13 @@ MessageDesk::MessageDesk(Server& server, const Accounts& accounts, const OrderDe
         }
         request.answer(answer);
     });
-    server.serve(-30, [](const Request& request) { request.answer(hourly(brokerNotices, brokerNotices.size())); });
-    server.serve(-29, [](const Request& request) {
+    server.serve(-30, [&server](const Request& request) {
+        request.answer(hourly(brokerNotices, brokerNotices.size(), server.now()));
+    });
+    server.serve(-29, [&server](const Request& request) {
         const bool listed = segmentOfMappedId(int(request.number(1))) != -1;
-        request.answer(hourly(exchangeNotices, listed ? std::min<qint64>(request.number("Hours"), 99) : 0));
+        request.answer(
+            hourly(exchangeNotices, listed ? std::min<qint64>(request.number("Hours"), 99) : 0, server.now()));
     });
 }
 

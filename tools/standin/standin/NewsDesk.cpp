@@ -40,7 +40,8 @@ NewsDesk::NewsDesk(Server& server, const Market& market)
 
 void NewsDesk::publish(const Instrument& share, const QString& headline, Urgency urgency)
 {
-    m_stories.append({&share, headline, QDateTime::currentDateTime()});
+    const QDateTime published = m_server.now();
+    m_stories.append({&share, headline, published});
     const Fields notice{
         {1, 1},      // vendor
         {422, "11"}, // tag 426 lists ISINs
@@ -53,7 +54,7 @@ void NewsDesk::publish(const Instrument& share, const QString& headline, Urgency
     };
     for (SocketLink* socket : m_server.sockets(Channel::Broadcast)) {
         if (socket->isLoggedIn())
-            socket->send(message(301, notice));
+            socket->send(message(301, notice, published.time()));
     }
 }
 
@@ -68,7 +69,7 @@ NewsDesk::Story NewsDesk::inventStory() const
     const qsizetype turn = m_stories.size() % m_shares.size();
     const qsizetype round = m_stories.size() / m_shares.size();
     const QLatin1StringView pattern(headlines[std::size_t(turn + round) % headlines.size()]);
-    return {m_shares[turn], pattern.arg(m_shares[turn]->name), QDateTime::currentDateTime()};
+    return {m_shares[turn], pattern.arg(m_shares[turn]->name), m_server.now()};
 }
 
 QString NewsDesk::table(const Request& request) const

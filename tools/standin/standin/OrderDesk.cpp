@@ -173,7 +173,7 @@ Order& OrderDesk::book(const QString& client, const Instrument& instrument, cons
     order.gatewayNo = QString::number(firstGatewayNo + std::ssize(m_orders));
     order.clientNo = terms.number(10);
     order.side = int(terms.number(11));
-    order.time = QDateTime::currentDateTime();
+    order.time = m_server.now();
     order.takeTerms(terms);
     return m_orders.emplace_back(std::move(order));
 }
@@ -213,7 +213,7 @@ void OrderDesk::change(const Request& request, std::optional<Refusal> refusal)
         push(order->client, orderResponse, response);
     } else if (isModify) {
         order->takeTerms(request);
-        order->time = QDateTime::currentDateTime();
+        order->time = m_server.now();
         push(order->client, orderResponse, order->response(Modify, order->status));
         match(*order, true);
     } else {
@@ -224,7 +224,7 @@ void OrderDesk::change(const Request& request, std::optional<Refusal> refusal)
 void OrderDesk::cancel(Order& order)
 {
     order.status = order.status == Order::AfterMarket ? Order::AfterMarketCancelled : Order::Cancelled;
-    order.time = QDateTime::currentDateTime();
+    order.time = m_server.now();
     push(order.client, orderResponse, order.response(Cancel, order.status));
 }
 
@@ -255,7 +255,7 @@ void OrderDesk::trade(Order& order, qint64 quantity, qint64 price)
     order.traded += quantity;
     order.pending -= quantity;
     order.disclosed = std::min(order.disclosed, order.pending);
-    order.time = QDateTime::currentDateTime();
+    order.time = m_server.now();
     if (order.pending == 0)
         order.status = Order::Executed;
     m_trades.push_back({order, QString::number(firstTradeNo + std::ssize(m_trades)), quantity, price});
@@ -272,7 +272,7 @@ void OrderDesk::push(const QString& client, int code, const Fields& body)
 {
     if (m_losing)
         return;
-    const Message sent{client, code, message(code, body)};
+    const Message sent{client, code, message(code, body, m_server.now().time())};
     for (int times = m_repeated.remove(code) ? 2 : 1; times > 0; --times) {
         if (m_held)
             m_held->push_back(sent);

@@ -40,7 +40,8 @@ QString amountText(double amount)
 }
 
 PositionDesk::PositionDesk(Server& server, const Market& market, const Accounts& accounts, const OrderDesk& orders)
-    : m_market(market)
+    : m_server(server)
+    , m_market(market)
     , m_accounts(accounts)
     , m_orders(orders)
 {
@@ -99,8 +100,9 @@ void PositionDesk::receiveConversion(const Request& request)
         request.answer(refusal.isEmpty() ? u"0"_s : u"1"_s);
         return;
     }
-    request.answer(message(conversionAcknowledgement, {{10, request.value(10)}, {19, ""}}));
-    request.answer(message(conversionResponse, {{10, request.value(10)}, {19, refusal}}));
+    const QTime sent = m_server.now().time();
+    request.answer(message(conversionAcknowledgement, {{10, request.value(10)}, {19, ""}}, sent));
+    request.answer(message(conversionResponse, {{10, request.value(10)}, {19, refusal}}, sent));
 }
 
 QString PositionDesk::convert(const Request& request)

@@ -59,6 +59,7 @@ private:
     /// The reason for a refusal, or nothing.
     QString convert(const Request& request);
 
+    const Server& m_server;
     const Market& m_market;
     const Accounts& m_accounts;
     const OrderDesk& m_orders;

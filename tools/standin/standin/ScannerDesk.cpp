@@ -84,7 +84,7 @@ QString ScannerDesk::catalogue(const Scan& scan)
 
 void ScannerDesk::start(const Request& request)
 {
-    Scan scan{true, int(request.number(83)), int(request.number("Modes Allowed")), AlertDesk::now(), {}, {}};
+    Scan scan{true, int(request.number(83)), int(request.number("Modes Allowed")), m_alerts.now(), {}, {}};
     for (const QString& entry : request.value("CONDITION").split(u',', Qt::SkipEmptyParts))
         scan.chosen[entry.section(u'#', 0, 0).toInt()] = entry.section(u'$', 1).toDouble();
     m_scans[request.value(397)] = scan;

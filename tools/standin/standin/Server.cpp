@@ -40,7 +40,8 @@ void Script::drop() const
     run(&Request::drop);
 }
 
-Server::Server()
+Server::Server(WallClock clock)
+    : m_clock(std::move(clock))
 {
     for (const Channel channel : {Channel::Web, Channel::Interactive, Channel::Broadcast}) {
         connect(&m_ports[std::size_t(channel)].listener, &QTcpServer::newConnection, this,

@@ -2,6 +2,7 @@
 
 #include "standin/SocketLink.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QTcpServer>
 
@@ -36,14 +37,24 @@ private:
     Handler m_hold;
 };
 
+/// A time of day and its date, as a clock on a wall reads them.
+using WallClock = std::function<QDateTime()>;
+
 /// The broker's transport: a web server and two trading-server ports on 127.0.0.1. It records each request and hands
-/// it to a test's script if there is one, else to the desk that serves its topic.
+/// it to a test's script if there is one, else to the desk that serves its topic. It also keeps the broker's clock,
+/// from which the desks take every time that they send, so that a test can set the broker's day apart from the
+/// device's.
 class Server : public QObject {
 public:
-    Server();
+    /// By default the broker's clock is the local time of its machine, in the zone that `TZ` names.
+    explicit Server(WallClock clock = [] { return QDateTime::currentDateTime(); });
     ~Server() override;
 
     Wire wire;
+
+    /// The broker's time of day.
+    QDateTime now() const { return m_clock(); }
+    void setClock(WallClock clock) { m_clock = std::move(clock); }
 
     /// Listens on the ports it had before; the first time on free ones, or on `webPort` and the two after it.
     bool start(quint16 webPort = 0);
@@ -108,6 +119,7 @@ private:
     void accept(Channel channel);
     void receive(Request request);
 
+    WallClock m_clock;
     std::array<Port, 3> m_ports;
     QHash<QString, Route> m_routes;
     QList<Request> m_requests;

@@ -40,7 +40,8 @@ QString recordOf(const Instrument& instrument)
 } // namespace
 
 StatisticsDesk::StatisticsDesk(Server& server, const Market& market)
-    : m_market(market)
+    : m_server(server)
+    , m_market(market)
 {
     server.serve(157, [this](const Request& request) {
         const int direction = request.number(95) == 1 ? 1 : -1;
@@ -66,7 +67,7 @@ void StatisticsDesk::answer(const Request& request, const Score& score) const
     QString body = Fields{{95, request.value(95)}, {1, request.value(1)}, {38, request.value(38)}}.joined() + u'|';
     for (const Instrument* instrument : ranked.mid(0, request.number(36)))
         body += recordOf(*instrument) + u'|';
-    request.answer(withHeader(request.code() + 1, body));
+    request.answer(withHeader(request.code() + 1, body, m_server.now().time()));
 }
 
 } // namespace standin

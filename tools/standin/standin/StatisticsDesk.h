@@ -17,6 +17,7 @@ private:
     /// Answers with those that score above 0, the highest first.
     void answer(const Request& request, const Score& score) const;
 
+    const Server& m_server;
     const Market& m_market;
 };
 

@@ -27,7 +27,7 @@ void StatusDesk::set(int segment, const QList<MarketState>& states)
     m_texts[segment] = report;
     for (SocketLink* socket : m_server.sockets(Channel::Interactive)) {
         if (socket->isLoggedIn())
-            socket->send(withHeader(110, report));
+            socket->send(withHeader(110, report, m_server.now().time()));
     }
 }
 
