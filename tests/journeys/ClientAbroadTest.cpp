@@ -1,5 +1,6 @@
 #include "bl/trading/requests/RequestLife.h"
 #include "journeys/EndedSessionFixture.h"
+#include "support/Abroad.h"
 
 #include <QFile>
 
@@ -9,26 +10,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// A client who trades on the broker's exchanges, in Kolkata's zone, from a device in another zone.
-struct Abroad {
-    const char* name;
-    /// The device's time of day when the held order is sent, and how far the broker's clock is ahead of it.
-    QDateTime sentAt;
-    std::chrono::minutes brokerAhead;
-    /// Whether the program is closed 10 s after the sending and started again 30 s later; else the session goes on.
-    bool restarts = false;
-    /// How far the device's clock is set on at the restart, as the client has flown to another zone meanwhile.
-    std::chrono::minutes flown{0};
-};
+using namespace Zones;
 
-void PrintTo(const Abroad& abroad, std::ostream* out)
-{
-    *out << abroad.name;
-}
-
-constexpr auto kolkataFromNewYork = 10h + 30min;
-constexpr auto kolkataFromLosAngeles = 13h + 30min;
-constexpr auto kolkataFromDubai = 1h + 30min;
 const QDate lastDay(2026, 12, 29);
 
 /// A session whose held order is kept in the store, and comes back NOT CONFIRMED after a restart.

@@ -9,6 +9,7 @@
 #include "common/MessageCodes.h"
 #include "common/OrderVocabulary.h"
 #include "common/Segments.h"
+#include "support/Abroad.h"
 #include "support/Eventually.h"
 #include "support/FreshEnvironment.h"
 #include "support/ManualClock.h"
@@ -680,24 +681,7 @@ TEST_F(Keeper, TimeThatAnotherTerminalFollowedARequestLetGoIsNotCountedTwice)
 
 namespace {
 
-/// How an order sent by a client abroad, and held by the broker, comes to the device's midnight.
-struct AbroadCase {
-    const char* name;
-    /// When it is sent, on the device's clock, and how far the broker's clock is ahead of it.
-    QDateTime sentAt;
-    std::chrono::minutes brokerAhead;
-    /// Whether the program is closed and started again past the device's midnight; else the session goes on.
-    bool restarts = false;
-    /// How far the device's clock is set on at the restart, as the client has flown to another zone meanwhile.
-    std::chrono::minutes flown{0};
-};
-
-void PrintTo(const AbroadCase& each, std::ostream* out)
-{
-    *out << each.name;
-}
-
-class AClientAbroad : public Keeper, public testing::WithParamInterface<AbroadCase> {
+class AClientAbroad : public Keeper, public testing::WithParamInterface<Abroad> {
 protected:
     /// The broker's clock is `ahead` of the device's from now on, and a login reads it.
     void readTheBrokersClock(std::chrono::minutes ahead)
@@ -713,29 +697,27 @@ private:
     std::chrono::minutes m_ahead{0};
 };
 
-constexpr auto kolkataFromNewYork = 10h + 30min;
-constexpr auto kolkataFromLosAngeles = 13h + 30min;
-constexpr auto kolkataFromDubai = 1h + 30min;
+using namespace Zones;
 INSTANTIATE_TEST_SUITE_P(
     Every, AClientAbroad,
     testing::Values(
-        AbroadCase{"NewYorkAtTheDevicesMidnight", {QDate(2026, 12, 29), QTime(23, 57)}, kolkataFromNewYork},
-        AbroadCase{
+        Abroad{"NewYorkAtTheDevicesMidnight", {QDate(2026, 12, 29), QTime(23, 57)}, kolkataFromNewYork},
+        Abroad{
             "NewYorkRestartedPastTheDevicesMidnight", {QDate(2026, 12, 29), QTime(23, 50)}, kolkataFromNewYork, true},
-        AbroadCase{"LosAngelesThenKolkata",
-                   {QDate(2026, 12, 29), QTime(20, 10)},
-                   kolkataFromLosAngeles,
-                   true,
-                   kolkataFromLosAngeles},
-        AbroadCase{"DubaiThenKolkata", {QDate(2026, 12, 29), QTime(23, 40)}, kolkataFromDubai, true, kolkataFromDubai},
-        AbroadCase{"KolkataThenLosAngeles", {QDate(2026, 12, 30), QTime(9, 40)}, 0min, true, -kolkataFromLosAngeles}),
+        Abroad{"LosAngelesThenKolkata",
+               {QDate(2026, 12, 29), QTime(20, 10)},
+               kolkataFromLosAngeles,
+               true,
+               kolkataFromLosAngeles},
+        Abroad{"DubaiThenKolkata", {QDate(2026, 12, 29), QTime(23, 40)}, kolkataFromDubai, true, kolkataFromDubai},
+        Abroad{"KolkataThenLosAngeles", {QDate(2026, 12, 30), QTime(9, 40)}, 0min, true, -kolkataFromLosAngeles}),
     testing::PrintToStringParamName());
 
 // The order is of the broker's day, which the device's midnight or zone does not end: it stays open under its own
 // number until the broker's midnight, and no other order is given that number.
 TEST_P(AClientAbroad, KeepsTheOrderAndItsNumberUntilTheBrokersMidnight)
 {
-    const AbroadCase& each = GetParam();
+    const Abroad& each = GetParam();
     clock.setNow(each.sentAt);
     readTheBrokersClock(each.brokerAhead);
     logIn();
