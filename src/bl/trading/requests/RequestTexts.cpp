@@ -241,7 +241,7 @@ Note noteOf(const RequestLife& life)
         subject = life.gatewayOrderId();
     else if (life.order())
         subject = orderWords(*life.order());
-    return {.kind = life.kind(), .doubt = life.doubt(), .subject = subject, .sentAt = life.sentAt()};
+    return {.kind = life.kind(), .doubt = life.doubt(), .subject = subject, .sentAt = life.sentAt(), .day = life.day()};
 }
 
 QString unknown(const RequestLife& life)
@@ -337,16 +337,20 @@ QString lapsed(const QList<Note>& notes)
                           : noConversion ? u"order book"_s
                                          : u"order book and net positions"_s;
     const Note& first = notes.first();
+    // A client abroad may have sent it on another date than the broker's day that holds it.
+    const QString ofDay = first.day.isValid() && first.day != first.sentAt.date()
+                              ? u"of "_s + QLocale::c().toString(first.day, u"dd MMM yyyy"_s)
+                              : u"of that day"_s;
     if (notes.size() == 1) {
-        return u"Your %1 sent on %2 at %3 was never confirmed. The broker's %4 of that day %5 its outcome."_s.arg(
-            requestNamed(first), dayOf(first.sentAt), first.sentAt.toString(u"HH:mm:ss"_s), books,
+        return u"Your %1 sent on %2 at %3 was never confirmed. The broker's %4 %5 %6 its outcome."_s.arg(
+            requestNamed(first), dayOf(first.sentAt), first.sentAt.toString(u"HH:mm:ss"_s), books, ofDay,
             noConversion ? u"has"_s : u"have"_s);
     }
     const bool allPlaceOrders = std::ranges::all_of(
         notes, [](const Note& note) { return note.kind == Kind::Entry || note.kind == Kind::SquareOff; });
-    return u"Your %1 %2 sent on %3 since %4 were never confirmed. The broker's %5 of that day %6 their outcome."_s.arg(
+    return u"Your %1 %2 sent on %3 since %4 were never confirmed. The broker's %5 %6 %7 their outcome."_s.arg(
         QString::number(notes.size()), allPlaceOrders ? u"orders"_s : u"requests"_s, dayOf(first.sentAt),
-        first.sentAt.toString(u"HH:mm:ss"_s), books, noConversion ? u"has"_s : u"have"_s);
+        first.sentAt.toString(u"HH:mm:ss"_s), books, ofDay, noConversion ? u"has"_s : u"have"_s);
 }
 
 QString positionMark(const RequestLife& life)

@@ -16,6 +16,8 @@ struct Note {
     /// "BUY 25 ALPHA" for an order or a square-off, the gateway order number for a change, empty for a conversion.
     QString subject{};
     QDateTime sentAt{};
+    /// Its trading day, which is the broker's and need not be the date that the device showed at the sending.
+    QDate day{};
 };
 
 Note noteOf(const RequestLife& life);

@@ -744,7 +744,12 @@ TEST_P(AClientAbroad, KeepsTheOrderAndItsNumberUntilTheBrokersMidnight)
     clock.advance(std::chrono::seconds(brokers.secsTo(QDateTime(brokers.date().addDays(1), QTime(0, 0)))) + 1min);
     ::settle();
     EXPECT_TRUE(now->open().isEmpty());
-    EXPECT_EQ(host.popups.filter("never confirmed").size(), 1) << host.popups.join('\n').toStdString();
+    // The box sends the client to the book of the broker's day, which need not be the date of the sending.
+    const QDate brokersDay = each.sentAt.addSecs(std::chrono::seconds(each.brokerAhead).count()).date();
+    const QString ofDay = brokersDay == each.sentAt.date() ? "of that day" : "of " + brokersDay.toString("dd MMM yyyy");
+    EXPECT_EQ(host.popups.filter("never confirmed"),
+              QStringList{"Your order to BUY 100 ALPHA sent on " + each.sentAt.toString("dd MMM yyyy 'at' HH:mm:ss")
+                          + " was never confirmed. The broker's order book " + ofDay + " has its outcome."});
     EXPECT_EQ(now->nextClientOrderNumber(), 1);
 }
 
