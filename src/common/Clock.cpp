@@ -2,13 +2,22 @@
 
 #include <QTimer>
 
+#include <ctime>
+
 namespace {
 
 class SystemClock final : public Clock {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    // The time since boot goes on while the computer sleeps, as the broker's clock and its trading day do.
     std::chrono::milliseconds steady() const override
     {
+#ifdef CLOCK_BOOTTIME
+        timespec sinceBoot{};
+        if (clock_gettime(CLOCK_BOOTTIME, &sinceBoot) == 0)
+            return std::chrono::seconds(sinceBoot.tv_sec)
+                   + std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::nanoseconds(sinceBoot.tv_nsec));
+#endif
         return std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now().time_since_epoch());
     }

@@ -19,8 +19,8 @@ public:
 
     /// The device's local date and time. The user or the network may set it on or back at any moment.
     virtual QDateTime now() const = 0;
-    /// A time that only runs forward, at one pace, whatever is done to the time of day; only differences within one
-    /// run mean anything.
+    /// A time that only runs forward, at one pace, whatever is done to the time of day, also while the computer
+    /// sleeps; only differences within one run mean anything.
     virtual std::chrono::milliseconds steady() const = 0;
     /// Runs `action` after `delay`, unless `context` is gone by then.
     virtual void schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> action) = 0;

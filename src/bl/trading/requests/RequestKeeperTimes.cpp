@@ -39,11 +39,14 @@ void RequestKeeper::scheduleLookUp(Kept& kept)
     });
 }
 
-// The day is the broker's, unless the record's numbers or a request followed are of a later one: a clock set back, with
-// no login that has read the broker's clock, has not ended that day.
+// The day is the broker's, once a login has read its clock; the record's numbers keep a later day of their own. Before,
+// the device's, unless the record's numbers or a request followed are of a later one: the clock has been set back, and
+// that day has not ended.
 QDate RequestKeeper::currentDay() const
 {
     QDate day = TradingDay::today();
+    if (TradingDay::isBrokers())
+        return day;
     if (const QDate recorded = m_record.day(); recorded.isValid())
         day = std::max(day, recorded);
     for (const Kept& kept : m_kept) {

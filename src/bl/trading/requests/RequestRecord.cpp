@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QUuid>
 
 #include <algorithm>
 #include <cmath>
@@ -34,9 +35,11 @@ constexpr int earlierDays = 7;
 constexpr QLatin1StringView marginKey{"pastMarginOf"};
 /// In a kept request: its place among those of its user id, oldest first.
 constexpr QLatin1StringView sequenceKey{"sequence"};
-/// How many times the entry has been written. An entry that counts fewer than this run last wrote is of a store taken
-/// away, or of an older copy put back, while the program ran.
-constexpr QLatin1StringView writesKey{"writes"};
+/// How many times each run of the program has written the entry, by the run, with the day of its last write. An entry
+/// that counts fewer writes of this run than it made is of a store taken away, or of an older copy put back, while the
+/// run went on. Each run counts its own, as another run of the user id on the same data folder writes too.
+constexpr QLatin1StringView writesKey{"writesByRun"};
+constexpr QLatin1StringView countKey{"writes"};
 
 /// Beside the entries, the day's setting-aside of a store that could not be read: that day, the file, the highest
 /// number found in it (under `highestKey`) and the entries whose user id has been told.
@@ -62,8 +65,7 @@ QString today()
 /// The earliest day whose numbers may still be of the broker's day. Once a login has read the broker's clock, that is
 /// the broker's day itself. Before, the device's date may have passed it, as the clock may have been set on past
 /// midnight: the time that has passed on the steady clock since this run last handed out a number, counted from the
-/// time of day that the clock showed then, may not have reached that day's end. The steady clock stands still while the
-/// computer sleeps, which can only make a day seem to last longer.
+/// time of day that the clock showed then, may not have reached that day's end.
 QString earliestOpenDay(const QDateTime& lastHandedAt, std::chrono::milliseconds lastHandedAtSteady)
 {
     QDate day = currentDay();
@@ -133,8 +135,18 @@ bool isSound(const QJsonValue& value)
         return true;
     const QJsonObject entry = value.toObject();
     if (!value.isObject() || !isOptional(entry, dayKey, isDay) || !isOptional(entry, highestKey, isWhole)
-        || !isOptional(entry, writesKey, isWhole) || !isOptional(entry, marginKey, isText))
+        || !isOptional(entry, marginKey, isText))
         return false;
+    const QJsonValue writes = entry.value(writesKey);
+    if (!writes.isUndefined()) {
+        if (!writes.isObject())
+            return false;
+        for (const QJsonValue run : writes.toObject()) {
+            if (!run.isObject() || !isOptional(run.toObject(), countKey, isWhole)
+                || !isOptional(run.toObject(), dayKey, isDay))
+                return false;
+        }
+    }
     const QJsonValue earlier = entry.value(earlierKey);
     if (!earlier.isUndefined()) {
         if (!earlier.isObject())
@@ -233,8 +245,8 @@ void dropPastDays(QJsonObject& store, const QDate& day)
         // ISO dates compare as texts; a later day than today's is of a clock set back, and still today. The
         // numbers of a past day stay for a while: a clock set on past midnight may be set back to it.
         if (requests.isEmpty() && entry.value(dayKey).toString() < day.addDays(-earlierDays).toString(Qt::ISODate)) {
-            // Its count of writes stays, so that no terminal of the user id takes the entry's end for a store that has
-            // lost what it put in.
+            // Its counts of writes stay, so that no run of the user id takes the entry's end for a store that has lost
+            // what it put in.
             if (entry.contains(writesKey)) {
                 each.value() = QJsonObject{{writesKey, entry.value(writesKey)}};
                 ++each;
@@ -269,23 +281,33 @@ qint64 highestIn(const QByteArray& bytes)
 }
 
 /// The store begun anew after `bytes` were set aside as `fileName`. When only the entry of `key` was damaged, the other
-/// user ids' entries go on as they were.
+/// user ids' entries go on as they were. One that a setting-aside earlier that day began anew, and that has not yet
+/// numbered past its margin, still needs a margin: the numbers that it may have handed out before are in neither file.
 QJsonObject beginAnew(const QString& key, const QByteArray& bytes, const QString& fileName)
 {
     QJsonObject setAside{{dayKey, today()}, {fileKey, fileName}, {highestKey, highestIn(bytes)}};
     QJsonObject store;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    const QJsonObject before = QJsonDocument::fromJson(bytes).object();
+    QJsonObject earlier = before.value(setAsideKey).toObject();
+    if (earlier.value(dayKey).toString() < today())
+        earlier = {};
+    const QJsonArray wasIntact = earlier.value(intactKey).toArray();
     QJsonArray intact;
-    const QJsonObject before = document.object();
     for (auto each = before.begin(); each != before.end(); ++each) {
         if (each.key() == key || each.key() == setAsideKey)
             continue;
         store[each.key()] = each.value();
-        if (isSound(each.value()))
+        const QJsonObject entry = each.value().toObject();
+        const bool wasPastMargin = earlier.isEmpty() || wasIntact.contains(QJsonValue(each.key()))
+                                   || entry.value(marginKey).toString() == earlier.value(fileKey).toString();
+        if (isSound(each.value()) && wasPastMargin)
             intact.append(each.key());
     }
     if (!intact.isEmpty())
         setAside[intactKey] = intact;
+    // Those told of the day's earlier setting-aside have heard what this one would tell them.
+    if (earlier.contains(toldKey))
+        setAside[toldKey] = earlier.value(toldKey);
     store[setAsideKey] = setAside;
     return store;
 }
@@ -294,6 +316,7 @@ QJsonObject beginAnew(const QString& key, const QByteArray& bytes, const QString
 
 RequestRecord::RequestRecord(const QString& userId)
     : m_key(storeKey(userId))
+    , m_run(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
 }
 
@@ -312,11 +335,10 @@ Update RequestRecord::setAside() const
 
 void RequestRecord::putBack(QJsonObject& entry) const
 {
+    // What this run holds is the latest state; an older copy of the store holds an earlier one.
     QJsonObject requests = requestsOf(entry);
-    for (auto each = m_held.begin(); each != m_held.end(); ++each) {
-        if (!requests.contains(each.key()))
-            requests[each.key()] = each.value();
-    }
+    for (auto each = m_held.begin(); each != m_held.end(); ++each)
+        requests[each.key()] = each.value();
     for (const QString& key : m_letGo)
         requests.remove(key);
     setRequests(entry, requests);
@@ -343,12 +365,22 @@ Update RequestRecord::update(const Change& change)
         QJsonObject entry = store.value(m_key).toObject();
         // The store has been taken away, or an older copy put back, since this run last changed it: what this run
         // holds goes back in, and what it has let go does not come back.
-        const qint64 writes = entry.value(writesKey).toInteger();
+        QJsonObject runs = entry.value(writesKey).toObject();
+        const qint64 writes = runs.value(m_run).toObject().value(countKey).toInteger();
         if (writes < m_writes)
             putBack(entry);
         change(entry, setAside);
         written = std::max(writes, m_writes) + 1;
-        entry[writesKey] = *written;
+        runs[m_run] = QJsonObject{{countKey, *written}, {dayKey, day.toString(Qt::ISODate)}};
+        // A run that has not written for a while has ended, or holds nothing that it could lose.
+        const QString oldest = day.addDays(-earlierDays).toString(Qt::ISODate);
+        for (auto run = runs.begin(); run != runs.end();) {
+            if (run.value().toObject().value(dayKey).toString() < oldest)
+                run = runs.erase(run);
+            else
+                ++run;
+        }
+        entry[writesKey] = runs;
         store[m_key] = entry;
         if (setAside.isEmpty())
             store.remove(setAsideKey);
@@ -397,7 +429,6 @@ RequestRecord::Loaded RequestRecord::load(int& lastSerial)
         m_day = day;
         m_handed = int(std::min<qint64>(entry.value(highestKey).toInteger(), std::numeric_limits<int>::max()));
     }
-    m_writes = entry.value(writesKey).toInteger();
     const QJsonObject requests = requestsOf(entry);
     std::vector<std::pair<qint64, QString>> order;
     for (auto each = requests.begin(); each != requests.end(); ++each)
@@ -424,6 +455,9 @@ RequestRecord::Loaded RequestRecord::load(int& lastSerial)
     }
     if (loaded.unreadable)
         noteTold();
+    // This run's count of writes begins, so that a store that loses what it holds from now on is known.
+    else if (!m_held.isEmpty() || !m_day.isEmpty())
+        update([](QJsonObject& /*entry*/, QJsonObject& /*setAside*/) {});
     return loaded;
 }
 

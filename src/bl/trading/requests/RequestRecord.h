@@ -106,7 +106,8 @@ private:
     /// that it has taken out. Should the store lose its changes, they are what it puts back.
     QHash<QString, QJsonObject> m_held;
     QSet<QString> m_letGo;
-    /// The entry's count of writes as this record last wrote or read it.
+    /// This run's key among those that write the entry, and how many times it has written it.
+    QString m_run;
     qint64 m_writes = 0;
     /// When this run handed out its last number, on the time of day and on the steady clock.
     QDateTime m_handedAt;

@@ -811,4 +811,23 @@ TEST_P(AStoreLost, GetsBackWhatThisRunHoldsAtTheNextChange)
     EXPECT_EQ(restarted.keeper.nextClientOrderNumber(), byANumber ? 4 : 3);
 }
 
+// Each run of the user id on the data folder counts its own writes, so the other's many changes since the store was
+// taken away do not hide what this one has lost.
+TEST_F(Keeper, EachRunOfTheUserIdPutsBackWhatItHoldsWhenTheStoreIsTakenAway)
+{
+    logIn();
+    AnotherKeeper other;
+    sendOrder(keeper.nextClientOrderNumber().value());
+    ASSERT_EQ(other.keeper.nextClientOrderNumber(), 2);
+    ASSERT_TRUE(QFile::remove(::environment().storeDirectory + "/clientorders.json"));
+    for (int next = 3; next <= 6; ++next)
+        ASSERT_EQ(other.keeper.nextClientOrderNumber(), next);
+    EXPECT_EQ(keeper.nextClientOrderNumber(), 7);
+    ::settle();
+
+    AnotherKeeper restarted;
+    EXPECT_EQ(numbersOf(restarted.keeper.open()), QList<int>{1});
+    EXPECT_EQ(restarted.keeper.nextClientOrderNumber(), 8);
+}
+
 } // namespace

@@ -238,6 +238,31 @@ TEST_F(ClientOrderNumbering, AnEntryOfTheWrongTypeIsSetAsideAndTheNumbersGoOnFar
     EXPECT_EQ(QDir(environment().storeDirectory).entryList({"clientorders.unreadable-*.json"}).size(), 1);
 }
 
+// The day's second setting-aside, for another user id's entry, must not take the first one's margin away from a user id
+// that has not numbered past it yet.
+TEST_F(ClientOrderNumbering, ASecondSettingAsideOnTheDayKeepsTheFirstOnesMargin)
+{
+    ASSERT_EQ(firstOfASession("TRADER", 40), 41);
+    ASSERT_EQ(firstOfASession("ASHA", 4), 5);
+    const auto damage = [](const char* userId) {
+        rewriteEntries([userId](QJsonObject& entries) {
+            QJsonObject entry = entries.value(entryKey(userId)).toObject();
+            entry["highest"] = QString::number(entry.value("highest").toInt());
+            entries[entryKey(userId)] = entry;
+        });
+    };
+    int serial = 0;
+    damage("TRADER");
+    ASSERT_TRUE(RequestRecord("TRADER").load(serial).unreadable);
+    clock.advance(2s);
+    damage("ASHA");
+    ASSERT_TRUE(RequestRecord("ASHA").load(serial).unreadable);
+    EXPECT_EQ(QDir(environment().storeDirectory).entryList({"clientorders.unreadable-*.json"}).size(), 2);
+
+    EXPECT_EQ(firstOfASession("TRADER", 3), 41 + RequestRecord::marginAfterSetAside + 1);
+    EXPECT_FALSE(RequestRecord("TRADER").load(serial).unreadable) << "told twice";
+}
+
 // A client in New York trades on an exchange in Kolkata, 10.5 hours ahead: the device's midnight falls in the middle of
 // the broker's session, and the broker's comes at half past one in the afternoon.
 TEST_F(ClientOrderNumbering, TheDaysNumbersAreTheBrokersDayWhereverTheDeviceIs)
