@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         testing::Values(
             Abroad{"InNewYorkAtItsMidnight", {lastDay, QTime(23, 59, 30)}, kolkataFromNewYork},
             Abroad{"InNewYorkRestartedPastItsMidnight", {lastDay, QTime(23, 59, 30)}, kolkataFromNewYork, true},
+            // The device's midnight comes before the broker's.
+            Abroad{"InTokyoRestartedPastItsMidnight", {lastDay, QTime(23, 59, 30)}, kolkataFromTokyo, true},
             Abroad{"FromLosAngelesToKolkata",
                    {lastDay, QTime(20, 10)},
                    kolkataFromLosAngeles,

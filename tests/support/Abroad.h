@@ -29,5 +29,6 @@ using namespace std::chrono_literals;
 inline constexpr auto kolkataFromNewYork = 10h + 30min;
 inline constexpr auto kolkataFromLosAngeles = 13h + 30min;
 inline constexpr auto kolkataFromDubai = 1h + 30min;
+inline constexpr auto kolkataFromTokyo = -(3h + 30min);
 
 } // namespace Zones
