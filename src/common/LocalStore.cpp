@@ -64,6 +64,11 @@ bool isUnreadable(const LocalStore::Contents& contents, const LocalStore::Check&
 
 } // namespace
 
+QString LocalStore::path(QLatin1StringView name)
+{
+    return pathOf(name);
+}
+
 QJsonObject LocalStore::read(QLatin1StringView name)
 {
     return load(name).entries;

@@ -51,6 +51,8 @@ enum class Update {
 /// type, is damaged as much as one that cannot be read at all. No check takes every store that reads as an object.
 using Check = std::function<bool(const QJsonObject& entries)>;
 
+/// The file that holds a store, so that its owner may watch it.
+QString path(QLatin1StringView name);
 /// Empty when the store is missing or cannot be read.
 QJsonObject read(QLatin1StringView name);
 Contents load(QLatin1StringView name);

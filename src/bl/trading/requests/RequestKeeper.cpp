@@ -31,6 +31,8 @@ RequestKeeper::RequestKeeper(AppHost& host)
     : m_host(host)
     , m_notices(std::make_unique<RequestNotices>(host))
 {
+    connect(&m_storeWatch, &QFileSystemWatcher::fileChanged, this, &RequestKeeper::keepUpStore);
+    connect(&m_storeWatch, &QFileSystemWatcher::directoryChanged, this, &RequestKeeper::keepUpStore);
 }
 
 RequestKeeper::~RequestKeeper() = default;
@@ -46,6 +48,7 @@ void RequestKeeper::takeOver(const QString& userId, RequestRows& rows)
     m_userId = userId;
     m_rows = &rows;
     m_record.noteLogin();
+    watchStore();
 
     // What this run holds is what the local store holds; after a restart only the store has it.
     if (m_kept.empty())

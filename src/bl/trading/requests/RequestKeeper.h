@@ -6,6 +6,7 @@
 #include "bl/trading/requests/RequestRecord.h"
 #include "common/Clock.h"
 
+#include <QFileSystemWatcher>
 #include <QHash>
 #include <QObject>
 
@@ -130,6 +131,10 @@ private:
     /// After the store was found unreadable and begun anew: tells the user, and keeps again what is held.
     void recoverRecord();
     void tellUnreadable();
+    /// Watches the store's file, so that what this run holds goes back into a store taken away or put back from an
+    /// older copy at once, and not only at the next change: the program may be killed before that.
+    void watchStore();
+    void keepUpStore();
     /// Lets go of the requests that are no longer followed or watched, once the event loop turns.
     void pruneSoon();
     /// The open requests for which `matches` holds, oldest first.
@@ -163,6 +168,7 @@ private:
     RequestRows* m_rows = nullptr;
     ConversionLedger m_ledger;
     RequestRecord m_record;
+    QFileSystemWatcher m_storeWatch;
     bool m_pruneDue = false;
     bool m_recovering = false;
     /// The store was begun anew, and could not yet take every request that the keeper holds.

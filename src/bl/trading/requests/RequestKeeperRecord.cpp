@@ -5,6 +5,8 @@
 #include "bl/trading/requests/RequestRows.h"
 #include "common/AppHost.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -121,6 +123,31 @@ void RequestKeeper::recoverRecord()
     if (toTell)
         tellUnreadable();
     m_recovering = false;
+}
+
+void RequestKeeper::watchStore()
+{
+    if (const QStringList watched = m_storeWatch.files() + m_storeWatch.directories(); !watched.isEmpty())
+        m_storeWatch.removePaths(watched);
+    const QFileInfo file(LocalStore::path(CLIENT_ORDER_NUMBERS_RMS));
+    // The folder tells of the file's going and coming back; the file, of a copy written over it.
+    if (file.dir().exists())
+        m_storeWatch.addPath(file.dir().path());
+    if (file.exists())
+        m_storeWatch.addPath(file.filePath());
+}
+
+// Each change of the store, this run's own included, is looked at; only a loss leads to a write.
+void RequestKeeper::keepUpStore()
+{
+    if (m_userId.isEmpty())
+        return;
+    m_record.keepUp();
+    afterRecordChange();
+    // A file written over by a rename is no longer the one watched.
+    const QString file = LocalStore::path(CLIENT_ORDER_NUMBERS_RMS);
+    if (!m_storeWatch.files().contains(file) && QFileInfo::exists(file))
+        m_storeWatch.addPath(file);
 }
 
 // Told once the event loop turns, as the other notices are, so that a login shows it over the screen that it opens.

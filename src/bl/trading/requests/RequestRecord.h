@@ -83,6 +83,9 @@ public:
     void newMoment() { m_notHad = false; }
     /// Notes that the user id has been told `unreadable`.
     void noteTold();
+    /// For when the store may have changed beneath the record: what this run has put in it is put back at once if the
+    /// store has lost it, taken away or put back from an older copy, as the next change would.
+    void keepUp();
 
 private:
     bool put(const RequestLife& life, bool mayAdd);

@@ -765,7 +765,18 @@ void PrintTo(const Loss& loss, std::ostream* out)
     *out << loss.name;
 }
 
-class AStoreLost : public Keeper, public testing::WithParamInterface<std::tuple<Loss, bool>> {};
+/// What comes after the loss: a change of the store by a new number, or by the open order's own step, or nothing before
+/// the program is killed.
+enum class Then { ANumber, TheOrdersOwnStep, Nothing };
+
+void PrintTo(Then then, std::ostream* out)
+{
+    *out << (then == Then::ANumber            ? "ThenANumber"
+             : then == Then::TheOrdersOwnStep ? "ThenTheOrdersOwnStep"
+                                              : "ThenNothing");
+}
+
+class AStoreLost : public Keeper, public testing::WithParamInterface<std::tuple<Loss, Then>> {};
 INSTANTIATE_TEST_SUITE_P(
     Every, AStoreLost,
     testing::Combine(testing::Values(Loss{"TakenAway",
@@ -778,17 +789,17 @@ INSTANTIATE_TEST_SUITE_P(
                                               ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
                                               file.write(before);
                                           }}),
-                     testing::Bool()),
+                     testing::Values(Then::ANumber, Then::TheOrdersOwnStep, Then::Nothing)),
     [](const testing::TestParamInfo<AStoreLost::ParamType>& cell) {
-        return testing::PrintToString(std::get<Loss>(cell.param))
-               + (std::get<bool>(cell.param) ? "_ThenANumber" : "_ThenTheOrdersOwnStep");
+        return testing::PrintToString(std::get<Loss>(cell.param)) + "_"
+               + testing::PrintToString(std::get<Then>(cell.param));
     });
 
-// The next change of the store puts back what this run holds, so that a restart brings the open order back under its
-// number, and the numbers go on above it; an order that this run has let go does not come back.
-TEST_P(AStoreLost, GetsBackWhatThisRunHoldsAtTheNextChange)
+// The store is put back as soon as the keeper hears of the loss, or at its next change: a restart brings the open order
+// back under its number, and the numbers go on above it; an order that this run has let go does not come back.
+TEST_P(AStoreLost, GetsBackWhatThisRunHolds)
 {
-    const auto& [loss, byANumber] = GetParam();
+    const auto& [loss, then] = GetParam();
     logIn();
     const int ended = sendOrder(keeper.nextClientOrderNumber().value());
     QFile store(::environment().storeDirectory + "/clientorders.json");
@@ -800,15 +811,22 @@ TEST_P(AStoreLost, GetsBackWhatThisRunHoldsAtTheNextChange)
     ::settle();
 
     loss.strike(before);
-    if (byANumber)
+    if (then == Then::ANumber) {
         EXPECT_EQ(keeper.nextClientOrderNumber(), 3);
-    else
+    } else if (then == Then::TheOrdersOwnStep) {
         clock.advance(RequestLife::answerTimeLimit + 1s);
+    } else {
+        // The program may be killed at any moment now: the store holds the open order again.
+        EXPECT_TRUE(eventually([] {
+            QFile file(::environment().storeDirectory + "/clientorders.json");
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("\"clientOrder\": 2");
+        }));
+    }
     ::settle();
 
     AnotherKeeper restarted;
     EXPECT_EQ(numbersOf(restarted.keeper.open()), QList<int>{2});
-    EXPECT_EQ(restarted.keeper.nextClientOrderNumber(), byANumber ? 4 : 3);
+    EXPECT_EQ(restarted.keeper.nextClientOrderNumber(), then == Then::ANumber ? 4 : 3);
 }
 
 // Each run of the user id on the data folder counts its own writes, so the other's many changes since the store was
