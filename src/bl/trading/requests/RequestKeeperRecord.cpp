@@ -140,10 +140,8 @@ void RequestKeeper::watchStore()
 // Each change of the store, this run's own included, is looked at; only a loss leads to a write.
 void RequestKeeper::keepUpStore()
 {
-    if (m_userId.isEmpty())
-        return;
-    m_record.keepUp();
-    afterRecordChange();
+    if (!m_userId.isEmpty() && m_record.keepUp())
+        afterRecordChange();
     // A file written over by a rename is no longer the one watched.
     const QString file = LocalStore::path(CLIENT_ORDER_NUMBERS_RMS);
     if (!m_storeWatch.files().contains(file) && QFileInfo::exists(file))

@@ -482,17 +482,19 @@ void RequestRecord::noteTold()
     });
 }
 
-void RequestRecord::keepUp()
+bool RequestRecord::keepUp()
 {
-    if (m_writes == 0)
-        return;
+    if (m_writes == 0 || m_notHad)
+        return false;
     const LocalStore::Contents contents = LocalStore::load(CLIENT_ORDER_NUMBERS_RMS);
     // One that cannot be read is set aside by the next change.
     if (contents.state == LocalStore::Contents::State::Unreadable)
-        return;
+        return false;
     const QJsonObject runs = contents.entries.value(m_key).toObject().value(writesKey).toObject();
-    if (runs.value(m_run).toObject().value(countKey).toInteger() < m_writes)
-        update([](QJsonObject& /*entry*/, QJsonObject& /*setAside*/) {});
+    if (runs.value(m_run).toObject().value(countKey).toInteger() >= m_writes)
+        return false;
+    update([](QJsonObject& /*entry*/, QJsonObject& /*setAside*/) {});
+    return true;
 }
 
 std::optional<int> RequestRecord::handOut(int highestListed)

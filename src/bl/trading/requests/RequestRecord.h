@@ -84,8 +84,9 @@ public:
     /// Notes that the user id has been told `unreadable`.
     void noteTold();
     /// For when the store may have changed beneath the record: what this run has put in it is put back at once if the
-    /// store has lost it, taken away or put back from an older copy, as the next change would.
-    void keepUp();
+    /// store has lost it, taken away or put back from an older copy, as the next change would. Returns whether the
+    /// store was changed, or tried.
+    bool keepUp();
 
 private:
     bool put(const RequestLife& life, bool mayAdd);
