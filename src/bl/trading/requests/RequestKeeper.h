@@ -134,6 +134,7 @@ private:
     /// Watches the store's file, so that what this run holds goes back into a store taken away or put back from an
     /// older copy at once, and not only at the next change: the program may be killed before that.
     void watchStore();
+    void watchStoreAgain();
     void keepUpStore();
     /// Lets go of the requests that are no longer followed or watched, once the event loop turns.
     void pruneSoon();

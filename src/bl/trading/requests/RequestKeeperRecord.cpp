@@ -84,6 +84,7 @@ void RequestKeeper::store(RequestLife& life)
 
 void RequestKeeper::afterRecordChange()
 {
+    watchStoreAgain();
     // A recovery that the store could not take is tried again with the next change that it takes.
     if (m_record.takeBeganAnew() || (m_recoveryDue && !m_record.isNotHad()))
         recoverRecord();
@@ -142,10 +143,17 @@ void RequestKeeper::keepUpStore()
 {
     if (!m_userId.isEmpty() && m_record.keepUp())
         afterRecordChange();
-    // A file written over by a rename is no longer the one watched.
-    const QString file = LocalStore::path(CLIENT_ORDER_NUMBERS_RMS);
-    if (!m_storeWatch.files().contains(file) && QFileInfo::exists(file))
-        m_storeWatch.addPath(file);
+    watchStoreAgain();
+}
+
+void RequestKeeper::watchStoreAgain()
+{
+    // A file written over by a rename is no longer the one watched, nor is a folder made since.
+    const QFileInfo file(LocalStore::path(CLIENT_ORDER_NUMBERS_RMS));
+    if (!m_storeWatch.directories().contains(file.dir().path()) && file.dir().exists())
+        m_storeWatch.addPath(file.dir().path());
+    if (!m_storeWatch.files().contains(file.filePath()) && file.exists())
+        m_storeWatch.addPath(file.filePath());
 }
 
 // Told once the event loop turns, as the other notices are, so that a login shows it over the screen that it opens.

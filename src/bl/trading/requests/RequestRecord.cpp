@@ -491,9 +491,12 @@ bool RequestRecord::keepUp()
     if (contents.state == LocalStore::Contents::State::Unreadable)
         return false;
     const QJsonObject runs = contents.entries.value(m_key).toObject().value(writesKey).toObject();
-    if (runs.value(m_run).toObject().value(countKey).toInteger() >= m_writes)
+    // A try that failed, such as on a full disk, is not made again for each change of the folder that it made itself:
+    // the next change of the record tries again.
+    if (runs.value(m_run).toObject().value(countKey).toInteger() >= m_writes || m_keepUpFailedAt == m_writes)
         return false;
-    update([](QJsonObject& /*entry*/, QJsonObject& /*setAside*/) {});
+    if (update([](QJsonObject& /*entry*/, QJsonObject& /*setAside*/) {}) != Update::Done)
+        m_keepUpFailedAt = m_writes;
     return true;
 }
 

@@ -113,6 +113,8 @@ private:
     /// This run's key among those that write the entry, and how many times it has written it.
     QString m_run;
     qint64 m_writes = 0;
+    /// `m_writes` when `keepUp` last failed to put the store back.
+    std::optional<qint64> m_keepUpFailedAt;
     /// When this run handed out its last number, on the time of day and on the steady clock.
     QDateTime m_handedAt;
     std::chrono::milliseconds m_handedAtSteady{0};
